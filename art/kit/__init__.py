@@ -1,0 +1,1 @@
+"""What every art generator draws with: the palette, SVG shapes and the clip builder."""

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/owner.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velbor {
+
+struct AlertOptions {
+    /// Runs after the box has closed, by either button.
+    std::function<void()> callback{};
+    /// An empty label stands for the default one.
+    QString sureLabel{};
+    /// Runs on confirm, while the box still shows.
+    std::function<void()> onSure{};
+    QString cancelLabel{};
+    std::function<void()> onCancel{};
+    /// When given, the functions run only while this owner lasts. Give it whenever they capture `this`.
+    const Owner* owner = nullptr;
+};
+
+/// How anything speaks to the player outside its own layout. The text is always plain.
+namespace AlertShow {
+
+/// Opens a modal box with two buttons. The result is true for as long as that box is open.
+Lifeline pop(const QString& content, const AlertOptions& options = {});
+
+/// Shows a notice without buttons for 1.5 seconds.
+void info(const QString& content);
+
+} // namespace AlertShow
+} // namespace velbor
