@@ -1,0 +1,165 @@
+#include "net/connection.h"
+
+#include "core/text.h"
+#include "core/trace.h"
+#include "net/frame.h"
+
+#include <exception>
+
+namespace velbor {
+namespace {
+
+using namespace GNetCfg;
+
+constexpr Millis attemptTime = NET_TIMEOUT * 1s;
+constexpr Millis heartbeatInterval = NET_HEART_BEAT_INTERVAL * 1s;
+constexpr Millis longestSilence = NET_HEART_BEAT_INTERVAL * 1300ms;
+
+qint64 now() {
+    return Clock::get().timeOfDay().toSecsSinceEpoch();
+}
+
+} // namespace
+
+CSocket::CSocket(Value& cookie)
+    : cookie(cookie),
+      link({.connected = [this] { connect_handler(); },
+          .received =
+              [this](const QByteArray& bytes) {
+                  socket_data_handler({bytes.begin(), bytes.end()});
+              },
+          .forbidden = [this] { security_error_handler(); }}),
+      attemptTimer(
+          timers, attemptTime, [this] { connect_timeout(); }, Timer::once),
+      heartbeatTimer(timers, heartbeatInterval, [this] { heart_beat(); }),
+      replyTimeout(
+          timers, longestSilence, [this] { reconnect(); }, Timer::once) {}
+
+void CSocket::connect(const QString& host, int port) {
+    const QString target = host.isEmpty() ? "localhost" : host;
+    if (isConnecting() && target == m_str_host && port == m_n_port)
+        return;
+    m_str_host = target;
+    m_n_port = port;
+    m_n_retry_count = 0;
+    attempt();
+}
+
+void CSocket::close() {
+    attemptTimer.stop();
+    link.close();
+}
+
+void CSocket::reconnect() {
+    if (!m_str_host.isEmpty())
+        connect(m_str_host, m_n_port);
+}
+
+/// A refusal is not acted on: the timer alone decides, which paces the attempts.
+void CSocket::attempt() {
+    heartbeatTimer.stop();
+    replyTimeout.stop();
+    attemptTimer.restart();
+    link.open(m_str_host, m_n_port);
+}
+
+void CSocket::connect_timeout() {
+    if (m_n_retry_count == NET_RETRY_NUM)
+        return dispatch(MSG_NET_CLOSED);
+    ++m_n_retry_count;
+    attempt();
+}
+
+void CSocket::connect_handler() {
+    attemptTimer.stop();
+    records = {};
+    heart_beat();
+    heartbeatTimer.restart();
+    replyTimeout.restart();
+    if (replayUnsent())
+        dispatch(MSG_NET_CONNECTED);
+    else
+        reconnect();
+}
+
+void CSocket::security_error_handler() {
+    close();
+    dispatch(MSG_NET_SECURITY_ERROR);
+}
+
+void CSocket::send_data(int id, const Value& content) {
+    const auto frame = frameOf(utf8ToUnicode(envelopeOf(cookie, id, content)));
+    if (!frame)
+        return trace("Request " + str(id) + " is too long for a frame, and was not sent");
+    requested.dispatch(id, content);
+    if (link.write(*frame))
+        return;
+    m_vec_unsent_commands.push_back({id, *frame, now() + COMMAND_OVERDUE_TIME});
+    reconnect();
+}
+
+void CSocket::discardUnsent(int id) {
+    std::erase_if(m_vec_unsent_commands, [id](const UnsentRequest& request) { return request.id == id; });
+}
+
+/// After a failure the queue stays whole, for the next connection.
+bool CSocket::replayUnsent() {
+    QByteArray frames;
+    for (const UnsentRequest& request : m_vec_unsent_commands)
+        if (request.expiry > now())
+            frames += request.frame;
+    if (!frames.isEmpty() && !link.write(frames))
+        return false;
+    discardAllUnsent();
+    return true;
+}
+
+/// Unlike a request, a heartbeat is neither escaped nor queued.
+void CSocket::heart_beat() {
+    const auto frame = frameOf(envelopeOf(cookie, MSG_NET_HEART_BEAT, Value::object()));
+    if (!frame || !link.write(*frame))
+        trace("心跳出错了!!!");
+}
+
+void CSocket::heart_resp() {
+    if (replyTimeout.isRunning())
+        replyTimeout.restart();
+}
+
+void CSocket::socket_data_handler(std::string_view bytes) {
+    records.append(bytes);
+    while (const auto envelope = records.next())
+        parse_content(*envelope);
+    if (records.pendingSize() > longestRecord) {
+        trace("A record from the server does not end; reconnecting");
+        records = {};
+        reconnect();
+    }
+}
+
+void CSocket::parse_content(const Value& envelope) {
+    // The cookie comes first, so that the requests which the handler makes carry it.
+    if (const Value sent = envelope["cookie"]; sent.isObject())
+        for (const auto& [key, value] : sent.members())
+            cookie.set(key, value);
+    if (const int id = envelope["msg_id"].toInt(); id == MSG_NET_HEART_BEAT)
+        heart_resp();
+    else
+        dispatch(id, envelope["content"]);
+}
+
+/// A handler that fails must neither unwind through the event loop nor cost the records behind its own.
+void CSocket::dispatch(int id, const Value& content) {
+    try {
+        message(id, content);
+    } catch (const std::exception& failure) {
+        trace("The handler of message " + str(id) + " failed: " + failure.what());
+    }
+}
+
+void GNetIns::forgetLogin() {
+    cookie = Value::object();
+    gm_socket.discardAllUnsent();
+}
+
+} // namespace velbor

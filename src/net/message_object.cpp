@@ -1,0 +1,80 @@
+#include "net/message_object.h"
+
+#include "core/lifetime.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velbor {
+namespace {
+
+struct Handles : PerRun<Handles> {
+    std::map<int, CMsgObject*> instances;
+    std::map<const void*, int> ofEventTarget;
+};
+
+} // namespace
+
+CMsgObject::CMsgObject() : m_n_handle(0) {
+    while (!Handles::get().instances.emplace(m_n_handle, this).second)
+        ++m_n_handle;
+}
+
+CMsgObject::~CMsgObject() {
+    Handles::get().instances.erase(m_n_handle);
+    std::erase_if(Handles::get().ofEventTarget, [this](const auto& entry) { return entry.second == m_n_handle; });
+}
+
+void CMsgObject::register_msg_func(const Owner& owner, int id, MessageHandler handler) {
+    if (!handler)
+        return;
+    auto& registrations = m_dict_msg_form[id];
+    // An owner's earlier handler could never serve again, since it ends together with the new one.
+    std::erase_if(
+        registrations, [&](const Registration& earlier) { return !earlier.alive || earlier.owner == &owner; });
+    registrations.push_back({&owner, owner.lifeline(), std::make_shared<MessageHandler>(std::move(handler))});
+}
+
+void CMsgObject::set_msg_callback(const Owner& owner, CatchAll callback) {
+    m_func_msg_callback = std::move(callback);
+    callbackAlive = owner.lifeline();
+}
+
+void CMsgObject::message(int id, const Value& content) {
+    if (m_func_msg_callback && callbackAlive)
+        CatchAll{m_func_msg_callback}(id, content);
+    if (const auto handler = handlerOf(id))
+        (*handler)(content);
+}
+
+std::shared_ptr<MessageHandler> CMsgObject::handlerOf(int id) {
+    const auto found = m_dict_msg_form.find(id);
+    if (found == m_dict_msg_form.end())
+        return nullptr;
+    auto& registrations = found->second;
+    while (!registrations.empty() && !registrations.back().alive)
+        registrations.pop_back();
+    return registrations.empty() ? nullptr : registrations.back().handler;
+}
+
+CMsgObject* CMsgObject::get_instance_by_handle(int handle) {
+    const auto& instances = Handles::get().instances;
+    return instances.contains(handle) ? instances.at(handle) : nullptr;
+}
+
+void CMsgObject::map_event_target(const void* target) {
+    Handles::get().ofEventTarget[target] = m_n_handle;
+    m_c_event_target = target;
+}
+
+void CMsgObject::unmap_event_target(const void* target) {
+    if (Handles::get().ofEventTarget.erase(target) > 0)
+        m_c_event_target = nullptr;
+}
+
+int CMsgObject::get_handle_by_event_target(const void* target) {
+    const auto& handles = Handles::get().ofEventTarget;
+    return handles.contains(target) ? handles.at(target) : noHandle;
+}
+
+} // namespace velbor

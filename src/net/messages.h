@@ -1,0 +1,25 @@
+#pragma once
+
+// All that a screen or a receiver needs of the game connection.
+
+#include "core/owner.h"
+#include "core/value.h"
+#include "net/message_ids.h"
+
+#include <functional>
+
+namespace velbor {
+
+using MessageHandler = std::function<void(const Value& content)>;
+
+/// Makes `handler` the one that gets the messages of `id`. The last registration wins; when its owner ends, the newest
+/// earlier one that still lives serves again. An empty handler is ignored.
+void onMessage(const Owner& owner, int id, MessageHandler handler);
+
+/// Sends a request, or keeps it for the next connection. Most requests have a named sender in net/requests/.
+void sendMessage(int id, const Value& content = Value::object());
+
+/// The same, but it takes the place of any request of this id that still waits for a connection.
+void sendSuperseding(int id, const Value& content);
+
+} // namespace velbor
