@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -17,6 +18,17 @@ template <class Records, class Field, class Key>
 auto* findBy(Records& records, Field field, const Key& key) {
     const auto found = std::ranges::find(records, key, field);
     return found == std::ranges::end(records) ? nullptr : std::to_address(found);
+}
+
+/// Takes the first record whose field equals `key` out of the list.
+template <class Record, class Field, class Key>
+std::optional<Record> takeBy(std::vector<Record>& records, Field field, const Key& key) {
+    const auto found = std::ranges::find(records, key, field);
+    if (found == records.end())
+        return std::nullopt;
+    Record taken = std::move(*found);
+    records.erase(found);
+    return taken;
 }
 
 /// Replaces the first record that has the same value in that field, or else appends the new one.
@@ -35,6 +47,24 @@ auto recordsOf(const Rows& rows, Read read) {
     for (const auto& row : rows)
         records.push_back(read(row));
     return records;
+}
+
+/// A record that has read itself from a row with its `init`.
+template <class Record>
+Record recordOf(const Value& row) {
+    Record record;
+    record.init(row);
+    return record;
+}
+
+/// One such record for each row of a list.
+template <class Record>
+std::vector<Record> recordsOf(const Value& rows) {
+    return recordsOf(rows.items(), recordOf<Record>);
+}
+
+inline std::vector<int> intsOf(const Value& list) {
+    return recordsOf(list.items(), std::mem_fn(&Value::toInt));
 }
 
 /// A sum that stays within the range of an int, whatever numbers the server sent.
