@@ -37,6 +37,20 @@ public:
     const void* get_event_target() const { return m_c_event_target; }
     static int get_handle_by_event_target(const void* target);
 
+    // A message object takes no input and keeps no timer of its own: nodes and `Timer` do that.
+    void register_mouse() {}
+    void unregister_mouse() {}
+    bool mouse_registered() const { return false; }
+    void register_keyboard() {}
+    void unregister_keyboard() {}
+    bool keyboard_registered() const { return false; }
+    void set_timer(int /*type*/, int /*times*/) {}
+    void kill_timer() {}
+    bool timer_set() const { return false; }
+    void clear_msgs() {}
+    void custom_message(int /*type*/, const QString& /*info*/, int /*fromHandle*/ = noHandle) {}
+
+    static QString get_class() { return "CMsgObject"; }
     int m_n_id = -1;
     int m_n_sid = -1;
     QString m_str_name;

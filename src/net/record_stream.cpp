@@ -14,6 +14,14 @@ constexpr std::string_view PAK_IDENT_END = "})";
 /// What stands before the quote of a record's first key.
 constexpr std::string_view recordOpening = "({";
 
+/// The place of the first wanted byte at or behind `from`; not inside the text when there is none.
+template <char... wanted>
+std::size_t findAny(std::string_view text, std::size_t from) {
+    while (from < text.size() && ((text[from] != wanted) && ...))
+        ++from;
+    return from;
+}
+
 } // namespace
 
 void RecordStream::append(std::string_view bytes) {
@@ -49,42 +57,46 @@ bool RecordStream::findRecordStart() {
 /// Moves the cursor behind the first "})" that is outside a string.
 bool RecordStream::findRecordEnd() {
     while (place == Place::inRecord || skipString()) {
+        cursor = findAny<'"', '(', ')'>(buffer, cursor);
         if (cursor == buffer.size())
             return false;
         const char byte = buffer[cursor++];
         if (byte == '"')
             place = Place::inString;
-        else if (byte == PAK_IDENT_END.back() && buffer[cursor - 2] == PAK_IDENT_END.front())
-            return true;
         else if (byte == PAK_IDENT_BEGIN) // No JSON has one here: the record broke off, and the next begins.
             dropUpTo(cursor - 1);
+        else if (isBehind(PAK_IDENT_END))
+            return true;
     }
     return false;
 }
 
 /// Moves the cursor behind the string's closing quote.
-bool RecordStream::skipString() {
-    const std::string_view bytes = buffer;
-    for (; cursor < bytes.size(); ++cursor) {
-        if (bytes[cursor] == '\\') {
-            ++cursor;
-        } else if (bytes[cursor] == '"') {
-            // A record that lost a quote would turn all later ones inside out. It gives itself away when a string
-            // seems to end at the first key of the next record: in JSON no letter follows a closing quote.
-            if (bytes.substr(0, cursor).ends_with(recordOpening)) {
-                if (cursor + 1 == bytes.size())
-                    return false;
-                if (std::isalpha(static_cast<unsigned char>(bytes[cursor + 1]))) {
-                    dropUpTo(cursor - recordOpening.size());
-                    continue;
-                }
-            }
-            ++cursor;
-            place = Place::inRecord;
-            return true;
+inline bool RecordStream::skipString() {
+    while ((cursor = findAny<'"', '\\'>(buffer, cursor)) < buffer.size()) {
+        if (buffer[cursor] == '\\') {
+            cursor += 2;
+            continue;
         }
+        // A record that lost a quote would turn all later ones inside out. It gives itself away when a string seems
+        // to end at the first key of the next record: in JSON no letter follows a closing quote.
+        if (isBehind(recordOpening)) {
+            if (cursor + 1 == buffer.size())
+                return false;
+            if (std::isalpha(static_cast<unsigned char>(buffer[cursor + 1]))) {
+                dropUpTo(cursor++ - recordOpening.size());
+                continue;
+            }
+        }
+        ++cursor;
+        place = Place::inRecord;
+        return true;
     }
     return false;
+}
+
+inline bool RecordStream::isBehind(std::string_view text) const {
+    return std::string_view{buffer.data(), cursor}.ends_with(text);
 }
 
 void RecordStream::dropUpTo(std::size_t position) {

@@ -9,8 +9,8 @@
 namespace velbor {
 
 /// Cuts the server's records, each a JSON object in round brackets, out of a stream of bytes. It works on bytes, so a
-/// character split between two arrivals comes out whole, and it never looks at a byte twice, however the stream is
-/// split. What is no record is traced and dropped.
+/// character split between two arrivals comes out whole, and it goes on where it stopped, so the cost is linear however
+/// the stream is split. What is no record is traced and dropped.
 class RecordStream {
 public:
     void append(std::string_view bytes);
@@ -25,6 +25,7 @@ private:
     bool findRecordStart();
     bool findRecordEnd();
     bool skipString();
+    bool isBehind(std::string_view text) const;
     void dropUpTo(std::size_t position);
 
     std::string buffer;
