@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "platform/files.h"
 
+#include <QResource>
+
 #include <algorithm>
 
 namespace velbor::sandbox {
@@ -22,6 +24,11 @@ EquipmentKind equipmentFrom(const Spreadsheet::Row& row) {
             if (row.text(column) == name)
                 kind.bonuses.push_back({attribute, row.toInt(column + 1), row.toReal(column + 2)});
     return kind;
+}
+
+Value readStory() {
+    const QByteArray json = QResource{":/sandbox/world/main_tasks.json"}.uncompressedData();
+    return Value::parse(json.toStdString()).value_or(Value{});
 }
 
 template <class T>
@@ -54,7 +61,7 @@ Spreadsheet readSheet(const QString& name) {
     return Spreadsheet::parse(bytes.value_or(QByteArray{})).value_or(Spreadsheet{});
 }
 
-Catalogue::Catalogue() {
+Catalogue::Catalogue() : story(readStory()) {
     for (const auto& row : readSheet("allItems"))
         if (const int id = row.toInt(0); id > 0)
             items.insert({id, {id, row.text(1), row.text(2), row.toInt(3), row.toInt(4), row.toInt(5), row.toInt(6)}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/spreadsheet.h"
+#include "core/value.h"
 
 #include <map>
 
@@ -98,6 +99,8 @@ struct Catalogue {
     std::map<int, EquipmentKind> equipments;
     std::map<int, MilitaryRank> ranks;
     std::map<int, TroopKind> troops;
+    /// The NPCs and tasks of world/main_tasks.json, which only a server knows.
+    Value story;
 };
 
 } // namespace velbor::sandbox

@@ -1,3 +1,4 @@
+#include "net/connection.h"
 #include "sandbox/feature.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/testing.h"
@@ -125,6 +126,23 @@ TEST_F(SandboxServers, PushesWaitForTheMainScreenAndOutliveACutConnection) {
     EXPECT_TRUE(client.send(302).isPresent());
     EXPECT_EQ(client.heard[85]["YY"], player.gold);
     EXPECT_TRUE(player.online);
+}
+
+TEST_F(SandboxServers, TheGameConnectionKeepsItsSessionAcrossAReconnection) {
+    CSocket& socket = GNetIns::get().gm_socket;
+    const auto isInStep = [&] { return sandbox.server.isInStepWith(socket.traffic().sent, socket.traffic().received); };
+    socket.connect("127.0.0.1", sandbox.server.port());
+    socket.send_data(17, ticketOf(Account::veteran));
+    sandbox.settle();
+    EXPECT_TRUE(isInStep());
+
+    sandbox.server.cutConnections();
+    sandbox.settle();
+    socket.send_data(92, Value::object());
+    EXPECT_FALSE(isInStep());
+    sandbox.settle();
+    EXPECT_TRUE(isInStep());
+    EXPECT_EQ(sandbox.player(Account::veteran).phase(), Player::Phase::playing);
 }
 
 TEST_F(SandboxServers, AMutedRequestIsAnsweredLate) {

@@ -79,6 +79,10 @@ TEST_F(SandboxWorld, CommandsChangeTheGame) {
     EXPECT_FALSE(world.runCommand(player, "hello"));
 }
 
+TEST_F(SandboxWorld, TheStoryIsBuiltIn) {
+    EXPECT_GT(world.catalogue.story["npcs"].size(), 0);
+}
+
 TEST_F(SandboxWorld, TheCastOwnsOnlyWhatTheSheetsKnow) {
     sandbox.enter(Account::newcomer);
     for (Player* role : world.players()) {
