@@ -1,12 +1,12 @@
 """Blades, guns and what they fire."""
 
 from ..ornaments import inked, metal
-from ..palette import BRASS, GUNMETAL, INK, LEATHER, RED, STEEL, WOOD, dark, light
+from ..palette import BRASS, GUNMETAL, INK, KHAKI, LEATHER, RED, STEEL, WOOD, dark, light
 from ..svg import circle, ellipse, group, line, path, polygon, rect
 from ..tokens import COPPER
 from .paint import ARMY, GLASS, SILVER, crease, rounded, shine, slanted, upright
 
-IRON = light(GUNMETAL, 0.22)
+IRON = light(GUNMETAL, 0.3)
 
 
 def _grip(left, width, colour):
@@ -14,11 +14,13 @@ def _grip(left, width, colour):
             [crease(f"M{x}-3l2 6", colour, 1.1) for x in range(left + 2, left + width - 2, 4)]]
 
 
-def broadsword(cloth=RED, steel=SILVER):
+def broadsword(cloth=RED, steel=SILVER, rings=False):
     return slanted(path("M-31 1q-3 12 6 18l1-6l6 3q-1-8-10-14z", cloth, pen=1.4),
                    circle(-29, 0, 3.8, None, INK, 4.4), circle(-29, 0, 3.8, None, BRASS, 2), _grip(-25, 14, cloth),
                    path("M-10-4L22-6l12-5Q33 7 20 9L-10 4z", metal(steel)), shine("M-6 2L19 6q9-2 12-10", 1.6),
-                   crease("M-6-1.5L18-2.5", steel, 1.1), rect(-13, -8, 4, 16, metal(BRASS), INK, 1.6, 2))
+                   crease("M-6-1.5L18-2.5", steel, 1.1), rect(-13, -8, 4, 16, metal(BRASS), INK, 1.6, 2),
+                   rings and [[circle(x, -7, 2.8, None, INK, 3), circle(x, -7, 2.8, None, BRASS, 1.4)]
+                              for x in (-2, 5, 12, 19)])
 
 
 def sabre(cloth=LEATHER, steel=SILVER):
@@ -26,10 +28,10 @@ def sabre(cloth=LEATHER, steel=SILVER):
                    _grip(-30, 15, cloth), inked("M-15-7V6q-6 9-16-3", BRASS, 2.2, 1.3))
 
 
-def dagger(cloth=LEATHER, steel=SILVER):
-    return slanted(path("M-5-5H18L31-1Q22 6 14 6H-5z", metal(steel)), crease("M-2-1H16", steel),
-                   group(_grip(-24, 17, cloth), scale=(1, 1.4)), rect(-9, -10, 4.5, 20, metal(BRASS), INK, 1.6, 2),
-                   rect(-28, -5, 5, 10, metal(BRASS), INK, 1.6, 2))
+def sword(cloth=RED, steel=SILVER):
+    return slanted(path("M-12-4.5H27L36 0l-9 4.5h-39z", metal(steel)), crease("M-10 0H30", steel, 1),
+                   _grip(-28, 15, cloth), path("M-16-6l8-6l-1 9l4 3l-4 3l1 9l-8-6z", metal(BRASS), pen=1.5),
+                   circle(-30, 0, 4, metal(BRASS), pen=1.5), circle(-12, 0, 2.2, cloth, pen=1))
 
 
 def spear(cloth=RED, steel=SILVER):
@@ -38,30 +40,31 @@ def spear(cloth=RED, steel=SILVER):
                    polygon([(12, 0), (19, -6.5), (37, 0), (19, 6.5)], metal(steel)), crease("M14 0H33", steel, 1))
 
 
-def club(wood=WOOD):
-    return slanted(path("M-31-3L26-7q7 0 7 7t-7 7L-31 3z", metal(wood)), _grip(-29, 14, RED),
-                   [rect(x, -7.4, 4, 14.8, metal(STEEL), INK, 1.4, 1) for x in (13, 22)])
-
-
-def pistol(wood=WOOD, steel=IRON):
+def pistol(wood=WOOD, steel=IRON, feed=None):
+    """`feed` is None, "drum" or "magazine"."""
     return group(inked("M-8-3v6q9 4 11-6", steel, 1.6, 1.3), rect(4, -12, 23, 5.5, metal(steel), INK, 1.8, 1),
                  rect(22, -15, 3, 3, steel, pen=1.3), path("M-20-4h13l-4 23q-7 3-14-1z", rounded(wood)),
                  path("M-22-14H9V-3H-18l-6-3z", metal(steel)), line([(-22, -14), (-25, -17)], pen=3),
                  [crease(f"M{x}-12v6", steel, 1.2) for x in (-17, -14, -11)], shine("M-7-11H6", 1.3),
+                 feed == "drum" and [rect(-7, -16, 15, 15, metal(light(steel)), INK, 1.8, 3),
+                                     crease("M-4-11h9M-4-6h9", steel, 2)],
+                 feed == "magazine" and rect(1, -3, 9, 20, upright(steel), pen=1.8),
                  circle(-16, 7, 2, BRASS, pen=1), rotate=-14, at=(0, 1))
 
 
 def _stock(wood, reach):
-    return path(f"M-35-1l17-1l4-2H{reach}v5L-8 3l-7 2l-4-1l-15 7z", metal(wood), pen=1.8)
+    return path(f"M-34-2l16 0l4-2H{reach}v6L-8 4.5l-7 2l-4-1l-14 6z", metal(wood), pen=1.8)
 
 
-def rifle(wood=WOOD, scope=False):
-    return slanted(rect(-10, -5.5, 46, 3.6, metal(IRON), pen=1.5), line([(33, -6), (33, -8.5)]),
-                   path("M-13 4q3 8 8-1", None, pen=1.8), _stock(light(wood, 0.1), 24),
+def rifle(wood=WOOD, steel=IRON, muzzle=36, scope=False, bayonet=False, sling=False):
+    return slanted(sling and inked("M-27 7Q-4 22 15 1", KHAKI, 1.8, 1.1),
+                   bayonet and path(f"M{muzzle - 7}-1.5H38L33 3H{muzzle - 7}z", SILVER, pen=1.3),
+                   rect(-10, -6, muzzle + 10, 4.2, metal(steel), pen=1.4), line([(muzzle - 3, -6), (muzzle - 3, -8.5)]),
+                   path("M-13 4q3 8 8-1", None, pen=1.8), _stock(light(wood, 0.1), max(muzzle - 12, 19)),
                    rect(-13, -6, 16, 4.6, metal(STEEL), INK, 1.4, 1), circle(-8, 0, 1.9, SILVER, pen=1),
                    rect(15, -5.5, 3, 7, BRASS, pen=1),
                    scope and [line([(-8, -7), (-8, -10), (2, -10), (2, -7)]),
-                              path("M-16-14h20l7-2v9l-7-2h-20z", metal(IRON), pen=1.5),
+                              path("M-16-14h20l7-2v9l-7-2h-20z", metal(steel), pen=1.5),
                               ellipse(11, -11.5, 1.8, 4, GLASS, pen=1.2)])
 
 
@@ -90,18 +93,6 @@ def cannon(colour=ARMY):
     barrel = [path("M-17-6L25-4V4L-17 6q-5-6 0-12z", metal(colour)), rect(24, -5.5, 6, 11, metal(IRON), INK, 1.6, 1)]
     return [inked("M0 8L-25 21", dark(colour), 4), group(barrel, at=(-1, -5), rotate=-28),
             polygon([(0, -19), (5, -20), (13, 8), (7, 9)], light(colour, 0.15), pen=1.6), wheel(1, 12, 11)]
-
-
-def mortar(colour=ARMY):
-    return [ellipse(-12, 20, 14, 4.5, metal(IRON)), inked("M10 23L8-4l14 25", STEEL, 2),
-            group(rect(-24, -6, 48, 12, metal(colour), radius=3), rect(20, -7.5, 6, 15, metal(IRON), radius=1),
-                  rect(3, -7, 5, 14, BRASS, pen=1.4), rotate=-56)]
-
-
-def launcher(colour=ARMY):
-    return slanted(path("M-12 4h6l-2 11h-6zM4 4h6l-1 9h-6z", WOOD, pen=1.6), rect(-28, -5, 46, 10, metal(colour)),
-                   polygon([(-26, -5), (-33, -8), (-33, 8), (-26, 5)], metal(IRON)),
-                   path("M16-4l7-4q8 1 13 8q-5 7-13 8l-7-4z", metal(RED)), rect(-5, -11, 5, 6, IRON, pen=1.4))
 
 
 def cartridge(tip=COPPER):

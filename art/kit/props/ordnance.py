@@ -1,10 +1,10 @@
 """Mines, and the casings, charges and triggers that they are made of."""
 
-from ..ornaments import inked, metal, polar, rivet, sparkle
+from ..ornaments import inked, metal, rivet, sparkle
 from ..palette import BRASS, GUNMETAL, INK, PAPER, RED, STEEL, dark, light
-from ..svg import circle, ellipse, group, line, path, polygon, rect
+from ..svg import circle, ellipse, group, path, polygon, rect
 from ..tokens import COPPER, GOLD
-from .paint import ARMY, FLAME, crease, rounded, shine, stamped, upright
+from .paint import ARMY, FLAME, crease, rounded, shine, slanted, stamped, upright
 
 
 def ball_mine(colour=GUNMETAL, band=RED):
@@ -62,11 +62,14 @@ def plunger(colour=RED):
             polygon([(2, 2), (-6, 13), (-1, 13), (-3, 21), (6, 10), (1, 10)], GOLD, pen=1)]
 
 
-def timer(colour=BRASS):
-    return [[circle(x, -17, 7.5, metal(colour)) for x in (-13, 13)], inked("M-14 24l4-7M14 24l-4-7", STEEL, 2.4),
-            circle(0, 2, 20, metal(colour)), circle(0, 2, 15, PAPER, pen=1.4),
-            [circle(*polar(12, turn, 0, 2), 1, INK, None) for turn in range(0, 360, 30)],
-            line([(0, -8), (0, 2)], pen=2.2), line([(0, 2), (7, 6)], RED, 2.2)]
+def detonator(colour=COPPER):
+    return slanted(inked("M-12-2q-10-1-18-9", RED, 1.8, 1.1), inked("M-12 2q-10 1-18 9", PAPER, 1.8, 1.1),
+                   rect(-14, -6, 42, 12, metal(colour), radius=5), rect(-15, -7, 10, 14, metal(STEEL), radius=2))
+
+
+def powder_cakes(colour=GUNMETAL):
+    return [[path(f"M-21 {y}v9a21 8 0 0 0 42 0v-9z", upright(colour)), ellipse(0, y, 21, 8, light(colour))]
+            for y in (8, -3, -14)] + [ellipse(0, -14, 7, 2.8, RED, pen=1)]
 
 
 def spring(colour=STEEL):

@@ -1,6 +1,6 @@
 """What a soldier wears and carries."""
 
-from ..ornaments import gem, inked, metal, rivet, star
+from ..ornaments import inked, metal, rivet, star
 from ..palette import BRASS, GUNMETAL, INK, KHAKI, LEATHER, PAPER, RED, STEEL, dark, light
 from ..svg import circle, ellipse, group, line, path, polygon, rect
 from .paint import ARMY, GLASS, crease, rounded, shine, stamped, upright
@@ -22,6 +22,33 @@ def field_cap(colour=ARMY):
     return [path("M-20 7L-27 17q16 8 34-5z", dark(colour, 0.2)),
             path("M-19 9l1-21q18-10 39 0l2 23q-20 5-42-2z", rounded(colour)), crease("M-19 1q20 6 41 2", colour),
             crease("M-17-11q18 6 37 0", colour), star(-6, -1, 6.5, pen=1)]
+
+
+def winter_hat(colour=ARMY, fur=KHAKI):
+    flap = path("M-24-6q6-4 12 0V18q-3 9-9 5q-6-10-3-29z", rounded(fur))
+    return [path("M-20 8V-6q0-18 20-18t20 18V8z", rounded(colour)), flap, group(flap, scale=(-1, 1)),
+            rect(-16, -12, 32, 18, rounded(light(fur)), radius=6), star(0, -3, 6.5, pen=1)]
+
+
+def greatcoat(colour=ARMY, fur=PAPER):
+    half = [path("M-12-21l-8 4l-6 28l7 2l7-19z", dark(colour, 0.15)), line([(-25, 9), (-19, 10.5)], BRASS, 2.4)]
+    front = [path("M0-8L-5-26q-10 1-10 8z", rounded(fur), pen=1.4),
+             [circle(-5, y, 1.6, BRASS, None) for y in (-4, 2, 8)]]
+    return [half, group(half, scale=(-1, 1)), path("M-6-25h12l8 4l-1 21l7 27h-40l7-27l-1-21z", rounded(colour)),
+            crease("M0-8V27M-10 12l-2 14M10 12l2 14", colour), front, group(front, scale=(-1, 1))]
+
+
+def sandals(straw="#d9b862"):
+    sandal = [path("M0-25q11 0 10 17q-3 11-2 22q0 10-8 10t-8-10q1-11-2-22q-1-17 10-17z", rounded(straw)),
+              [crease(f"M-6 {y}h12", straw, 0.9) for y in range(-19, 21, 5)],
+              inked("M-9-2L0-16L9-2M-7 11H7", RED, 2, 1.1)]
+    return [group(sandal, at=(side * 12, side * 2), rotate=side * 10) for side in (-1, 1)]
+
+
+def cloth_shoes(colour=GUNMETAL):
+    shoe = [path("M-22-9q12 8 24-2q18 2 21 16h-45z", rounded(colour)), crease("M-21-6q12 8 25-3", PAPER),
+            rect(-23, 4, 47, 7, PAPER, radius=3), crease("M-20 7.5h41", PAPER, 0.9)]
+    return [group(shoe, at=(3, -10), scale=0.94), group(shoe, at=(-2, 10))]
 
 
 def tunic(colour=ARMY, trim=RED):
@@ -47,10 +74,10 @@ def boots(colour=LEATHER):
     return [group(boot, at=(5, -3), scale=0.9), group(boot, at=(-6, 3), scale=0.92)]
 
 
-def belt(colour=LEATHER):
+def belt(colour=LEATHER, buckle=BRASS, pouches=KHAKI):
     return [ellipse(0, -6, 26, 9, dark(colour, 0.55)), path("M-26-6q26 13 52 0v14q-26 14-52 0z", upright(colour)),
-            [rect(x, 0, 10, 17, rounded(KHAKI), INK, 1.5, 2) for x in (-23, 13)],
-            rect(-9, -1, 18, 18, metal(BRASS), radius=3), star(0, 8.4, 6.5, RED, 1)]
+            pouches and [rect(x, 0, 10, 17, rounded(pouches), INK, 1.5, 2) for x in (-23, 13)],
+            rect(-9, -1, 18, 18, metal(buckle), radius=3), star(0, 8.4, 6.5, buckle, 1)]
 
 
 def glove(colour=LEATHER):
@@ -70,11 +97,6 @@ def compass(colour=BRASS):
             circle(0, 4, 17, PAPER, pen=1.4), star(0, 4, 15, KHAKI, 0, 8, 0.4),
             group(polygon([(0, -15), (4.5, 0), (-4.5, 0)], RED, pen=1.2),
                   polygon([(0, 15), (4.5, 0), (-4.5, 0)], GUNMETAL, pen=1.2), at=(0, 4), rotate=35), rivet(0, 4)]
-
-
-def pendant(colour):
-    return [inked("M-17-24Q-16-6 0 0Q16-6 17-24", RED, 1.8, 1.2), circle(0, 10, 15, metal(BRASS)),
-            gem(0, 10, 11.5, colour)]
 
 
 def knapsack(colour=KHAKI, emblem=None):

@@ -3,6 +3,7 @@
 from ..ornaments import inked, metal, star
 from ..palette import BRASS, INK, KHAKI, PAPER, RED, SLATE, WOOD, dark, light
 from ..svg import circle, group, line, path, polygon, rect
+from ..tokens import copper
 from .paint import ARMY, crease, rounded, stamped, upright
 
 
@@ -15,7 +16,7 @@ def book(colour=SLATE, emblem=None):
     return [rect(-21, -20, 44, 46, PAPER, radius=4), crease("M-17 23H22", PAPER, 1),
             rect(-23, -26, 46, 46, rounded(colour), radius=3), rect(-23, -26, 7, 46, dark(colour, 0.4), INK, 1.6, 2),
             [line([(-22, y), (-17, y)], BRASS, 2) for y in (-18, 12)],
-            circle(3.5, -3, 16.5, light(KHAKI, 0.55), BRASS, 1.6), stamped(emblem, 3.5, -3, 0.58)]
+            rect(-12, -21, 31, 36, None, light(BRASS), 1.2, 2), stamped(emblem, 3.5, -3, 0.56)]
 
 
 def scroll(colour=RED, emblem=None):
@@ -48,6 +49,12 @@ def field_map(mark=RED):
 def ticket(colour=RED, emblem=None):
     return group(path("M-26-16h52v11a5 5 0 0 0 0 10v11h-52v-11a5 5 0 0 0 0-10z", rounded(colour)),
                  rect(-18, -12, 36, 24, None, PAPER, 1.3, 2), stamped(emblem or star(0, 0, 24), 0, 0, 0.46), rotate=-18)
+
+
+def banknotes(colour, count=1):
+    note = [rect(-24, -13, 48, 26, rounded(light(colour, 0.4)), radius=2), rect(-20.5, -9.5, 41, 19, None, colour, 1.6),
+            group(copper(), scale=0.72), [circle(x, 0, 2.4, colour, None) for x in (-15, 15)]]
+    return [group(note, at=(0, (i - (count - 1) / 2) * 5.5), rotate=(i - count + 1) * 9 - 4) for i in range(count)]
 
 
 def tally(colour=BRASS, emblem=None):

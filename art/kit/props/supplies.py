@@ -3,7 +3,7 @@
 from ..ornaments import inked, metal, rivet, sparkle
 from ..palette import BRASS, GUNMETAL, INK, KHAKI, LEATHER, PAPER, RED, STEEL, WOOD, dark, light
 from ..svg import circle, ellipse, group, line, path, polygon, rect
-from ..tokens import GOLD, GREEN
+from ..tokens import GOLD, GREEN, ingot
 from .paint import ARMY, GLASS, SILVER, WHITE, crease, rounded, shine, slanted, stamped, upright
 
 
@@ -17,12 +17,6 @@ def medical_kit(colour=WHITE, sign=GREEN):
             group(cross(sign), at=(0, 8), scale=0.48)]
 
 
-def bandage(colour=WHITE):
-    return [path("M-8 22H26l-3-6l3-6H-4z", dark(colour, 0.12)), path("M-8-13L9-21q16 0 16 16q0 9-8 14L2 18z", colour),
-            circle(-8, 4, 18, rounded(colour)), crease("M-8 4q4-1 3 3q-4 6-9-1q-2-9 7-9q11 1 9 12q-4 10-15 6", colour),
-            group(cross(), at=(15, -8), scale=0.24)]
-
-
 def flask(colour=RED, emblem=None):
     return [rect(-5, -27, 10, 9, upright(light(WOOD)), radius=2),
             path("M-6-19h12v8a18.5 18.5 0 1 1-12 0z", light(GLASS)),
@@ -34,12 +28,6 @@ def bottle(colour=GREEN, emblem=None):
     return group(path("M-4-25h8v11q9 4 9 12v25q0 3-3 3h-20q-3 0-3-3V-2q0-8 9-12z", upright(colour)),
                  rect(-5.5, -28, 11, 7, upright(RED), radius=2), rect(-13, 1, 26, 18, upright(PAPER), pen=1.4),
                  stamped(emblem, 0, 10, 0.3), rotate=14)
-
-
-def syringe(colour=GREEN):
-    return slanted(inked("M20 0H35", SILVER, 1.2, 1), inked("M-30 0H-18M-30-7V7", STEEL, 3),
-                   rect(-18, -7, 37, 14, light(GLASS), radius=3), rect(-6, -5, 23, 10, metal(colour), None),
-                   inked("M-18-10V10", STEEL, 2.4), path("M-2-6v5M4-6v5M10-6v5", None, pen=1.1))
 
 
 def tin(colour=RED, emblem=None):
@@ -124,6 +112,10 @@ def crystal(colour):
             path("M-24-6h48M0-19l-9 13l9 30l9-30zM-24-6l11-13h26l11 13L0 24z", None, pen=1.3), sparkle(15, -17, 8)]
 
 
+def whetstone(colour):
+    return [group(ingot(colour), at=(0, 5), scale=1.85), sparkle(13, -17, 9), sparkle(-12, -11, 5)]
+
+
 def logs(colour=WOOD):
     log = [path("M-5-8L12-19q13 0 11 14L5 8z", colour), circle(0, 0, 9.5, light(colour, 0.55)),
            circle(0, 0, 5, None, colour, 1.2), circle(0, 0, 1.3, colour, None)]
@@ -163,7 +155,8 @@ def hourglass(sand=GOLD):
 
 
 def bugle(colour=BRASS):
-    return group(path("M-12 8h20v15l-10-4l-10 4z", RED, pen=1.5), inked("M-10-6q-9 0-9 7t9 7H4q8 0 8-7t-8-7", colour, 3),
+    return group(path("M-12 8h20v15l-10-4l-10 4z", RED, pen=1.5),
+                 inked("M-10-6q-9 0-9 7t9 7H4q8 0 8-7t-8-7", colour, 3),
                  path("M-27-9l4 1H4q14 0 20-11V7Q18-4 4-4h-27l-4 1z", metal(colour), pen=1.7),
                  ellipse(24, -6, 3.6, 13, dark(colour, 0.4), pen=1.7), rotate=-16)
 
