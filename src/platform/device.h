@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/lifetime.h"
+#include "core/value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace velbor {
+
+/// Small records that outlast the program. This one forgets them; a device's own keeps them.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    /// Absent when nothing was stored.
+    virtual Value read(const QString& record) { return records.value(record); }
+    virtual void write(const QString& record, const Value& value) { records.insert(record, value); }
+
+private:
+    QHash<QString, Value> records;
+};
+
+/// A sound that is playing; it stops when it is destroyed.
+class Playback {
+public:
+    virtual ~Playback() = default;
+    virtual void setVolume(double volume) = 0;
+    virtual bool isFinished() const = 0;
+};
+
+class Audio {
+public:
+    static constexpr int forever = 2147483647;
+
+    virtual ~Audio() = default;
+    /// Plays a file of the content so many times over. Null when there is nothing to play it on.
+    virtual std::unique_ptr<Playback> play(const QString& /*path*/, double /*volume*/, int /*times*/) { return {}; }
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    /// Opens an http or https address; any other is refused.
+    bool open(const QString& address);
+
+protected:
+    virtual void show(const QString& /*address*/) {}
+};
+
+class Phone {
+public:
+    virtual ~Phone() = default;
+    virtual void keepAwake() {}
+    virtual void exitApp() {}
+};
+
+/// The web page that holds the game in the social platform's edition.
+class HostPage {
+public:
+    virtual ~HostPage() = default;
+    virtual bool isAvailable() const { return false; }
+    virtual void call(const QString& /*function*/, const Value& /*arguments*/) {}
+};
+
+/// What the device gives. Each starts as one that does nothing; the program and the tests put their own in.
+struct Device : PerRun<Device> {
+    std::unique_ptr<Storage> storage = std::make_unique<Storage>();
+    std::unique_ptr<Audio> audio = std::make_unique<Audio>();
+    std::unique_ptr<Browser> browser = std::make_unique<Browser>();
+    std::unique_ptr<Phone> phone = std::make_unique<Phone>();
+    std::unique_ptr<HostPage> hostPage = std::make_unique<HostPage>();
+};
+
+} // namespace velbor

@@ -1,0 +1,100 @@
+#include "shell/alert_show.h"
+
+#include "core/timer.h"
+#include "shell/bundle.h"
+#include "stage/controls/button.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+constexpr QSizeF boxSize{566, 176};
+constexpr Bundle text{"utils"};
+
+/// The box with a text and two buttons.
+class AlertShowUICom final : public Node {
+public:
+    AlertShowUICom(const QString& content, const AlertOptions& options)
+        : Node({.size = boxSize}), options(options), caller(options.owner ? options.owner->lifeline() : Lifeline{}) {
+        _textArea.setText(content);
+        _sureBtn.setLabel(options.sureLabel.isEmpty() ? text("UtilsBtn0") : options.sureLabel);
+        _cancalBtn.setLabel(options.cancelLabel.isEmpty() ? text("UtilsBtn1") : options.cancelLabel);
+        setTaps(Taps::solid);
+        setModal(true);
+    }
+
+private:
+    void answer(const Action& action) {
+        run(action);
+        DeleteMySelf();
+    }
+
+    void DeleteMySelf() {
+        remove();
+        run(options.callback);
+    }
+
+    void run(const Action& action) const {
+        if (action && (!options.owner || caller))
+            action();
+    }
+
+    AlertOptions options;
+    Lifeline caller;
+    Picture& _bg = add<Picture>("_bg", {.size = boxSize, .source = "images/publicImage/3331.png"});
+    Label& _textArea = add<Label>("_textArea", {.at = {30, 18},
+                                                   .size = {506, 90},
+                                                   .style = theme::value.sized(26).outlined(),
+                                                   .align = Align::centre,
+                                                   .wrap = true,
+                                                   .middle = true});
+    Button& _sureBtn = add<Button>("_sureBtn",
+        {.at = {133, 112}, .size = {120, 46}, .skin = "bigBtnStyle", .onTap = [this] { answer(options.onSure); }});
+    Button& _cancalBtn =
+        add<Button>("_cancalBtn", {.at = {313, 112}, .size = {120, 46}, .onTap = [this] { answer(options.onCancel); }});
+};
+
+/// The notice that goes by itself. It lets taps through.
+class Notice final : public Node {
+public:
+    Notice() { showTimer.start(); }
+
+    void showText(const QString& content) {
+        _textArea.setText(content);
+        // Yellow text alone is lost over a busy screen.
+        shade.setSize(_textArea.textSize() + QSizeF{56, 24});
+        shade.centreOn(Stage::bounds.center());
+        bringToFront();
+    }
+
+private:
+    Picture& shade = add<Picture>("shade", {.source = "shade"});
+    Label& _textArea = add<Label>("_textArea", {.at = {225, 237},
+                                                   .size = {800, boxSize.height()},
+                                                   .style = TextStyle{.size = 32, .colour = 0xFFFF00}.outlined(),
+                                                   .align = Align::centre,
+                                                   .wrap = true,
+                                                   .middle = true});
+    Timer showTimer{*this, 1500ms, [this] { remove(); }, Timer::once};
+};
+
+struct CurrentNotice : PerRun<CurrentNotice> {
+    Weak<Notice> infoWindow;
+};
+
+} // namespace
+
+Lifeline AlertShow::pop(const QString& content, const AlertOptions& options) {
+    auto& box = Stage::get().popUps().add<AlertShowUICom>("alert", content, options);
+    box.centreOnStage();
+    return box.lifeline();
+}
+
+void AlertShow::info(const QString& content) {
+    auto& infoWindow = CurrentNotice::get().infoWindow;
+    if (!infoWindow)
+        infoWindow = &Stage::get().popUps().add<Notice>("notice");
+    infoWindow->showText(content);
+}
+
+} // namespace velbor

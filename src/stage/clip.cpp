@@ -1,0 +1,186 @@
+#include "stage/clip.h"
+
+#include "stage/timeline.h"
+
+#include <QPainter>
+
+namespace velbor {
+namespace {
+
+// Bounds that only a broken file reaches: clips that hold each other, frames that jump to each other.
+constexpr int deepestNesting = 4;
+constexpr int longestChainOfJumps = 4;
+
+/// Calls `visit` with the pose of each drawing that shows on a frame, from the bottom up.
+void forEachPart(const Timeline& timeline, int frame, const auto& visit) {
+    for (const auto& layer : timeline.layers())
+        if (const auto pose = layer.clip.isEmpty() ? layer.poseAt(frame) : std::nullopt; pose && !pose->part.isEmpty())
+            visit(*pose);
+}
+
+} // namespace
+
+void Clip::setClass(const ClipClass& clipClass) {
+    become(clipClass, 0);
+}
+
+void Clip::become(const ClipClass& clipClass, int depth) {
+    for (const auto& [index, child] : std::exchange(namedChildren, {}))
+        if (child)
+            child->remove();
+    kind = clipClass;
+    frameNow = 1;
+    framePosed = 0;
+    raisedFlags.clear();
+    whenPlayed.reset();
+    stop();
+    if (!kind)
+        return redraw({});
+
+    const auto& layers = kind.timeline->layers();
+    for (std::size_t index = 0; index < layers.size() && depth < deepestNesting; ++index)
+        if (!layers[index].clip.isEmpty()) {
+            Clip& child = add<Clip>(layers[index].name);
+            child.become(kind.file->findClass(layers[index].clip), depth + 1);
+            namedChildren.emplace(index, &child);
+        }
+    gotoAndPlay(1);
+}
+
+void Clip::play() {
+    if (totalFrames() > 1)
+        ticker.start();
+}
+
+void Clip::gotoAndPlay(int frame) {
+    play();
+    enter(frame);
+}
+
+void Clip::gotoAndStop(int frame) {
+    stop();
+    enter(frame);
+}
+
+bool Clip::gotoAndPlay(const QString& label) {
+    if (!hasLabel(label))
+        return false;
+    gotoAndPlay(kind.timeline->frameOf(label));
+    return true;
+}
+
+bool Clip::gotoAndStop(const QString& label) {
+    if (!hasLabel(label))
+        return false;
+    gotoAndStop(kind.timeline->frameOf(label));
+    return true;
+}
+
+void Clip::playOnce(Action done) {
+    enter(1);
+    whenPlayed = std::move(done);
+    ticker.start();
+}
+
+int Clip::totalFrames() const {
+    return kind ? kind.timeline->frameCount() : 0;
+}
+
+QString Clip::currentLabel() const {
+    return kind ? kind.timeline->labelAt(frameNow) : QString{};
+}
+
+QStringList Clip::labels() const {
+    return kind ? kind.timeline->labels() : QStringList{};
+}
+
+void Clip::setClipFlag(const QString& flag, bool value) {
+    if (value)
+        raisedFlags.insert(flag);
+    else
+        raisedFlags.erase(flag);
+}
+
+Clip* Clip::child(const QString& name) const {
+    for (const auto& [index, child] : namedChildren)
+        if (child && child->nodeName() == name)
+            return child.get();
+    return nullptr;
+}
+
+void Clip::advanceFrame() {
+    const bool reachesEnd = frameNow + 1 >= totalFrames();
+    enter(frameNow < totalFrames() ? frameNow + 1 : 1);
+    if (whenPlayed && (reachesEnd || !isPlaying()) && lifeline()) {
+        stop();
+        if (const Action done = *std::exchange(whenPlayed, std::nullopt))
+            done();
+    }
+}
+
+void Clip::enter(int frame) {
+    if (!kind)
+        return;
+    frameNow = std::clamp(frame, 1, totalFrames());
+    // A listener may give this clip another class; the actions must outlive that.
+    const ClipClass entered = kind;
+    if (++jumpDepth <= longestChainOfJumps)
+        for (const FrameAction& action : entered.timeline->actionsAt(frameNow))
+            if (lifeline() && kind.timeline == entered.timeline)
+                perform(action);
+    --jumpDepth;
+    pose();
+}
+
+void Clip::perform(const FrameAction& action) {
+    if ((!action.ifFlag.isEmpty() && !clipFlag(action.ifFlag)) || clipFlag(action.unlessFlag))
+        return;
+    switch (action.kind) {
+    case FrameAction::Kind::play:
+        return gotoAndPlay(action.argument);
+    case FrameAction::Kind::stop:
+        return stop();
+    case FrameAction::Kind::setFlag:
+        return setClipFlag(action.name, action.argument);
+    case FrameAction::Kind::sendToSelf:
+    case FrameAction::Kind::sendToParent:
+        if (Node* listener = action.kind == FrameAction::Kind::sendToSelf ? this : parentNode())
+            listener->dispatch({.type = action.name});
+    }
+}
+
+void Clip::pose() {
+    if (!kind || std::exchange(framePosed, kind.timeline->posedFrame(frameNow)) == kind.timeline->posedFrame(frameNow))
+        return;
+    QRectF bounds;
+    std::size_t key = kind.file->identity();
+    forEachPart(*kind.timeline, framePosed, [&](const LayerPose& part) {
+        bounds |= part.transform().mapRect(kind.file->partBounds(part.part));
+        key = qHashMulti(key, part.part, part.x, part.y, part.rotation, part.scaleX, part.scaleY, part.alpha);
+    });
+    redraw(bounds, key);
+
+    for (const auto& [index, child] : namedChildren) {
+        const auto placed = kind.timeline->layers()[index].poseAt(framePosed);
+        if (!child)
+            continue;
+        child->setVisible(placed.has_value());
+        if (placed) {
+            child->setPos(placed->x, placed->y);
+            child->setTransform(QTransform{}.rotate(placed->rotation).scale(placed->scaleX, placed->scaleY));
+            child->setOpacity(placed->alpha);
+        }
+    }
+}
+
+void Clip::draw(QPainter& painter) const {
+    forEachPart(*kind.timeline, framePosed, [&](const LayerPose& part) {
+        painter.save();
+        painter.setTransform(part.transform(), true);
+        painter.setOpacity(part.alpha);
+        kind.file->drawPart(painter, part.part);
+        painter.restore();
+    });
+}
+
+} // namespace velbor

@@ -1,0 +1,98 @@
+#include "stage/clip_file.h"
+
+#include "core/clock.h"
+#include "core/trace.h"
+#include "platform/files.h"
+#include "stage/timeline.h"
+
+#include <QSvgRenderer>
+
+namespace velbor {
+namespace {
+
+struct KnownClipFiles : PerRun<KnownClipFiles> {
+    QHash<QString, ClipFile::Shared> byPath;
+    std::size_t count = 0;
+};
+
+} // namespace
+
+bool ClipClass::hasLabel(const QString& label) const {
+    return timeline && timeline->frameOf(label);
+}
+
+ClipFile::Shared ClipFile::parse(const QByteArray& bytes) {
+    const auto json = Value::parse({bytes.data(), static_cast<std::size_t>(bytes.size())});
+    return json && (*json)["clips"].isObject() ? std::make_shared<const ClipFile>(*json) : nullptr;
+}
+
+ClipFile::Shared ClipFile::find(const QString& address) {
+    const QString path = address.section(u'?', 0, 0);
+    auto& known = KnownClipFiles::get().byPath;
+    Shared file = known.value(path);
+    if (!file && (file = parse(Files::get().read(path + ".clip").value_or(""))))
+        known.insert(path, file);
+    return file;
+}
+
+void ClipFile::load(const Owner& owner, const QString& path, std::function<void(const Shared&)> done) {
+    Clock::get().soon(owner, [path, done = std::move(done)] { done(find(path)); });
+}
+
+ClipFile::ClipFile(const Value& json) : json(json), serial(++KnownClipFiles::get().count) {}
+ClipFile::~ClipFile() = default;
+
+ClipClass ClipFile::findClass(const QString& name) const {
+    const Value description = json["clips"][name];
+    if (!description.isObject())
+        return {};
+    auto& timeline = timelines[name];
+    if (!timeline)
+        timeline = std::make_unique<Timeline>(description);
+    return {shared_from_this(), timeline.get()};
+}
+
+QStringList ClipFile::classNames() const {
+    QStringList names;
+    for (const auto& [name, description] : json["clips"].members())
+        names << name;
+    return names;
+}
+
+const ClipFile::Part& ClipFile::partNamed(const QString& name) const {
+    Part& part = parts[name];
+    if (!part.svg) {
+        const Value drawing = json["parts"][name];
+        part.svg = std::make_unique<QSvgRenderer>(
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 1 1'>"
+            "<g id='part'>" +
+            drawing.toString().toUtf8() + "</g></svg>");
+        part.bounds = part.svg->boundsOnElement("part");
+        if (!drawing.isText() || !part.svg->isValid())
+            traceContentFault("A clip's part " + name + " is missing or broken");
+    }
+    return part;
+}
+
+QRectF ClipFile::partBounds(const QString& part) const {
+    return partNamed(part).bounds;
+}
+
+void ClipFile::drawPart(QPainter& painter, const QString& name) const {
+    // The view box maps onto itself, and nothing cuts off what lies outside it.
+    partNamed(name).svg->render(&painter, QRectF{0, 0, 1, 1});
+}
+
+ClipClass requireClip(const QString& path, const QString& name) {
+    const auto file = ClipFile::find(path);
+    const ClipClass found = file ? file->findClass(name) : ClipClass{};
+    if (!found)
+        traceContentFault("No clip " + name + " in " + path);
+    return found;
+}
+
+ClipClass builtinClip(const QString& name) {
+    return requireClip("assets/builtin/" + name, name);
+}
+
+} // namespace velbor

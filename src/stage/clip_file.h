@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/owner.h"
+#include "core/value.h"
+
+#include <QRectF>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace velbor {
+
+class ClipFile;
+class Timeline;
+
+/// A kind of clip, from which any number can be made; false when there is none.
+struct ClipClass {
+    std::shared_ptr<const ClipFile> file{};
+    const Timeline* timeline = nullptr;
+
+    explicit operator bool() const { return timeline != nullptr; }
+    bool hasLabel(const QString& label) const;
+};
+
+/// A `.clip` file: drawings, and the clips made of them (docs/art.md). Both are read when they are first needed.
+class ClipFile : public std::enable_shared_from_this<ClipFile> {
+public:
+    using Shared = std::shared_ptr<const ClipFile>;
+
+    /// Null when the bytes are no clip file.
+    static Shared parse(const QByteArray& bytes);
+    /// The file at a path without its extension, with or without a version suffix; null when missing or broken.
+    static Shared find(const QString& path);
+    /// Finds it in a later turn.
+    static void load(const Owner& owner, const QString& path, std::function<void(const Shared&)> done);
+
+    explicit ClipFile(const Value& json);
+    ~ClipFile();
+
+    ClipClass findClass(const QString& name) const;
+    QStringList classNames() const;
+
+    /// Tells this file's drawings from those of any other.
+    std::size_t identity() const { return serial; }
+    QRectF partBounds(const QString& part) const;
+    void drawPart(QPainter& painter, const QString& part) const;
+
+private:
+    struct Part {
+        std::unique_ptr<QSvgRenderer> svg;
+        QRectF bounds;
+    };
+    const Part& partNamed(const QString& name) const;
+
+    Value json;
+    std::size_t serial;
+    mutable std::map<QString, Part> parts;
+    mutable std::map<QString, std::unique_ptr<Timeline>> timelines;
+};
+
+/// A class of a file that ships with the game; a miss is a content fault.
+ClipClass requireClip(const QString& path, const QString& name);
+/// The class of that name in "assets/builtin/<name>", which is always at hand.
+ClipClass builtinClip(const QString& name);
+
+} // namespace velbor

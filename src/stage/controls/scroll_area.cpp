@@ -1,0 +1,114 @@
+#include "stage/controls/scroll_area.h"
+
+namespace velbor {
+namespace {
+
+constexpr double barWidth = 12;
+constexpr double barReach = 24;
+constexpr double wheelStep = 60;
+constexpr double friction = 0.94;
+constexpr Millis frameTime = 16ms;
+/// A finger that has rested this long before it lifts flings nothing.
+constexpr Millis restTime = 100ms;
+
+/// Reports, once a turn, that the rows have changed.
+class Content final : public Node {
+public:
+    explicit Content(Action changed) : changed(std::move(changed)) {}
+
+private:
+    void childrenChanged() override {
+        if (!std::exchange(isPending, true))
+            Clock::get().soon(*this, [this] {
+                isPending = false;
+                changed();
+            });
+    }
+
+    Action changed;
+    bool isPending = false;
+};
+
+} // namespace
+
+ScrollArea::ScrollArea(const Options& options) : content(window.add<Content>("rows", [this] { scrollTo(offset()); })) {
+    window.setClipsChildren(true);
+    thumb.setSize({barWidth, options.thumbHeight});
+    place(options);
+    on(Event::wheel, [this](const Event& event) {
+        scrollTo(offset() - event.param.toNumber() * wheelStep);
+        event.stop();
+    });
+    followFinger();
+    followThumb();
+}
+
+void ScrollArea::resized() {
+    window.setSize(size());
+    bar.setPos(width() - barReach, 0);
+    bar.setSize({barReach, height()});
+    track.setSize({barWidth, height()});
+    track.setX(barReach - barWidth - 2);
+    thumb.setX(track.x());
+    scrollTo(offset());
+}
+
+double ScrollArea::maxOffset() const {
+    return std::max(0.0, content.area().bottom() - height());
+}
+
+void ScrollArea::scrollTo(double wanted) {
+    const double range = maxOffset();
+    content.setY(-std::clamp(wanted, 0.0, range));
+    bar.setVisible(range >= 1);
+    thumb.setY(range > 0 ? offset() / range * (height() - thumb.height()) : 0);
+}
+
+void ScrollArea::reveal(const Node& node) {
+    const QRectF box = content.mapRectFromScene(node.areaOnStage());
+    scrollTo(std::min(box.top(), std::max(offset(), box.bottom() - height())));
+}
+
+void ScrollArea::followFinger() {
+    on(Event::press, [this](const Event&) { gliding.stop(); });
+    on(Event::dragStart, [this](const Event& event) {
+        if (maxOffset() <= 0)
+            return;
+        event.stop();
+        fingerY = mapFromScene(event.position).y();
+        fingerTime = Clock::get().now();
+        speed = 0;
+    });
+    on(Event::drag, [this](const Event& event) {
+        const double moved =
+            std::exchange(fingerY, mapFromScene(event.position).y()) - mapFromScene(event.position).y();
+        const Millis elapsed = Clock::get().now() - std::exchange(fingerTime, Clock::get().now());
+        speed = std::lerp(speed, moved * frameTime / std::max(elapsed, frameTime / 2), 0.5);
+        scrollTo(offset() + moved);
+    });
+    on(Event::dragEnd, [this](const Event&) {
+        if (Clock::get().now() - fingerTime < restTime)
+            gliding.start();
+    });
+}
+
+void ScrollArea::followThumb() {
+    const auto jump = [this](const Event& event) {
+        const double travel = std::max(1.0, height() - thumb.height());
+        gliding.stop();
+        scrollTo((mapFromScene(event.position).y() - thumb.height() / 2) / travel * maxOffset());
+        event.stop();
+    };
+    for (const char* type : {Event::press, Event::dragStart, Event::drag})
+        bar.on(type, jump);
+}
+
+void ScrollArea::glide() {
+    const double before = offset();
+    scrollTo(before + speed);
+    speed *= friction;
+    if (std::abs(offset() - before) < 0.3)
+        gliding.stop();
+}
+
+} // namespace velbor

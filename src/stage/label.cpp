@@ -1,0 +1,177 @@
+#include "stage/label.h"
+
+#include "stage/rich_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velbor {
+namespace {
+
+constexpr double smallestFit = 0.6;
+constexpr double fitStep = 0.05;
+constexpr double unbounded = 1e6;
+/// Far more than any screen shows; laying out more would only stall the game.
+constexpr qsizetype longestText = 8000;
+
+Qt::Alignment qtAlignment(Align align) {
+    return align == Align::left ? Qt::AlignLeft : align == Align::centre ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
+double shareBefore(Align align) {
+    return align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
+}
+
+} // namespace
+
+Label::Label() = default;
+Label::~Label() = default;
+
+Label::Label(const Options& options)
+    : look(options.style), align(options.align), wrap(options.wrap), middle(options.middle) {
+    place(options);
+    setText(options.text);
+}
+
+void Label::setText(const QString& text) {
+    if (!document && text == plain)
+        return;
+    plain = text.left(longestText);
+    document.reset();
+    layOut();
+}
+
+void Label::setMarkup(const Markup& markup) {
+    if (document && markup == shownMarkup)
+        return;
+    shownMarkup = markup;
+    plain = markup.plainText();
+    if (plain.size() > longestText)
+        return setText(QString{plain});
+    document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setUseDesignMetrics(true);
+    document->setDocumentMargin(0);
+    QTextCursor cursor{document.get()};
+    insertMarkup(cursor, markup);
+    layOut();
+
+    if (markup.source().contains("event:") && !std::exchange(handlesLinks, true))
+        on(Event::tap, [this](const Event& event) {
+            if (const auto link = linkAt(mapFromScene(event.position)))
+                dispatch({.type = Event::link, .param = *link, .bubbles = true, .position = event.position});
+        });
+}
+
+void Label::setStyle(const TextStyle& style) {
+    if (std::exchange(look, style) != style)
+        layOut();
+}
+
+int Label::textFlags() const {
+    return static_cast<int>(qtAlignment(align)) | Qt::TextExpandTabs | (wrap ? Qt::TextWordWrap : 0);
+}
+
+QSizeF Label::measure(double room) const {
+    if (!document) {
+        const QFontMetricsF metrics{look.font()};
+        const QRectF box{0, 0, room, unbounded};
+        return metrics.boundingRect(box, textFlags(), plain).size();
+    }
+    QTextOption option{qtAlignment(align)};
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    document->setDefaultTextOption(option);
+    document->setDefaultFont(look.font());
+    document->setTextWidth(wrap && room < unbounded ? room : -1);
+    document->setTextWidth(std::ceil(document->idealWidth()) + 1);
+    return document->size() - QSizeF{1, 0};
+}
+
+void Label::layOut() {
+    if (plain.isEmpty()) {
+        textBox = {};
+        return redraw({});
+    }
+    // Wrapped text goes through a document, which alone can break a word that is longer than its line.
+    if (wrap && !document)
+        return setMarkup(plain);
+
+    const QSizeF room{width() > 0 ? width() : unbounded, height() > 0 ? height() : unbounded};
+    const auto fits = [&](QSizeF needed) {
+        return needed.width() <= room.width() + 1 && (!wrap || needed.height() <= room.height() + 1);
+    };
+    fit = 1;
+    QSizeF needed = measure(room.width());
+    while (!fits(needed) && fit > smallestFit) {
+        fit = wrap ? fit - fitStep : std::max(smallestFit, fit * room.width() / needed.width());
+        needed = measure(room.width() / fit) * fit;
+    }
+    needed = needed.boundedTo({room.width() + 1, wrap ? room.height() + 1 : unbounded});
+
+    const bool inMiddle = height() > 0 && (middle || !wrap);
+    textBox = {
+        QPointF{(width() - needed.width()) * shareBefore(align), inMiddle ? (height() - needed.height()) / 2 : 0},
+        needed};
+    redraw(textBox.adjusted(-1, 0, 2, 1));
+}
+
+QRectF Label::area() const {
+    return {width() > 0 ? 0 : textBox.x(), 0, width() > 0 ? width() : textBox.width(),
+        height() > 0 ? height() : textBox.height()};
+}
+
+void Label::draw(QPainter& painter) const {
+    painter.translate(textBox.topLeft());
+    painter.scale(fit, fit);
+    if (document) {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, QColor{look.colour});
+        return document->documentLayout()->draw(&painter, context);
+    }
+    const QRectF box{{}, textBox.size() / fit};
+    const bool mayBeCut = fit <= smallestFit && !plain.contains(u'\n');
+    painter.setFont(look.font());
+    painter.setPen(QColor{look.colour});
+    painter.drawText(box, textFlags() | Qt::TextDontClip,
+        mayBeCut ? QFontMetricsF{look.font()}.elidedText(plain, Qt::ElideRight, box.width() + 1) : plain);
+}
+
+Glow Label::outline() const {
+    return look.isOutlined ? Glow{.colour = 0x14110D, .radius = look.size > 28 ? 2.0 : 1.2, .strength = 5} : Glow{};
+}
+
+void Label::onLink(std::function<void(const QString&)> action) {
+    on(Event::link, [action = std::move(action)](const Event& event) { action(event.param.toString()); });
+}
+
+std::optional<QString> Label::linkAt(QPointF point) const {
+    constexpr double reach = 8;
+    if (document)
+        for (const QPointF offset : {QPointF{}, {0, -reach}, {0, reach}, {-reach, 0}, {reach, 0}}) {
+            const QString address = document->documentLayout()->anchorAt((point + offset - textBox.topLeft()) / fit);
+            if (!address.isEmpty())
+                return address.section(u':', 1);
+        }
+    return std::nullopt;
+}
+
+QPointF Label::characterCentre(int index) const {
+    const QTextBlock block = document ? document->findBlock(index) : QTextBlock{};
+    const int offset = index - block.position();
+    const QTextLine line = block.isValid() ? block.layout()->lineForTextPosition(offset) : QTextLine{};
+    if (!line.isValid())
+        return textBox.center();
+    const QPointF inBlock{line.cursorToX(offset) + look.size / 4.0, line.y() + line.height() / 2};
+    return textBox.topLeft() + (block.layout()->position() + inBlock) * fit;
+}
+
+bool Label::stopsPointerAt(QPointF point) const {
+    return Drawn::stopsPointerAt(point) || (handlesLinks && linkAt(point));
+}
+
+} // namespace velbor

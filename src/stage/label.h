@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/markup.h"
+#include "core/observable.h"
+#include "core/text.h"
+#include "stage/drawn.h"
+#include "stage/theme.h"
+
+class QTextDocument;
+
+namespace velbor {
+
+enum class Align { left, centre, right };
+
+/// Shows text: plain, unless it is handed a Markup.
+///
+/// Without a width it is as wide as its text, and `at` is its left end, middle or right end as it is aligned. With a
+/// width, text that would not fit is set smaller. With a height, a line stands in the middle and wrapped text at the
+/// top; without one (`.size = {300, 0}`), it is as high as its text.
+class Label : public Drawn {
+public:
+    struct Options {
+        QPointF at{};
+        QSizeF size{};
+        QString text{};
+        TextStyle style = theme::body;
+        Align align = Align::left;
+        bool wrap = false;
+        /// Sets wrapped text in the middle of the height too.
+        bool middle = false;
+        double scale = 1;
+        bool visible = true;
+    };
+
+    Label();
+    explicit Label(const Options& options);
+    ~Label() override;
+
+    void setText(const QString& text);
+    void setMarkup(const Markup& markup);
+    /// What the player reads.
+    const QString& text() const { return plain; }
+
+    /// Shows a field now and whenever it changes; numbers are written out.
+    template <class T>
+    void bind(const Observable<T>& field) {
+        field.bind(*this, [this](const T& value) {
+            if constexpr (std::is_arithmetic_v<T>)
+                setText(str(value));
+            else
+                setText(value);
+        });
+    }
+
+    const TextStyle& style() const { return look; }
+    void setStyle(const TextStyle& style);
+    void setColour(Rgb colour) { setStyle(look.coloured(colour)); }
+
+    /// The room that the text takes.
+    QSizeF textSize() const { return textBox.size(); }
+    QRectF area() const override;
+
+    /// Runs when a link is tapped, with what follows its "event:".
+    void onLink(std::function<void(const QString&)> action);
+    /// The link at or within a thumb's reach of a point in its own coordinates.
+    std::optional<QString> linkAt(QPointF point) const;
+    /// The middle of the character at an index of `text()`, in its own coordinates; only for markup.
+    QPointF characterCentre(int index) const;
+
+protected:
+    void resized() override { layOut(); }
+    void draw(QPainter& painter) const override;
+    Glow outline() const override;
+    bool stopsPointerAt(QPointF point) const override;
+
+private:
+    void layOut();
+    QSizeF measure(double room) const;
+    int textFlags() const;
+
+    QString plain;
+    Markup shownMarkup;
+    /// Only for markup: plain text is drawn without one, which is several times cheaper.
+    std::unique_ptr<QTextDocument> document;
+    TextStyle look;
+    Align align = Align::left;
+    bool wrap = false;
+    bool middle = false;
+    bool handlesLinks = false;
+    /// How much the text is shrunk to fit.
+    double fit = 1;
+    QRectF textBox;
+};
+
+} // namespace velbor

@@ -1,0 +1,268 @@
+#include "stage/node.h"
+
+#include "core/clock.h"
+#include "stage/stage.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include <ranges>
+
+namespace velbor {
+namespace {
+
+constexpr std::array pointerEvents = {Event::tap, Event::press, Event::release, Event::rollOver, Event::rollOut,
+    Event::move, Event::wheel, Event::dragStart, Event::drop};
+
+/// Keeps removed nodes until the running event is over.
+struct Graveyard : PerRun<Graveyard>, Owner {
+    void bury(Node* node) {
+        if (nodes.empty())
+            Clock::get().soon(*this, [this] { std::exchange(nodes, {}); });
+        nodes.emplace_back(node);
+    }
+
+    std::vector<std::unique_ptr<Node>> nodes;
+};
+
+/// The shade behind a modal node, which reaches past every edge of the stage.
+class Veil final : public Node {
+public:
+    Veil() {
+        setFlag(ItemHasNoContents, false);
+        setFlag(ItemStacksBehindParent);
+        for (const char* type : pointerEvents)
+            on(type, [](const Event& event) { event.stop(); });
+    }
+
+    QRectF area() const override { return {}; }
+    QRectF boundingRect() const override { return {-4000, -4000, 8000, 8000}; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->fillRect(mapRectFromScene(Stage::bounds), QColor{0, 0, 0, 110});
+    }
+
+private:
+    bool stopsPointerAt(QPointF) const override { return true; }
+};
+
+} // namespace
+
+Node::Node() {
+    setFlag(ItemHasNoContents);
+}
+
+void Node::remove() {
+    if (!lifeline())
+        return;
+    hide();
+    retireTree();
+    Node* const parent = parentNode();
+    if (scene())
+        scene()->removeItem(this);
+    else
+        setParentItem(nullptr);
+    if (parent)
+        parent->childrenChanged();
+    Graveyard::get().bury(this);
+}
+
+void Node::retireTree() {
+    retire();
+    tweens.reset();
+    for (const auto& popUp : ownPopUps)
+        if (popUp)
+            popUp->remove();
+    for (Node* child : childNodes())
+        child->retireTree();
+}
+
+void Node::removeChildren() {
+    for (Node* child : childNodes())
+        child->remove();
+}
+
+void Node::moveInto(Node& parent) {
+    setParentItem(&parent);
+    bringToFront();
+    tellParent();
+}
+
+void Node::liftIntoPopUps(Node& child) {
+    child.moveInto(Stage::get().popUps());
+    std::erase_if(ownPopUps, [](const auto& popUp) { return !popUp; });
+    ownPopUps.emplace_back(&child);
+}
+
+void Node::bringToFront() {
+    if (Node* parent = parentNode())
+        setZValue(++parent->topOrder);
+}
+
+void Node::sendToBack() {
+    if (Node* parent = parentNode())
+        setZValue(--parent->bottomOrder);
+}
+
+std::vector<Node*> Node::childNodes() const {
+    std::vector<Node*> nodes;
+    for (QGraphicsItem* item : childItems())
+        if (item->type() == UserType)
+            nodes.push_back(static_cast<Node*>(item));
+    return nodes;
+}
+
+void Node::setSize(QSizeF size) {
+    size = size.expandedTo({0, 0});
+    if (size == ownSize)
+        return;
+    prepareGeometryChange();
+    ownSize = size;
+    resized();
+    tellParent();
+}
+
+void Node::tellParent() {
+    if (Node* parent = parentNode())
+        parent->childrenChanged();
+}
+
+QRectF Node::area() const {
+    if (!ownSize.isEmpty())
+        return {{}, ownSize};
+    QRectF covered;
+    for (const Node* child : childNodes())
+        if (child->isShown())
+            covered |= child->areaInParent();
+    return covered;
+}
+
+void Node::centreOn(QPointF point) {
+    setPos(pos() + point - areaInParent().center());
+}
+
+void Node::centreOnStage() {
+    centreOn(parentItem() ? parentItem()->mapFromScene(Stage::bounds.center()) : Stage::bounds.center());
+}
+
+void Node::keepOnStage() {
+    const QRectF room = parentItem() ? parentItem()->mapRectFromScene(Stage::bounds) : Stage::bounds;
+    const QRectF own = areaInParent();
+    moveBy(std::max(room.left() - own.left(), std::min(0.0, room.right() - own.right())),
+        std::max(room.top() - own.top(), std::min(0.0, room.bottom() - own.bottom())));
+}
+
+void Node::setMirrored(bool mirrored) {
+    if (mirrored != isMirrored())
+        setStretch(-transform().m11(), transform().m22());
+}
+
+void Node::setEffects(const Effects& effects) {
+    if (effects == (ownEffects ? *ownEffects : Effects{}))
+        return;
+    ownEffects = effects == Effects{} ? nullptr : std::make_unique<Effects>(effects);
+    if (scene() && isVisible())
+        scene()->update();
+}
+
+const Effects& Node::effects() const {
+    static constexpr Effects none;
+    for (const Node* node = this; node; node = node->parentNode())
+        if (node->ownEffects)
+            return *node->ownEffects;
+    return none;
+}
+
+void Node::setModal(bool modal) {
+    if (modal && !modalVeil)
+        modalVeil = &add<Veil>("veil");
+    else if (!modal && modalVeil)
+        modalVeil->remove();
+}
+
+Node* Node::nodeAt(QPointF stagePoint) {
+    if (taps == Taps::none || !isVisible())
+        return nullptr;
+    const QPointF point = mapFromScene(stagePoint);
+    if ((flags() & ItemClipsChildrenToShape) && !boundingRect().contains(point))
+        return nullptr;
+    for (const auto children = childNodes(); Node * child : children | std::views::reverse)
+        if (Node* hit = child == modalVeil.get() ? nullptr : child->nodeAt(stagePoint))
+            return hit;
+    return taps != Taps::childrenOnly && stopsPointerAt(point) ? this : modalVeil.get();
+}
+
+bool Node::stopsPointerAt(QPointF point) const {
+    return (taps == Taps::solid || hasPointerListener) && area().contains(point);
+}
+
+void Node::on(const QString& type, const Owner& owner, Signal<Event>::Listener listener) {
+    hasPointerListener |= std::ranges::any_of(pointerEvents, [&](const char* name) { return type == name; });
+    eventListeners[type].add(owner, std::move(listener));
+}
+
+bool Node::listensFor(const QString& type) const {
+    const auto found = eventListeners.find(type);
+    return found != eventListeners.end() && found->second.hasListeners();
+}
+
+void Node::onTap(Action action) {
+    if (action)
+        on(Event::tap, [action = std::move(action)](const Event&) { action(); });
+}
+
+void Node::onRollOver(Action over, Action out) {
+    if (over)
+        on(Event::rollOver, [over = std::move(over)](const Event&) { over(); });
+    if (out)
+        on(Event::rollOut, [out = std::move(out)](const Event&) { out(); });
+}
+
+void Node::onLeave(Action action) {
+    const auto whileShowing = [this, action](const Event& event) {
+        if (isVisible() && (event.type == Event::rollOut || !holds(event.target)))
+            action();
+    };
+    on(Event::rollOut, whileShowing);
+    Stage::get().pressed.add(*this, whileShowing);
+}
+
+Node* Node::dispatch(Event event) {
+    event.target = this;
+    // The path is fixed first, since a listener may remove or move any node on it.
+    std::vector<Weak<Node>> path{this};
+    for (Node* node = parentNode(); node && event.bubbles; node = node->parentNode())
+        path.emplace_back(node);
+    for (const auto& step : path) {
+        Node* const node = step.get();
+        if (!node)
+            continue;
+        if (const auto found = node->eventListeners.find(event.type); found != node->eventListeners.end())
+            found->second.dispatch(event);
+        if (event.stopped)
+            return node;
+    }
+    return nullptr;
+}
+
+void Node::setHovered(bool hovered, QPointF position) {
+    if (std::exchange(isHovered, hovered) != hovered)
+        dispatch({.type = hovered ? Event::rollOver : Event::rollOut, .position = position});
+}
+
+Owner& Node::motion() {
+    if (!tweens)
+        tweens = std::make_unique<Owner>();
+    return *tweens;
+}
+
+QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemVisibleHasChanged) {
+        // So that a tip never outlives the thing it explains.
+        if (!value.toBool())
+            setHovered(false, {});
+        tellParent();
+    }
+    return value;
+}
+
+} // namespace velbor

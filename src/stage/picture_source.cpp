@@ -1,0 +1,124 @@
+#include "stage/picture_source.h"
+
+#include "core/clock.h"
+#include "core/trace.h"
+#include "platform/files.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <array>
+#include <cmath>
+
+namespace velbor {
+namespace {
+
+struct KnownPictures : PerRun<KnownPictures> {
+    QHash<QString, PictureSource::Shared> byPath;
+};
+
+PictureSource::Shared readPicture(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = dot > path.lastIndexOf(u'/') ? path.left(dot) : path;
+    for (const QString& file : {path, stem + ".png", stem + ".svg"})
+        if (const auto bytes = Files::get().read(file))
+            if (auto source = std::make_shared<const PictureSource>(file, *bytes); !source->size().isEmpty())
+                return source;
+    return nullptr;
+}
+
+/// Where the three bands of a nine-slice begin and end along one side.
+std::array<int, 4> bands(int length, int border) {
+    border = std::min(border, length / 2);
+    return {0, border, length - border, length};
+}
+
+} // namespace
+
+PictureSource::Shared PictureSource::find(const QString& address) {
+    const QString path = address.section(u'?', 0, 0);
+    auto& known = KnownPictures::get().byPath;
+    Shared source = known.value(path);
+    if (!source && (source = readPicture(path)))
+        known.insert(path, source);
+    return source;
+}
+
+PictureSource::Shared PictureSource::require(const QString& path) {
+    Shared source = find(path);
+    if (!source)
+        traceContentFault("No picture " + path);
+    return source;
+}
+
+void PictureSource::load(const Owner& owner, const QString& path, std::function<void(const Shared&)> done) {
+    Clock::get().soon(owner, [path, done = std::move(done)] { done(find(path)); });
+}
+
+PictureSource::PictureSource(QString path, const QByteArray& bytes) : ownPath(std::move(path)) {
+    if (!ownPath.endsWith(".svg")) {
+        raster.loadFromData(bytes);
+        return;
+    }
+    svg = std::make_unique<QSvgRenderer>(bytes);
+    if (QXmlStreamReader xml{bytes}; xml.readNextStartElement())
+        slice = xml.attributes().value("data-slice").toDouble();
+}
+
+PictureSource::~PictureSource() = default;
+
+QSizeF PictureSource::size() const {
+    return svg ? svg->defaultSize() : raster.size();
+}
+
+void PictureSource::draw(QPainter& painter, const QRectF& target) const {
+    if (slice > 0 && target.size() != size())
+        drawSliced(painter, target);
+    else
+        drawWhole(painter, target);
+}
+
+void PictureSource::drawWhole(QPainter& painter, const QRectF& target) const {
+    if (svg)
+        svg->render(&painter, target);
+    else
+        painter.drawImage(target, raster);
+}
+
+QImage PictureSource::toImage(QSize pixels) const {
+    QImage image{pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawWhole(painter, image.rect());
+    return image;
+}
+
+void PictureSource::drawSliced(QPainter& painter, const QRectF& target) const {
+    // Cut in device pixels, so that no seam shows between the pieces.
+    const double scale = std::sqrt(std::abs(painter.transform().determinant()));
+    const QImage whole = toImage((size() * scale).toSize());
+    const QSize pixels = (target.size() * scale).toSize().expandedTo({1, 1});
+    const int border = qRound(slice * scale);
+    const auto fromX = bands(whole.width(), std::min(border, (whole.width() - 1) / 2)),
+               toX = bands(pixels.width(), border);
+    const auto fromY = bands(whole.height(), std::min(border, (whole.height() - 1) / 2)),
+               toY = bands(pixels.height(), border);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(target.topLeft());
+    painter.scale(1 / scale, 1 / scale);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const auto piece = [&](const auto& x, const auto& y) {
+                return QRect{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
+            };
+            if (!piece(toX, toY).isEmpty() && !piece(fromX, fromY).isEmpty())
+                painter.drawImage(piece(toX, toY), whole.copy(piece(fromX, fromY)));
+        }
+    painter.restore();
+}
+
+} // namespace velbor

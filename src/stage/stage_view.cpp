@@ -1,0 +1,77 @@
+#include "stage/stage_view.h"
+
+#include "stage/stage.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace velbor {
+
+StageView::StageView() : QGraphicsView(&Stage::get().scene()) {
+    setViewportUpdateMode(FullViewportUpdate);
+    setOptimizationFlags(DontAdjustForAntialiasing);
+    setFrameShape(NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(Stage::width, Stage::height);
+}
+
+void StageView::resizeEvent(QResizeEvent* event) {
+    const double factor = std::min(width() / Stage::bounds.width(), height() / Stage::bounds.height());
+    setTransform(QTransform::fromScale(factor, factor));
+    QGraphicsView::resizeEvent(event);
+}
+
+void StageView::drawForeground(QPainter* painter, const QRectF&) {
+    // Covering what hangs over the stage's edge costs less than clipping every node.
+    painter->save();
+    painter->resetTransform();
+    for (const QRect& margin : QRegion{rect()} - viewportTransform().mapRect(Stage::bounds).toRect())
+        painter->fillRect(margin, Qt::black);
+    painter->restore();
+}
+
+void StageView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        input.press(toStage(event->position()));
+}
+
+void StageView::mouseMoveEvent(QMouseEvent* event) {
+    // A finger does not hover: Qt makes up a move to where it lands.
+    if (event->buttons() || event->deviceType() != QInputDevice::DeviceType::TouchScreen)
+        input.move(toStage(event->position()));
+}
+
+void StageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        input.release(toStage(event->position()));
+}
+
+void StageView::wheelEvent(QWheelEvent* event) {
+    input.wheel(toStage(event->position()), event->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep});
+}
+
+bool StageView::event(QEvent* event) {
+    // Tab is a key like any other; Qt would walk its own chain of focus.
+    if (event->type() != QEvent::KeyPress)
+        return QGraphicsView::event(event);
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+}
+
+void StageView::keyPressEvent(QKeyEvent* event) {
+    if (QGraphicsItem* typing = scene()->focusItem())
+        scene()->sendEvent(typing, event);
+    if (!event->isAutoRepeat())
+        Stage::get().keyPressed.dispatch(event->key());
+}
+
+void StageView::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        Stage::get().keyReleased.dispatch(event->key());
+}
+
+} // namespace velbor

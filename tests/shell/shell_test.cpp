@@ -1,0 +1,134 @@
+#include "platform/files.h"
+#include "shell/alert_show.h"
+#include "shell/bundle.h"
+#include "shell/game_module_manager.h"
+#include "shell/sound.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+using namespace ModuleDictionary;
+
+struct Modules : testing::Test {
+    struct Lasting : Dialog, IDialogAlways {};
+
+    Modules() {
+        for (const char* name : {LOGGING, MAPLOADER, MAINUI, CHATUI, FIGHTNEWEX})
+            manager.addMaker<Module>(name);
+        manager.addMaker<Dialog>(MALL);
+        manager.addMaker<Lasting>(HEROCOPY);
+        manager._onLoadComplete.add(owner, [this] { log << "complete"; });
+        manager._onLoadOneComplete.add(
+            owner, [this](const QString& name, bool first) { log << name + (first ? "" : " again"); });
+    }
+
+    QStringList settled() {
+        Clock::get().advance(0ms);
+        return std::exchange(log, {});
+    }
+
+    GameModuleManager& manager = GameModuleManager::get();
+    Owner owner;
+    QStringList log;
+};
+
+TEST_F(Modules, AListWaitsForTheMapsBackgroundAndForTheFight) {
+    loadMultiModule({MAPLOADER, MAINUI, CHATUI});
+    EXPECT_FALSE(findModule(MAPLOADER));
+    EXPECT_THAT(settled(), ElementsAre(MAPLOADER));
+    manager._loadMapComplete.dispatch();
+    EXPECT_THAT(settled(), ElementsAre(MAINUI, CHATUI, "complete"));
+
+    loadMultiModule({FIGHTNEWEX});
+    EXPECT_THAT(settled(), ElementsAre(FIGHTNEWEX));
+    manager.getDataByName(FIGHTNEWEX)->dispatch({.type = GameModuleEvent::CREATE_COMPLETE, .param = FIGHTPVE});
+    loadMultiModule({MAINUI, CHATUI});
+    EXPECT_THAT(settled(), ElementsAre("complete", "MainUI again", "complete", "ChatUI again"));
+}
+
+TEST_F(Modules, OneThatIsNotShippedFailsAndTakesTheBarAway) {
+    loadMultiModule({FIGHTPVE, CHATUI});
+    EXPECT_THAT(settled(), ElementsAre("complete"));
+    EXPECT_THAT(tracedLines(), Contains(HasText("module/FightPVE")));
+    EXPECT_FALSE(findModule(FIGHTPVE));
+}
+
+TEST_F(Modules, ClosingAllSparesTheMarkedAndALoginsEndSparesTheLoginScreen) {
+    loadMultiModule({LOGGING, MALL, HEROCOPY});
+    settled();
+    closeAllDialog();
+    EXPECT_FALSE(isModuleShowing(MALL));
+    EXPECT_TRUE(isModuleShowing(HEROCOPY) && isModuleShowing(LOGGING));
+
+    loadModule(MAINUI);
+    manager.dropGameModules();
+    EXPECT_THAT(settled(), IsEmpty());
+    EXPECT_FALSE(findModule(HEROCOPY));
+    EXPECT_TRUE(findModule(LOGGING));
+}
+
+TEST(Alerts, BoxesStackAndRunTheButtonsFunctionBeforeTheCallback) {
+    StageRig rig;
+    QStringList log;
+    const Lifeline first = AlertShow::pop("<b>甲</b>",
+        {.callback = [&] { log << "closed " + rig.alertText(); }, .onSure = [&] { log << "sure " + rig.alertText(); }});
+    auto caller = std::make_unique<Owner>();
+    AlertShow::pop("乙", {.onCancel = [&] { log << "cancel"; }, .owner = caller.get()});
+    caller.reset();
+    rig.cancelAlert();
+    EXPECT_TRUE(first);
+    EXPECT_EQ(rig.get("alert").pos(), QPointF(342, 237));
+    rig.confirmAlert();
+    EXPECT_THAT(log, ElementsAre("sure <b>甲</b>", "closed "));
+    EXPECT_FALSE(first);
+}
+
+TEST(Alerts, ASecondNoticeKeepsTheFirstsDeadline) {
+    StageRig rig;
+    AlertShow::info("甲");
+    rig.wait(1s);
+    AlertShow::info("乙");
+    EXPECT_EQ(rig.noticeText(), "乙");
+    rig.wait(500ms);
+    EXPECT_EQ(rig.noticeText(), "");
+}
+
+TEST(Sound, MusicNeverPlaysTwiceAndTheStoredSwitchesHold) {
+    const FakeDevice device;
+    auto& sounds = SoundManager::get();
+    AllGameSound::init();
+    AllGameSound::BGMute(true);
+    AllGameSound::readLocalStorage();
+    sounds.playSound(AllGameSound::BG);
+    sounds.playSound(AllGameSound::BG);
+    EXPECT_TRUE(device->sounds.front().isStopped);
+    const auto& music = device->sounds.back();
+    EXPECT_EQ(music.volume, 0);
+
+    playEffect(AllGameSound::OPEN);
+    EXPECT_EQ(device->sounds.back().volume, 1);
+    sounds.BGSoundMute(false);
+    sounds.EffSoundMute(true);
+    sounds.EffSoundMute(false);
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_EQ(device->sounds.back().volume, 0);
+}
+
+TEST(Bundles, ReadListsAndSurviveAMissingKey) {
+    Files::get().substitute("locale/zh_CN/Test.ini", "# a=b\nnames = 甲, 乙 ,丙\nlines=a=1\\nb\\s\n");
+    const Bundle text{"Test"};
+    EXPECT_THAT(text.list("names"), ElementsAre("甲", "乙", "丙"));
+    EXPECT_EQ(text("lines"), "a=1\nb ");
+    allowContentFaults();
+    EXPECT_EQ(text("gone"), "gone");
+    EXPECT_THAT(tracedLines(), Contains(HasText("gone")));
+}
+
+TEST(Files, NoAddressLeadsOutOfTheContent) {
+    EXPECT_TRUE(Files::get().exists("locale/zh_CN/utils.ini?v=1"));
+    EXPECT_FALSE(Files::get().read("locale/../../velbor-tests"));
+}
+
+} // namespace
+} // namespace velbor

@@ -1,0 +1,74 @@
+#include "stage/clip.h"
+#include "stage/tween.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+ClipClass soldier() {
+    return ClipFile::parse(R"({
+        "parts": {"body": "<rect x='-10' y='-20' width='20' height='20' fill='#ff0000'/>"},
+        "clips": {
+            "flag": {"layers": [{"part": "body", "keys": [{"frame": 1}]}]},
+            "soldier": {"frames": 20, "labels": {"stand": 1, "fire": 11},
+                "actions": {
+                    "10": [{"play": "stand", "unless": "held"}, {"send": "idle", "to": "self", "if": "held"}],
+                    "20": [{"play": "stand"}, {"send": "fired"}]},
+                "layers": [
+                    {"part": "body", "keys": [{"frame": 1}, {"frame": 11, "tween": true}, {"frame": 19, "x": 80}]},
+                    {"name": "banner", "clip": "flag", "keys": [{"frame": 11, "y": -50}]}]}}})")
+        ->findClass("soldier");
+}
+
+TEST(Clip, FrameActionsLoopJumpAndReportToTheHolder) {
+    Node holder;
+    auto& clip = holder.add<Clip>("clip", soldier());
+    QStringList log;
+    holder.on("fired", [&](const Event&) { log << clip.currentLabel(); });
+    clip.on("idle", [&](const Event&) { clip.stop(); });
+
+    Clock::get().advanceFrames(100);
+    EXPECT_EQ(clip.currentLabel(), "stand");
+    EXPECT_FALSE(clip.child("banner")->isVisible());
+    EXPECT_FALSE(clip.gotoAndPlay("fly"));
+    clip.gotoAndPlay("fire");
+    EXPECT_TRUE(clip.child("banner")->isVisible());
+    Clock::get().advanceFrames(9);
+    EXPECT_THAT(log, ElementsAre("stand"));
+
+    clip.setClipFlag("held", true);
+    Clock::get().advanceFrames(30);
+    EXPECT_EQ(clip.currentFrame(), 10);
+    EXPECT_FALSE(Clock::get().nextDue());
+}
+
+TEST(Clip, IsDrawnTweenedMirroredAndShadedAtTheWindowsScale) {
+    StageRig rig{{2500, 1300}};
+    auto& clip = Stage::get().content().add<Clip>("clip", {.at = {200, 200}, .of = soldier()});
+    clip.gotoAndStop(15);
+    EXPECT_EQ(rig.screenshot().pixel(2 * 240, 2 * 190), 0xFFFF0000);
+    clip.setMirrored(true);
+    clip.setEffects({.brightness = 0.5});
+    const QImage image = rig.screenshot();
+    EXPECT_EQ(image.pixel(2 * 240, 2 * 190), 0xFF000000);
+    EXPECT_EQ(image.pixel(2 * 160, 2 * 190), 0xFF7F0000);
+}
+
+TEST(Tween, EndsExactlyOnItsTargetUnlessReplacedOrRemoved) {
+    Node holder;
+    Node& node = holder.add<Node>("node");
+    QStringList log;
+    tween(node, {.duration = 1s, .x = 500, .onComplete = [&] { log << "first"; }});
+    Clock::get().advance(500ms);
+    tween(node, {.duration = 1s, .x = -217, .easing = QEasingCurve::OutExpo, .onComplete = [&] { log << "second"; }});
+    Clock::get().advance(2s);
+    EXPECT_EQ(node.x(), -217);
+    tween(node, {.alpha = 0, .onComplete = [&] { log << "third"; }});
+    node.remove();
+    Clock::get().advance(1s);
+    EXPECT_THAT(log, ElementsAre("second"));
+    EXPECT_FALSE(Clock::get().nextDue());
+}
+
+} // namespace
+} // namespace velbor

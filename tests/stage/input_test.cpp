@@ -1,0 +1,130 @@
+#include "stage/controls/drop_down.h"
+#include "stage/controls/scroll_area.h"
+#include "stage/controls/text_input.h"
+#include "stage/drag_and_drop.h"
+#include "stage/shapes.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+struct Input : testing::Test {
+    StageRig rig{{2400, 1080}};
+    Node& screen = Stage::get().content().add<Node>("screen");
+    QStringList log;
+
+    Action logs(const QString& line) {
+        return [this, line] { log << line; };
+    }
+};
+
+TEST_F(Input, ATapBubblesFromTheTopmostListenerAndSkipsWhatIsOnlyDrawn) {
+    screen.onTap(logs("screen"));
+    screen.add<Button>("under", {.at = {100, 100}, .onTap = logs("under")});
+    auto& over = screen.add<Button>("over", {.at = {100, 100}, .onTap = logs("over")});
+    screen.add<Label>("caption", {.at = {100, 100}, .size = {120, 44}, .text = "x"});
+    rig.tapAt({150, 120});
+    over.setEnabled(false);
+    rig.tapAt({150, 120});
+    over.hide();
+    rig.tapAt({150, 120});
+    EXPECT_THAT(log, ElementsAre("over", "screen", "under", "screen"));
+}
+
+TEST_F(Input, AButtonMayRemoveItsOwnModalWindow) {
+    screen.add<Button>("behind", {.at = {600, 300}, .onTap = logs("behind")});
+    Node& window = screen.addPopUp<Node>("window");
+    window.setModal(true);
+    window.add<Button>("close", {.onTap = [&] { window.remove(); }});
+    EXPECT_THROW(rig.tap("behind"), std::runtime_error);
+    rig.tap("window/close");
+    rig.tap("behind");
+    EXPECT_THAT(log, ElementsAre("behind"));
+}
+
+TEST_F(Input, AHeldFingerRollsOverAndFiresNoTap) {
+    auto& button = screen.add<Button>("item", {.at = {100, 100}, .onTap = logs("tap")});
+    button.onRollOver(logs("over"), logs("out"));
+    rig.hold("item");
+    rig.release();
+    rig.hover("item");
+    button.hide();
+    EXPECT_THAT(log, ElementsAre("over", "out", "over", "out"));
+}
+
+TEST_F(Input, AListScrollsByFingerWheelAndThumbWithoutTappingItsRows) {
+    auto& list = screen.add<ScrollArea>("list", {.at = {100, 100}, .size = {200, 200}});
+    for (int row = 0; row < 20; ++row)
+        list.append<Button>("row" + str(row), 0, Button::Options{.size = {170, 50}, .onTap = logs(str(row))});
+    rig.dragBetween({150, 280}, {150, 180});
+    EXPECT_NEAR(list.offset(), 100, 1);
+    rig.wheelAt({150, 200}, 5);
+    EXPECT_EQ(list.offset(), 0);
+    rig.dragBetween({292, 120}, {292, 400});
+    EXPECT_EQ(list.offset(), 800);
+    rig.tapAt({150, 80});
+    rig.tap("row3");
+    EXPECT_THAT(log, ElementsAre("3"));
+
+    list.content.removeChildren();
+    rig.settle();
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_FALSE(rig.shows("scrollBar"));
+}
+
+TEST_F(Input, ADropCarriesItsPayloadToTheTarget) {
+    auto& source = screen.add<Box>("source", {.at = {100, 100}, .size = {50, 50}});
+    makeDraggable(source, [&] {
+        return Drag{
+            .payload = 7, .picture = std::make_unique<Label>(), .onEnd = [&](bool taken) { log << str(taken + 0); }};
+    });
+    screen.add<Box>("target", {.at = {400, 100}, .size = {50, 50}}).on(Event::drop, [&](const Event& event) {
+        log << event.param.toString();
+        event.stop();
+    });
+    rig.drag("source", "target");
+    rig.dragBetween({120, 120}, {700, 500});
+    EXPECT_THAT(log, ElementsAre("7", "1", "0"));
+    EXPECT_FALSE(rig.find("dragged"));
+}
+
+TEST_F(Input, TypingIsFilteredAndLimitedAndCodesBecomePictures) {
+    auto& digits =
+        screen.add<TextInput>("digits", {.at = {100, 100}, .maxChars = 3, .allowed = "0-9", .onEnter = logs("enter")});
+    rig.type("digits", "1a2");
+    rig.pressKey(Qt::Key_3, "3");
+    rig.pressKey(Qt::Key_4, "4");
+    rig.pressKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(digits.text(), "123");
+    EXPECT_THAT(log, ElementsAre("enter"));
+
+    auto& line = screen.add<TextInput>("line", {.at = {100, 200}});
+    line.setShortcuts({{"#01", "images/icons/gold"}});
+    rig.type("line", "你好#01<b>");
+    const TextInput::Content typed{"你好\uFFFC<b>", {"images/icons/gold"}};
+    EXPECT_EQ(line.content(), typed);
+    line.setContent(typed);
+    EXPECT_EQ(line.content(), typed);
+    rig.tapAt({900, 500});
+    EXPECT_FALSE(Stage::get().isTyping());
+
+    screen.add<TextInput>("secret", {.at = {100, 300}, .password = true});
+    rig.type("secret", "aab1");
+    EXPECT_EQ(rig.textOf("secret"), "aab1");
+}
+
+TEST_F(Input, ALinkReportsItsEventAndADropDownItsChoice) {
+    auto& label = screen.add<Label>("talk", {.at = {100, 100}, .size = {120, 0}, .wrap = true});
+    label.setMarkup("请你马上动身前往" + Markup{"酒馆"}.linked("2,2"));
+    label.onLink([&](const QString& event) { log << event; });
+    rig.tapLink("talk", "酒馆");
+    screen.add<DropDown>(
+        "choice", {.at = {100, 590}, .items = {"甲", "乙"}, .onSelect = [&](int index) { log << str(index); }});
+    rig.tap("choice");
+    rig.tap("dropDownList/'乙'");
+    EXPECT_THAT(log, ElementsAre("2,2", "1"));
+    EXPECT_EQ(rig.textOf("choice"), "乙");
+}
+
+} // namespace
+} // namespace velbor

@@ -1,0 +1,299 @@
+#include "tests/support/stage_rig.h"
+
+#include "stage/controls/scroll_area.h"
+#include "stage/controls/text_input.h"
+#include "stage/stage_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+#include <stdexcept>
+
+namespace velbor {
+namespace {
+
+/// The node and all within it, from the bottom up.
+void collect(Node& node, std::vector<Node*>& into) {
+    into.push_back(&node);
+    for (Node* child : node.childNodes())
+        collect(*child, into);
+}
+
+std::vector<Node*> treeOf(Node& node) {
+    std::vector<Node*> nodes;
+    collect(node, nodes);
+    return nodes;
+}
+
+std::optional<QString> ownText(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return label->text();
+    if (const auto* input = dynamic_cast<const TextInput*>(&node))
+        return input->text();
+    return std::nullopt;
+}
+
+bool fits(const Node& node, const QString& step) {
+    return step.startsWith(u'\'') ? ownText(node) == step.mid(1).chopped(1) : node.nodeName() == step;
+}
+
+void scrollTo(const Node& node) {
+    for (Node* above = node.parentNode(); above; above = above->parentNode())
+        if (auto* list = dynamic_cast<ScrollArea*>(above); list && list->content.holds(&node))
+            list->reveal(node);
+}
+
+[[noreturn]] void endTest(const QString& why) {
+    throw std::runtime_error{why.toStdString()};
+}
+
+} // namespace
+
+StageRig::StageRig(QSize size) : view(std::make_unique<StageView>()) {
+    view->resize(size);
+    view->show();
+    view->activateWindow();
+    view->setFocus();
+    // Painting every step would take most of a test's time; a screenshot paints on demand.
+    view->viewport()->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+}
+
+StageRig::~StageRig() = default;
+
+void StageRig::settle() {
+    do {
+        Clock::get().advance(0ms);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (Clock::get().nextDue().value_or(Millis::max()) <= Clock::get().now());
+}
+
+void StageRig::wait(Millis span) {
+    // In steps, so that replies arrive while the time passes.
+    const Millis step = span > 60s ? 1s : 100ms;
+    for (settle(); span > 0ms; span -= step) {
+        Clock::get().advance(std::min(span, step));
+        settle();
+    }
+}
+
+bool StageRig::waitUntil(const std::function<bool()>& condition, Millis limit) {
+    for (settle(); !condition(); limit -= 100ms) {
+        if (limit <= 0ms) {
+            ADD_FAILURE() << "Waited in vain. The stage shows: " << textsOf().join(" | ");
+            return false;
+        }
+        wait(100ms);
+    }
+    return true;
+}
+
+Node* StageRig::find(const QString& path) const {
+    std::vector<Node*> candidates{&Stage::get().root()};
+    for (const QString& step : path.split(u'/', Qt::SkipEmptyParts)) {
+        std::vector<Node*> next;
+        for (Node* outer : candidates)
+            for (Node* node : treeOf(*outer))
+                if (node != outer && fits(*node, step))
+                    next.push_back(node);
+        candidates = std::move(next);
+    }
+    const auto visible =
+        std::find_if(candidates.rbegin(), candidates.rend(), [](Node* node) { return node->isVisible(); });
+    return visible != candidates.rend() ? *visible : candidates.empty() ? nullptr : candidates.back();
+}
+
+void StageRig::failToFind(const QString& path) const {
+    Node* outer = find(path.section(u'/', 0, -2));
+    QStringList names;
+    for (const Node* node : treeOf(outer ? *outer : Stage::get().root()))
+        if (node->isVisible())
+            names << node->nodeName();
+    names.removeDuplicates();
+    endTest("There is no " + path + " of that type. Alert: \"" + alertText() + "\". Visible: " + names.join(' '));
+}
+
+bool StageRig::shows(const QString& path) const {
+    const Node* node = find(path);
+    return node && node->isVisible() && node->effectiveOpacity() > 0 && node->areaOnStage().intersects(Stage::bounds);
+}
+
+QString StageRig::textOf(const QString& path) const {
+    return ownText(get(path)).value_or(textsOf(path).value(0));
+}
+
+QStringList StageRig::textsOf(const QString& path) const {
+    QStringList texts;
+    for (const Node* node : treeOf(get(path)))
+        if (const auto text = ownText(*node); node->isVisible() && text && !text->isEmpty())
+            texts << *text;
+    return texts;
+}
+
+QString StageRig::alertText() const {
+    return find("alert") ? textOf("alert/_textArea") : QString{};
+}
+
+QString StageRig::noticeText() const {
+    return find("notice") ? textOf("notice/_textArea") : QString{};
+}
+
+std::optional<QPointF> StageRig::reach(Node& node) const {
+    if (!node.isVisible())
+        return std::nullopt;
+    const QRectF box = node.areaOnStage() & Stage::bounds;
+    if (box.isEmpty())
+        return std::nullopt;
+    for (const double down : {0.5, 0.25, 0.75})
+        for (const double across : {0.5, 0.25, 0.75}) {
+            const QPointF point = box.topLeft() + QPointF{box.width() * across, box.height() * down};
+            // A label or picture is reached through the control that it lies on.
+            const Node* hit = Stage::get().root().nodeAt(point);
+            if (hit && (node.holds(hit) || (hit->holds(&node) && hit->listensFor(Event::tap))))
+                return point;
+        }
+    return std::nullopt;
+}
+
+QPointF StageRig::pointOf(const QString& path) const {
+    Node& node = get(path);
+    scrollTo(node);
+    if (const auto point = reach(node))
+        return *point;
+    QString cover;
+    for (const Node* hit = Stage::get().root().nodeAt(node.areaOnStage().center()); hit; hit = hit->parentNode())
+        cover.prepend("/" + hit->nodeName());
+    endTest(path +
+            (node.isVisible() ? " is covered, off the stage or deaf; a tap there reaches " + cover : " is hidden") +
+            ". Alert: \"" + alertText() + "\"");
+}
+
+void StageRig::tap(const QString& path) {
+    tapAt(pointOf(path));
+}
+
+void StageRig::tapLink(const QString& path, const QString& words) {
+    for (Node* node : treeOf(get(path))) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (!label || !label->isVisible())
+            continue;
+        for (qsizetype at = label->text().indexOf(words); at >= 0; at = label->text().indexOf(words, at + 1)) {
+            const QPointF local = label->characterCentre(static_cast<int>(at));
+            if (!label->linkAt(local))
+                continue;
+            scrollTo(*label);
+            if (const QPointF point = label->mapToScene(local);
+                Stage::bounds.contains(point) && Stage::get().root().nodeAt(point) == label)
+                return tapAt(point);
+        }
+    }
+    endTest("No link \"" + words + "\" is in reach within " + path + ", which shows: " + textsOf(path).join(" | "));
+}
+
+void StageRig::hold(const QString& path, Millis span) {
+    pressAt(pointOf(path));
+    wait(span);
+}
+
+void StageRig::hover(const QString& path) {
+    moveTo(pointOf(path));
+}
+
+void StageRig::drag(const QString& from, const QString& to) {
+    dragBetween(pointOf(from), get(to).areaOnStage().center());
+}
+
+void StageRig::type(const QString& path, const QString& text) {
+    tap(path);
+    get<TextInput>(path).selectAll();
+    pressKey(Qt::Key_Backspace);
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(view.get(), &event);
+    settle();
+}
+
+void StageRig::sendMouse(int type, QPointF point) {
+    pointer = point;
+    const QPointF local = view->toWindow(point);
+    QMouseEvent event{static_cast<QEvent::Type>(type), local, view->mapToGlobal(local),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, isDown ? Qt::LeftButton : Qt::NoButton,
+        Qt::NoModifier};
+    QCoreApplication::sendEvent(view->viewport(), &event);
+    settle();
+}
+
+void StageRig::tapAt(QPointF point) {
+    pressAt(point);
+    release();
+}
+
+void StageRig::pressAt(QPointF point) {
+    isDown = true;
+    sendMouse(QEvent::MouseButtonPress, point);
+}
+
+void StageRig::moveTo(QPointF point) {
+    sendMouse(QEvent::MouseMove, point);
+}
+
+void StageRig::release() {
+    isDown = false;
+    sendMouse(QEvent::MouseButtonRelease, pointer);
+}
+
+void StageRig::dragBetween(QPointF from, QPointF to) {
+    constexpr int steps = 4;
+    pressAt(from);
+    for (int step = 1; step <= steps; ++step) {
+        moveTo(from + (to - from) * step / steps);
+        wait(step < steps ? 20ms : 120ms);
+    }
+    release();
+}
+
+void StageRig::wheelAt(QPointF point, int notches) {
+    const QPointF local = view->toWindow(point);
+    QWheelEvent event{local, view->mapToGlobal(local), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false};
+    QCoreApplication::sendEvent(view->viewport(), &event);
+    settle();
+}
+
+void StageRig::pressKey(Qt::Key key, const QString& text) {
+    keyDown(key, text);
+    keyUp(key);
+}
+
+void StageRig::keyDown(Qt::Key key, const QString& text) {
+    QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier, text};
+    QCoreApplication::sendEvent(view.get(), &event);
+    settle();
+}
+
+void StageRig::keyUp(Qt::Key key) {
+    QKeyEvent event{QEvent::KeyRelease, key, Qt::NoModifier};
+    QCoreApplication::sendEvent(view.get(), &event);
+    settle();
+}
+
+QImage StageRig::screenshot() {
+    settle();
+    view->viewport()->setUpdatesEnabled(true);
+    const QImage image = view->grab().toImage();
+    view->viewport()->setUpdatesEnabled(false);
+    return image;
+}
+
+void StageRig::shot(const QString& featureAndName) {
+    const QImage image = screenshot();
+    if (const QString gallery = qEnvironmentVariable("VELBOR_GALLERY"); !gallery.isEmpty()) {
+        const QFileInfo file{gallery + "/" + featureAndName + ".png"};
+        QDir{}.mkpath(file.path());
+        EXPECT_TRUE(image.save(file.filePath(), nullptr, 80)) << file.filePath();
+    }
+}
+
+} // namespace velbor
