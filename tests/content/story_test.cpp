@@ -49,6 +49,7 @@ TEST_F(Story, ItsNpcsAreThoseOfTheMaps) {
         EXPECT_TRUE(firstStage.contains(id));
         EXPECT_TRUE(!placed.contains(id) || placed.at(id).text(6) == npc["name"].toString());
         EXPECT_TRUE(!npc.has("fightTeam") || teams.contains(npc["fightTeam"].toInt()));
+        EXPECT_TRUE(Files::get().exists("assets/DialogHead/" + npc["head"].toString() + "_2.svg"));
     }
 }
 
