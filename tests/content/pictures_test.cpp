@@ -15,9 +15,8 @@ bool hasClip(const QString& folder, const QString& name) {
 
 /// The clip of the item pictures in which the game looks for an item.
 const char* familyOf(int itemId) {
-    const std::map<int, const char*> byLastId{{10999, "ItemSupply"},   {12999, "ItemSkillBook"}, {13999, "BombMaterial"},
-                                              {18999, "ItemFunction"}, {19999, "ItemTask"},      {40000, "HeroEquip"},
-                                              {79999, "ItemBomb"}};
+    const std::map<int, const char*> byLastId{{10999, "ItemSupply"}, {12999, "ItemSkillBook"}, {13999, "BombMaterial"},
+        {18999, "ItemFunction"}, {19999, "ItemTask"}, {40000, "HeroEquip"}, {79999, "ItemBomb"}};
     const auto family = byLastId.lower_bound(itemId);
     return family != byLastId.end() ? family->second : "";
 }

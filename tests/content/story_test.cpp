@@ -1,6 +1,5 @@
+#include "sandbox/game/catalogue.h"
 #include "tests/content/shipped_sheets.h"
-
-#include <QFile>
 
 namespace velbor::shipped {
 namespace {
@@ -27,13 +26,7 @@ protected:
             EXPECT_TRUE(items.contains(item[0].toInt())) << "task " << task["id"].toInt();
     }
 
-    static Value read() {
-        QFile file{STORY_FILE};
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return json(file.readAll().toStdString());
-    }
-
-    const Value story = read();
+    const Value story = sandbox::Catalogue{}.story;
     const RowsById items = byId("allItems");
     const std::map<int, int> firstStage = firstStageOfNpcs();
     std::map<int, Value> npcs;

@@ -6,7 +6,8 @@ namespace velbor {
 namespace {
 
 QByteArray sheetHolding(const QByteArray& word) {
-    return "<Workbook><Worksheet><Table><Row><Cell><Data>" + word + "</Data></Cell></Row></Table></Worksheet></Workbook>";
+    return "<Workbook><Worksheet><Table><Row><Cell><Data>" + word +
+           "</Data></Cell></Row></Table></Worksheet></Workbook>";
 }
 
 class ConfigLoading : public testing::Test {
@@ -15,7 +16,7 @@ protected:
         std::vector<ConfigFile> files;
         for (const QByteArray name : {"a", "b", "c"}) {
             files.push_back({"cfg/" + name + ".xml",
-                             [this](const Spreadsheet& sheet) { events.append(sheet.rows().front().text(0)); }});
+                [this](const Spreadsheet& sheet) { events.append(sheet.rows().front().text(0)); }});
             Files::get().substitute(files.back().path, sheetHolding(name));
         }
         manager.setConfigFiles(std::move(files));
