@@ -78,7 +78,7 @@ void MapData::getBasePlayerInfo(const Value& rows) {
 
 void MapData::getAllPlayer(const Value& uids) {
     currBasePlayers.clear();
-    welcome(recordsOf(uids.items(), std::mem_fn(&Value::toInt)));
+    welcome(intsOf(uids));
 }
 
 void MapData::welcome(const std::vector<int>& uids) {
