@@ -24,7 +24,7 @@ public:
     virtual void hideCanvs(int index) = 0;
     /// Shows the new-mail marker.
     virtual void newmail() = 0;
-    /// Called by the bag, whose button blinks while it is full.
+    /// The bag calls this, to no effect: its button blinks by the counts of the bag push.
     virtual void backpackfull() = 0;
 };
 
