@@ -43,7 +43,7 @@ void storeBy(std::vector<Record>& records, Field field, Record record) {
 /// One record for each of a sheet's rows or a reply's items, made by `read`.
 template <class Rows, class Read>
 auto recordsOf(const Rows& rows, Read read) {
-    std::vector<decltype(read(*rows.begin()))> records;
+    std::vector<std::decay_t<decltype(read(*rows.begin()))>> records;
     for (const auto& row : rows)
         records.push_back(read(row));
     return records;

@@ -22,13 +22,19 @@ void TeamMember::init(const Value& row) {
 
 void TeamData::getTeamMembers(const Value& data) {
     const auto formerMembers = std::exchange(teamMembers, recordsOf<TeamMember>(data));
-    const int ownId = RoleData::get().id;
-    const TeamMember* self = findBy(teamMembers, &TeamMember::id, ownId);
+    const TeamMember* self = findBy(teamMembers, &TeamMember::id, RoleData::get().id);
     selfCaptain = self ? self->captain : TeamMember::MEMBER;
-    if (OnFightPrepare)
-        tellPreparation(formerMembers);
-    showTeam();
-    askForSceneList();
+    if (nowInTeam()) {
+        if (OnFightPrepare)
+            tell(ModuleDictionary::TEAMFIGHTPREPARE, &ITeamPrepare::deleteMember, leaversOf(formerMembers));
+        showTeam();
+        askForSceneList();
+    } else {
+        askForSceneList();
+        showTeam();
+        if (OnFightPrepare)
+            tell(ModuleDictionary::TEAMFIGHTPREPARE, &ITeamPrepare::closeWindow);
+    }
 }
 
 void TeamData::changeCaptain(int uid) {
@@ -70,17 +76,12 @@ void TeamData::askForSceneList() const {
         CToS::CToS_GetSceneUsers(map->CurrMapID(), currPage);
 }
 
-void TeamData::tellPreparation(const std::vector<TeamMember>& formerMembers) const {
-    auto* preparation = getDataByName<ITeamPrepare>(ModuleDictionary::TEAMFIGHTPREPARE);
-    if (!preparation)
-        return;
-    if (!nowInTeam())
-        return preparation->closeWindow();
+std::vector<int> TeamData::leaversOf(const std::vector<TeamMember>& formerMembers) const {
     std::vector<int> leavers;
     for (const auto& member : formerMembers)
         if (!InTeam(member.id))
             leavers.push_back(member.id);
-    preparation->deleteMember(leavers);
+    return leavers;
 }
 
 } // namespace velbor

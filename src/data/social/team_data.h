@@ -72,7 +72,7 @@ public:
 private:
     void showTeam() const;
     void askForSceneList() const;
-    void tellPreparation(const std::vector<TeamMember>& formerMembers) const;
+    std::vector<int> leaversOf(const std::vector<TeamMember>& formerMembers) const;
 };
 
 } // namespace velbor
