@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/trace.h"
 #include "shell/app_config.h"
+#include "shell/assets/game_ani_loader.h"
 
 namespace velbor {
 namespace {
@@ -63,8 +64,10 @@ void GameModuleManager::loadModuleReady(const QString& name) {
             [this](const Event& event) { moduleCreateComplete(event.param.toString()); });
     }
     _onLoadOneComplete.dispatch(name, true);
-    if (name == CHATUI)
+    if (name == CHATUI) {
+        GameAniLoader::get().loadAllGameAni();
         _onChatReady.dispatch();
+    }
 
     const bool reportsLater = name == MAPLOADER || (isFightModule(name) && _needLoadModules.isEmpty());
     if (!reportsLater)
