@@ -1,0 +1,49 @@
+#pragma once
+
+#include "stage/controls/text_input.h"
+
+namespace velbor {
+
+/// A count between the buttons to one, one less, one more and to the limit. Typed or stepped, it stays within 1 and
+/// the limit, and is also the press-and-hold stepper's number.
+class CountField final : public Node {
+public:
+    static constexpr QSizeF fieldSize{264, 44};
+
+    /// The names of its controls, from left to right.
+    struct Names {
+        const char* toOne = "_maxPre";
+        const char* less = "_prePage";
+        const char* field = "_countInput";
+        const char* more = "_nextPage";
+        const char* toLimit = "_maxNext";
+    };
+
+    struct Options {
+        QPointF at{};
+        QSizeF size{};
+        /// At most 99: the field takes two digits.
+        int limit = 99;
+        bool typable = true;
+        /// Called after the player or `setCount` has set the count.
+        std::function<void(int count)> onChange{};
+        Names names{};
+        double scale = 1;
+        bool visible = true;
+    };
+
+    explicit CountField(const Options& options);
+
+    int count() const { return current; }
+    void setCount(int count);
+    /// Starts again from 1, under a new limit.
+    void reset(int newLimit);
+
+private:
+    int current = 1;
+    int limit;
+    std::function<void(int)> onChange;
+    TextInput& input;
+};
+
+} // namespace velbor

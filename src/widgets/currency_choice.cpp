@@ -1,0 +1,57 @@
+#include "widgets/currency_choice.h"
+
+#include "stage/label.h"
+#include "stage/picture.h"
+
+namespace velbor {
+namespace {
+
+constexpr std::array allCurrencies{Currency::gold, Currency::coupons, Currency::copper};
+
+class CurrencyBox final : public Node {
+public:
+    explicit CurrencyBox(Currency currency) : Node({.size = CurrencyChoice::optionSize}) {
+        add<Picture>("icon", {.at = {42, 7}, .size = {30, 30}, .source = iconOf(currency)});
+        add<Label>("name", {.at = {77, 0}, .size = {60, height()}, .text = nameOf(currency), .style = theme::value});
+    }
+
+    void setTicked(bool ticked) { tick.setSource(ticked ? "radio_selected" : "radio"); }
+
+private:
+    Picture& tick = add<Picture>("tick", {.at = {6, 7}, .source = "radio"});
+};
+
+} // namespace
+
+CurrencyChoice::CurrencyChoice(const Options& options) {
+    place(options);
+    for (const Currency currency : allCurrencies) {
+        boxes.push_back(&add<CurrencyBox>(options.names[boxes.size()], currency));
+        boxes.back()->onTap([this, currency, onChoose = options.onChoose] {
+            choose(currency);
+            if (onChoose)
+                onChoose(currency);
+        });
+    }
+    offer(options.offered);
+}
+
+void CurrencyChoice::offer(const std::vector<Currency>& currencies) {
+    for (Node* box : boxes)
+        box->hide();
+    double x = std::max(0.0, (width() - optionSize.width() * std::ssize(currencies)) / 2);
+    for (const Currency currency : currencies) {
+        boxOf(currency).setX(x);
+        boxOf(currency).show();
+        x += optionSize.width();
+    }
+    choose(currencies.empty() ? Currency::none : currencies.front());
+}
+
+void CurrencyChoice::choose(Currency currency) {
+    current = currency;
+    for (const Currency each : allCurrencies)
+        static_cast<CurrencyBox&>(boxOf(each)).setTicked(each == currency);
+}
+
+} // namespace velbor
