@@ -1,0 +1,46 @@
+#include "app/game_loading_bar.h"
+
+#include "shell/bundle.h"
+
+namespace velbor {
+namespace {
+
+constexpr Bundle text{"common"};
+constexpr QPointF captionOfSmallBar{557, 405};
+constexpr QPointF captionOfLargeBar{520, 474};
+
+} // namespace
+
+GameLoadingBar::GameLoadingBar() {
+    backdrop.setTaps(Taps::solid);
+    load1.stop();
+    enterInitStage();
+}
+
+void GameLoadingBar::CurrentLoadingData(double progress, const QString& name) {
+    const int percent = std::clamp(truncated(progress * 100), 0, 100);
+    load->gotoAndStop(percent);
+    _numValue.setText(name + text("gameloadbar2") + str(percent) + "%");
+}
+
+void GameLoadingBar::reset() {
+    _numValue.setText(text("gameloadbar1"));
+}
+
+void GameLoadingBar::showLoadingBg(bool flag) {
+    if (isInitStage)
+        return;
+    (flag ? load0 : load1).gotoAndStop(1);
+    load = flag ? &load1 : &load0;
+    load0.setVisible(!flag);
+    load1.setVisible(flag);
+    backdrop.setVisible(flag);
+    _numValue.setPos(flag ? captionOfLargeBar : captionOfSmallBar);
+}
+
+void GameLoadingBar::enterInitStage() {
+    showLoadingBg(true);
+    isInitStage = true;
+}
+
+} // namespace velbor

@@ -1,0 +1,33 @@
+#include "app/launch.h"
+#include "core/lifetime.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/real_time.h"
+#include "stage/stage_view.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace velbor;
+
+namespace {
+
+int play() {
+    useDesktopDevice();
+    const RealTime realTime;
+    StageView window;
+    window.setWindowTitle("Velbor");
+    window.setWindowIcon(QIcon{Files::get().locate("images/login/icon.svg")});
+    launch();
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QApplication application{argc, argv};
+    const int status = play();
+    endRun();
+    return status;
+}

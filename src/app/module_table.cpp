@@ -1,0 +1,20 @@
+#include "app/module_table.h"
+
+#include "screens/login/logging.h"
+#include "screens/login/role_selection.h"
+#include "screens/main/main_ui.h"
+#include "screens/map/map_loader.h"
+#include "screens/social/chat/chat_ui.h"
+#include "shell/game_module_manager.h"
+
+namespace velbor {
+
+void addModules(GameModuleManager& modules) {
+    modules.addMaker<Logging>(ModuleDictionary::LOGGING);
+    modules.addMaker<RoleSelection>(ModuleDictionary::ROLESEL);
+    modules.addMaker<MapLoader>(ModuleDictionary::MAPLOADER);
+    modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
+    modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
+}
+
+} // namespace velbor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contracts/login.h"
+#include "shell/module.h"
+
+namespace velbor {
+
+class DengLuAndZhuCeMC;
+struct KelvoGameEvent;
+
+/// The login screen: sends the launcher's ticket to the game server, and leads from the answer into the game.
+class Logging final : public Module, public ILogging {
+public:
+    Logging();
+
+    void init() override;
+    void user_login_handler(const Value& content) override;
+
+    /// Enters the game with the record of an existing or a new role: spreadsheets, pictures, and the first screens.
+    void OldRoleOrNewRole(const Value& record);
+    /// A login has ended: comes back to the front, ready for the next.
+    void startOver();
+
+private:
+    void takeTicket(const KelvoGameEvent& event);
+    void loadPictures();
+    void loadFirstScreens();
+
+    Node& uiCom;
+    DengLuAndZhuCeMC& denglu;
+    bool haveLoggedIn = false;
+    /// Owns the waits on the way into the game.
+    Owner road;
+};
+
+} // namespace velbor

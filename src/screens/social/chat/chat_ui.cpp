@@ -1,0 +1,1 @@
+#include "screens/social/chat/chat_ui.h"

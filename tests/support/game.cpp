@@ -1,0 +1,105 @@
+#include "tests/support/game.h"
+
+#include "app/launch.h"
+#include "app/preloader.h"
+#include "core/text.h"
+#include "net/connection.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "shell/modules.h"
+#include "shell/settings.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace velbor {
+
+Game::Game(Account account, const GameOptions& options) : StageRig(options.window), account(account) {
+    if (!sandbox.listen())
+        throw std::runtime_error{"The sandbox cannot listen on loopback"};
+    pointClientAtSandbox();
+    if (options.prepare)
+        options.prepare(player());
+    launch();
+    settle();
+    if (options.until >= Until::loginScreen)
+        signIn(account);
+    if (options.until >= Until::base)
+        enterGame();
+}
+
+void Game::pointClientAtSandbox() {
+    Settings::get().accountServer = sandbox.accounts.address();
+    QByteArray config = Files::get().read("cfg/base.xml").value_or("");
+    Files::get().substitute("cfg/base.xml", config.replace("4600", QByteArray::number(sandbox.server.port())));
+}
+
+void Game::settle() {
+    const QDeadlineTimer patience{20s};
+    for (bool isBusy = true; isBusy;) {
+        if (patience.hasExpired())
+            throw std::runtime_error{"The client and the sandbox do not come to rest"};
+        const int activity = sandbox.server.activity();
+        StageRig::settle();
+        sandbox.settle();
+        isBusy = sandbox.server.activity() != activity || isAnythingInFlight() ||
+                 Clock::get().nextDue().value_or(Millis::max()) <= Clock::get().now();
+        // Qt serves HTTP requests on a thread of its own.
+        if (Http::get().requestsInFlight() > 0)
+            QThread::yieldCurrentThread();
+    }
+}
+
+bool Game::isAnythingInFlight() const {
+    const CSocket& socket = GNetIns::get().gm_socket;
+    const Traffic traffic = socket.traffic();
+    return Http::get().requestsInFlight() > 0 ||
+           (socket.isConnected() && !sandbox.server.isInStepWith(traffic.sent, traffic.received));
+}
+
+void Game::signIn(Account next) {
+    account = next;
+    const auto& offered = Settings::get().accounts;
+    const auto entry = std::ranges::find(offered, sandbox::sessionIdOf(account), &Settings::ChannelAccount::sessionId);
+    tap("dengLuBtn");
+    tap("signIn/account" + str(entry - offered.begin()));
+    if (shows("preloader"))
+        wait(MyDownloadProgressBar::hold);
+}
+
+void Game::enterGame() {
+    tap("Logging/_enterBtn");
+    if (isModuleShowing(ModuleDictionary::ROLESEL))
+        tap("RoleSel/_makeRoleBtn");
+    if (!waitUntil([this] { return findModule(ModuleDictionary::CHATUI) && !shows("loadingBar"); }, 5s))
+        throw std::runtime_error{"The login did not lead into the game"};
+    if (find("VelborXuYanMC")) {
+        wait(1s);
+        tap("popUps/_btn");
+        wait(1s);
+    }
+}
+
+void Game::logOut() {
+    tap("floatingButton");
+    tap("userCentre/logOut");
+}
+
+void Game::command(const QString& line) {
+    EXPECT_TRUE(sandbox.world.runCommand(player(), line)) << line << " is no command";
+    settle();
+}
+
+void Game::push(int messageId, const Value& content) {
+    sandbox.push(messageId, content);
+    settle();
+}
+
+Value Game::lastRequest(int messageId) const {
+    const auto all = requests(messageId);
+    return all.empty() ? Value{} : all.back();
+}
+
+} // namespace velbor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "net/message_ids.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+
+using sandbox::Account;
+
+/// How far a Game plays by itself.
+enum class Until { launcher, loginScreen, base };
+
+struct GameOptions {
+    /// Sets the server's side up before the login; the rest of the world is `player.world`.
+    std::function<void(sandbox::Player& player)> prepare{};
+    QSize window{Stage::width, Stage::height};
+    Until until = Until::base;
+};
+
+/// The whole client, from the launcher on, against a sandbox of its own. One a test.
+///
+///     Game game{Account::veteran};
+///     Game game{Account::member, {.prepare = [](auto& player) { player.gold = 0; }}};
+///
+/// On the way to the base the newcomer takes the first figure and the name on offer, and leaves the prologue.
+class Game : public StageRig {
+public:
+    explicit Game(Account account, const GameOptions& options = {});
+
+    /// Also carries every byte and HTTP request in flight to its end. No game time passes.
+    void settle() override;
+
+    // The way in and out, by taps.
+
+    /// From the launcher to the login screen.
+    void signIn(Account account);
+    /// From the login screen to the base.
+    void enterGame();
+    /// From the game, through the channel's user centre, to the launcher.
+    void logOut();
+
+    /// The server's record of the account that signed in last.
+    sandbox::Player& player() { return sandbox.player(account); }
+    /// Runs one of the sandbox's chat commands, such as "/level 20", and takes what it sends.
+    void command(const QString& line);
+    /// Sends the client a message, and lets it act on it.
+    void push(int messageId, const Value& content = Value::object());
+    void push(int messageId, const char* jsonText) { push(messageId, json(jsonText)); }
+
+    /// The contents of the requests that reached the server under an id, since the start or `clearRequests`.
+    std::vector<Value> requests(int messageId) const { return sandbox.requests(messageId); }
+    /// Absent when there was none.
+    Value lastRequest(int messageId) const;
+    std::vector<int> requestIds() const { return sandbox.requestIds(); }
+    void clearRequests() { sandbox.clearLog(); }
+
+    velbor::sandbox::Sandbox sandbox;
+
+private:
+    void pointClientAtSandbox();
+    bool isAnythingInFlight() const;
+
+    Account account;
+};
+
+} // namespace velbor
