@@ -11,6 +11,7 @@ inline constexpr Bundle netText{"moduleNet"};
 
 void addNetLogging(const ReplyTable& table);
 void addNetMainUI(const ReplyTable& table);
+void addNetTips(const ReplyTable& table);
 void addNetLandingBag(const ReplyTable& table);
 void addNetHeroMSG(const ReplyTable& table);
 /// Hero training.

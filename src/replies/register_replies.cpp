@@ -8,6 +8,7 @@ void registerReplies(const Owner& owner) {
     const ReplyTable table{owner};
     addNetLogging(table);
     addNetMainUI(table);
+    addNetTips(table);
     addNetLandingBag(table);
     addNetHeroMSG(table);
     addNetHeroXunLian(table);

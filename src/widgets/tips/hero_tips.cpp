@@ -1,0 +1,122 @@
+#include "widgets/tips/hero_tips.h"
+
+#include "data/game_const_data.h"
+#include "data/heroes/army_data.h"
+#include "shell/alert_show.h"
+#include "shell/assets/game_embed_icon_manager.h"
+#include "shell/bundle.h"
+#include "stage/label.h"
+#include "stage/picture.h"
+#include "widgets/icons.h"
+
+namespace velbor {
+namespace {
+
+constexpr Bundle text{"utils"};
+constexpr QSizeF cardSize{254, 360};
+/// At the other tips' scale of 2 the card would be higher than the stage.
+constexpr double cardScale = 1.7;
+constexpr double left = 24;
+constexpr double lineHeight = 21;
+constexpr double captionWidth = 38;
+/// Of the values only the first six show.
+constexpr int shownValues = 6;
+
+Rgb gradeColour(int grade) {
+    return grade == 0 ? 0x000000 : GameConstData::heroColour(grade);
+}
+
+Node& addBackdrop(Node& card) {
+    Node& backdrop = card.add<Node>("backdrop");
+    // Drawn at the stage's own scale, so that the rims match those of the screen around the card.
+    const auto addPlate = [&](const QString& source, const QRectF& box) {
+        backdrop.add<Picture>(
+            "plate", {.at = box.topLeft(), .size = box.size() * cardScale, .source = source, .scale = 1 / cardScale});
+    };
+    addPlate(GameEmbedIconManager::heroTipsBg, {{}, cardSize});
+    addPlate("card", {16, 20, 64, 64});
+    addPlate("panel", {16, 96, 222, 77});
+    addPlate("panel", {16, 181, 222, 119});
+    addPlate("panel", {16, 308, 222, 35});
+    return backdrop;
+}
+
+} // namespace
+
+/// A caption and its value.
+class HeroTips::Field final : public Node {
+public:
+    Label& caption = add<Label>("caption", {.size = {captionWidth, lineHeight}, .style = theme::caption.sized(13)});
+    Label& value = add<Label>("value", {.at = {captionWidth, 0}, .style = theme::value.sized(13)});
+
+    void showValue(const QString& shown, Rgb colour = theme::white) {
+        value.setText(shown);
+        value.setColour(colour);
+    }
+};
+
+HeroTips::HeroTips()
+    : backdrop(addBackdrop(*this)),
+      head(add<HeadIcon>("head", {.at = {20, 24}, .size = {56, 56}})),
+      identity(addFields("identity", {92, 20}, 1, {0, 1, 19})),
+      values(addFields("values", {left, 103}, 2, {3, 18, 2, 17, 4, 16, 5, 12, 13, 14, 15})),
+      equipment(addFields("equipment", {left, 188}, 1, {11, 9, 10, 6, 7})),
+      skills(addFields("skills", {left, 315}, 1, {8})) {
+    setSize(cardSize);
+    setScale(cardScale);
+    for (int index = shownValues; index < values.count(); ++index)
+        values[index].hide();
+}
+
+Row<HeroTips::Field>& HeroTips::addFields(
+    const QString& name, QPointF at, int columns, const std::vector<int>& captions) {
+    const double fieldWidth = (cardSize.width() - left - at.x()) / columns;
+    const auto setUp = [&](Field& field, int index) {
+        field.caption.setText(text("UtilsParam" + str(captions[index])));
+        field.value.setSize({fieldWidth - captionWidth, lineHeight});
+    };
+    return add<Row<Field>>(name, {.at = at,
+                                     .count = static_cast<int>(captions.size()),
+                                     .pitch = fieldWidth,
+                                     .rowPitch = lineHeight,
+                                     .columns = columns,
+                                     .each = setUp});
+}
+
+void HeroTips::updateShow(const TipContent& param) {
+    for (Field& slot : equipment.all())
+        slot.showValue({});
+    const auto* hero = std::get_if<ShowHero>(&param);
+    if (!hero || !hero->info)
+        return AlertShow::info(text("UtilsTips67"));
+
+    const ShowHeroInfo& info = *hero->info;
+    head.showHead(info.shape);
+    identity[0].showValue(hero->heroname, gradeColour(hero->pj));
+    identity[1].showValue(str(info.lvl));
+    identity[2].showValue(ArmyData::get().getArmyDes(info.armClass));
+    showValues(info);
+    showEquipment(info);
+    skills[0].showValue(text("UtilsTips69"));
+}
+
+void HeroTips::showValues(const ShowHeroInfo& info) {
+    int index = 0;
+    for (const int value : {info.hp, info.defense, info.attack, info.miss, info.hit, info.speed, info.crit,
+             info.physique, info.agile, info.intelligence, info.power})
+        values[index++].showValue(str(value));
+}
+
+void HeroTips::showEquipment(const ShowHeroInfo& info) {
+    for (Field& slot : equipment.all())
+        slot.showValue(text("UtilsTips68"), theme::khaki);
+    for (const auto& item : info.items)
+        if (item.pos >= 1 && item.pos <= equipment.count())
+            equipment[item.pos - 1].showValue(item.name, gradeColour(item.pj));
+}
+
+void HeroTips::setPosition(QPointF pos) {
+    standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
+}
+
+} // namespace velbor

@@ -1,0 +1,66 @@
+#include "widgets/tips/text_tip_boxes.h"
+
+#include "shell/assets/game_embed_icon_manager.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+constexpr double padding = 5;
+constexpr QSizeF bothPaddings{2 * padding, 2 * padding};
+constexpr double itemTextWidth = 160;
+constexpr double commonBoxWidth = 144;
+constexpr TextStyle tipStyle = theme::value.sized(11);
+
+Picture& addGround(Node& box) {
+    // At half size, so that its rim is no thicker than those of the screen around it.
+    return box.add<Picture>("ground", {.source = GameEmbedIconManager::TipsBg, .scale = 0.5});
+}
+
+Label& addText(Node& box, double width, const TextStyle& style = tipStyle) {
+    return box.add<Label>("text", {.at = {padding, padding}, .size = {width, 0}, .style = style, .wrap = true});
+}
+
+void resize(Node& box, Node& ground, QSizeF size) {
+    box.setSize(size);
+    ground.setSize(size / ground.scale());
+}
+
+} // namespace
+
+Test::Test() : ground(addGround(*this)), text(addText(*this, itemTextWidth, tipStyle.outlined())) {}
+
+void Test::updateShow(const TipContent& param) {
+    text.setMarkup(textOf(param));
+    resize(*this, ground, text.textSize() + bothPaddings);
+}
+
+void Test::setPosition(QPointF pos) {
+    const QSizeF written = text.textSize();
+    standAt(fittedLeft(pos.x(), written.width()), fittedTop(pos.y(), written.height(), Stage::height));
+}
+
+ItemTips::ItemTips()
+    : ground(add<Box>("ground", {.fill = 0x3A3A3A, .fillAlpha = 0.8})), text(addText(*this, itemTextWidth)) {}
+
+void ItemTips::updateShow(const TipContent& param) {
+    text.setMarkup(textOf(param));
+    resize(*this, ground, text.area().size() + bothPaddings);
+}
+
+void ItemTips::setPosition(QPointF pos) {
+    standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
+}
+
+CommonClient::CommonClient() : ground(addGround(*this)), text(addText(*this, commonBoxWidth - 2 * padding)) {}
+
+void CommonClient::updateShow(const TipContent& param) {
+    text.setMarkup(textOf(param));
+    resize(*this, ground, text.area().size() + bothPaddings);
+}
+
+void CommonClient::setPosition(QPointF pos) {
+    standAt(fittedLeft(pos.x(), width()), fittedTop(pos.y(), height(), pos.y()));
+}
+
+} // namespace velbor
