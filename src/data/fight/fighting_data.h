@@ -34,6 +34,13 @@ struct FightingData : PerLogin<FightingData>, HeroRoster, FightPlayback, FightTe
     /// A level-up waits to be celebrated.
     bool showUpgradeAfterFight = false;
 
+    enum class Origin { ordinary, arena, arenaLog };
+    /// Sets `ArenaFight` and `LinkFight` afresh. Every request for a fight does, so that a refused one leaves no mark.
+    void expectFight(Origin origin = Origin::ordinary) {
+        ArenaFight = origin == Origin::arena;
+        LinkFight = origin == Origin::arenaLog;
+    }
+
     /// Stores the formation from {heros} and opens the set-army screen.
     void ProcessPreData(const Value& data);
 };
