@@ -1,0 +1,88 @@
+#include "widgets/notice_lane.h"
+
+#include "stage/tween.h"
+#include "widgets/shortened.h"
+
+namespace velbor {
+namespace {
+
+constexpr double millisPerPixel = 25;
+/// About two minutes of scrolling; a longer notice would hold up all that follow it.
+constexpr qsizetype longestNotice = 240;
+
+Markup withinLimit(const Markup& notice) {
+    const QString words = notice.plainText();
+    return words.size() > longestNotice ? Markup{shortened(words, longestNotice)} : notice;
+}
+
+} // namespace
+
+void TextMoveUICom::StartMove(const Markup& notice, double laneWidth) {
+    move(notice, scanner.GetCurrentString(notice), laneWidth);
+}
+
+void TextMoveUICom::startMoveSystemMSG(const Markup& notice, double laneWidth) {
+    move(notice, notice, laneWidth);
+}
+
+void TextMoveUICom::move(const Markup& notice, const Markup& shown, double laneWidth) {
+    moving = true;
+    _text.setMarkup(notice);
+    _richText.setMarkup(shown);
+    if (_richText.text().isEmpty())
+        return endMove();
+
+    const double length = std::max(_text.textSize().width(), _richText.textSize().width());
+    const bool hasFace = _richText.text().contains(QChar::ObjectReplacementCharacter);
+    setPos(laneWidth, hasFace ? -4.5 : 2);
+    tween(*this, {.duration = Millis{truncated((laneWidth + length) * millisPerPixel)},
+                     .x = -length,
+                     .easing = QEasingCurve::Linear,
+                     .onComplete = [this] { endMove(); }});
+}
+
+void TextMoveUICom::endMove() {
+    stopTweens(*this);
+    moving = false;
+    _richText.setText({});
+    dispatch({.type = onMoveComplete});
+}
+
+GifTextMoveUICom::GifTextMoveUICom() : Node({.size = laneSize, .visible = false}) {
+    setTaps(Taps::none);
+    Con.setClipsChildren(true);
+    strip.on(TextMoveUICom::onMoveComplete, [this](const Event&) { onNoticeEnded(); });
+}
+
+void GifTextMoveUICom::StartMoveArray(Mode mode) {
+    if (strip.isMoving() && !isShowServerData && !serverDataArr.empty())
+        strip.endMove();
+    if (strip.isMoving())
+        return;
+    isMsgType = mode;
+    show();
+    timeid.start();
+}
+
+void GifTextMoveUICom::showNext() {
+    // The owner may have handed the waiting notice to another lane.
+    if (!hasQueued())
+        return hide();
+    isShowServerData = !serverDataArr.empty();
+    auto& queue = isShowServerData ? serverDataArr : dataArray;
+    const Markup notice = withinLimit(queue.front());
+    queue.pop_front();
+    if (isMsgType == Mode::withFaces)
+        strip.StartMove(notice, Con.width());
+    else
+        strip.startMoveSystemMSG(notice, Con.width());
+}
+
+void GifTextMoveUICom::onNoticeEnded() {
+    if (hasQueued())
+        return timeid.start();
+    hide();
+    dispatch({.type = MyDataMoveFinish});
+}
+
+} // namespace velbor

@@ -1,0 +1,70 @@
+#include "tests/support/stage_rig.h"
+#include "widgets/notice_lane.h"
+
+namespace velbor {
+namespace {
+
+class NoticeLane : public testing::Test, public StageRig {
+protected:
+    NoticeLane() {
+        lane.getGifDataList(ViewFaceUICom::GifList());
+        lane.on(GifTextMoveUICom::MyDataMoveFinish, [this](const Event&) { ++finishes; });
+    }
+
+    void announce(const Markup& notice) {
+        lane.serverDataArr.push_back(notice);
+        lane.StartMoveArray();
+    }
+
+    void notify(const Markup& notice) {
+        lane.dataArray.push_back(notice);
+        lane.StartMoveArray(GifTextMoveUICom::Mode::unchanged);
+    }
+
+    QString scrolling() const { return get<Label>("lane/_richText").text(); }
+
+    /// Every notice that shows from now until the lane hides.
+    QStringList runDry() {
+        QStringList seen;
+        for (int second = 0; second < 200 && lane.isVisible(); ++second, wait(1s))
+            if (!scrolling().isEmpty() && !seen.contains(scrolling()))
+                seen += scrolling();
+        return seen;
+    }
+
+    GifTextMoveUICom& lane = Stage::get().content().add<GifTextMoveUICom>("lane");
+    int finishes = 0;
+};
+
+TEST_F(NoticeLane, NoticeCrossesAtFortyPixelsASecondAndTheLaneHides) {
+    notify("#01");
+    wait(10s + 10ms);
+    EXPECT_EQ(scrolling(), "#01");
+    EXPECT_NEAR(get("lane/strip").x(), 410, 1);
+    EXPECT_FALSE(lane.isPlayTextMoving());
+    wait(12s);
+    EXPECT_TRUE(lane.isPlayTextMoving());
+    EXPECT_FALSE(lane.isVisible());
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(NoticeLane, AnnouncementsCutANoticeShortAndGoFirstInTheirOwnMode) {
+    notify("cut");
+    notify("#01");
+    wait(1s);
+    announce("first");
+    wait(20ms);
+    announce("");
+    announce("second");
+    EXPECT_THAT(runDry(), ElementsAre("first", "second", "\uFFFC "));
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(NoticeLane, EndlessNoticeDoesNotHoldUpTheNext) {
+    announce(QString(60'000, u'长'));
+    announce("next");
+    EXPECT_THAT(runDry(), ElementsAre(HasText("长…"), "next"));
+}
+
+} // namespace
+} // namespace velbor
