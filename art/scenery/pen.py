@@ -1,0 +1,155 @@
+"""Curves and strokes for landscapes. Many small marks of one colour go into one path, which keeps a picture quick."""
+
+import math
+from random import uniform
+
+from kit.svg import ellipse, path, rect
+
+# Softer than the figures' ink, so that people stand out from the scenery.
+EDGE = "#3b3025"
+SHADE = "#2b2438"
+
+
+def _at(point):
+    return f"{point[0]:.1f} {point[1]:.1f}"
+
+
+def trace(points, closed=True):
+    return "M" + "L".join(map(_at, points)) + ("Z" if closed else "")
+
+
+def shape(d, fill, edge=EDGE, pen=1.4, **more):
+    return path(d if isinstance(d, str) else trace(d), fill, edge, pen, **more)
+
+
+def wash(d, fill, opacity=None):
+    """A shape without an outline."""
+    return d and shape(d, fill, None, fill_opacity=opacity)
+
+
+def stroke(d, colour=EDGE, pen=1.2, opacity=None, **more):
+    return d and path(d if isinstance(d, str) else trace(d, False), None, colour, pen, stroke_opacity=opacity, **more)
+
+
+def pole(d, colour, pen=3):
+    return [stroke(d, EDGE, pen + 2.2), stroke(d, colour, pen)]
+
+
+def block(x, y, width, height, fill, radius=None):
+    return rect(x, y, width, height, fill, EDGE, 1.4, radius)
+
+
+def oval(x, y, rx, ry, fill, pen=1.3):
+    return ellipse(x, y, rx, ry, fill, EDGE, pen)
+
+
+def stamp(points, mark):
+    """The path that repeats a relative path at every point."""
+    return "".join(f"M{_at(point)}{mark}" for point in points)
+
+
+def spot(rx, ry=None):
+    """A relative path for `stamp`: an ellipse."""
+    arc = f"a{rx} {ry or rx} 0 1 0"
+    return f"m{-rx} 0{arc} {2 * rx} 0{arc} {-2 * rx} 0z"
+
+
+def dots(points, colour, radius, opacity=None):
+    return shape(stamp(points, spot(radius)), colour, None, fill_opacity=opacity, fill_rule="nonzero")
+
+
+def shadow(width, depth=9, x=0):
+    """The sun stands to the upper left."""
+    return ellipse(x + width * 0.1, 1, width * 0.58, depth, SHADE, None, fill_opacity=0.24)
+
+
+def spread(first, last, pitch):
+    """Evenly spaced numbers about `pitch` apart, both ends included."""
+    count = max(1, round(abs(last - first) / pitch))
+    return [first + (last - first) * i / count for i in range(count + 1)]
+
+
+def between(a, b, share):
+    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
+
+
+def sprinkle(x, y, rx, ry, count):
+    """Random points within an ellipse."""
+    polar = ((uniform(0, 1) ** 0.5, uniform(0, math.tau)) for _ in range(count))
+    return [(x + rx * reach * math.cos(turn), y + ry * reach * math.sin(turn)) for reach, turn in polar]
+
+
+def ring(x, y, rx, ry, count, wobble=0.12):
+    """Points clockwise round an uneven ellipse."""
+    start = uniform(0, math.tau)
+    polar = ((1 + uniform(-wobble, wobble), start + math.tau * i / count) for i in range(count))
+    return [(x + rx * reach * math.cos(turn), y + ry * reach * math.sin(turn)) for reach, turn in polar]
+
+
+def smooth(points, closed=False, pitch=14):
+    """Points about `pitch` apart on a Catmull-Rom curve through the given ones."""
+    knots = [points[-1], *points, *points[:2]] if closed else [points[0], *points, points[-1]]
+    curve = []
+    for four in zip(knots, knots[1:], knots[2:], knots[3:]):
+        for t in spread(0, math.dist(four[1], four[2]), min(pitch, math.dist(four[1], four[2]) / 3))[:-1]:
+            t /= math.dist(four[1], four[2])
+            curve.append(tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                               for a, b, c, d in zip(*four)))
+    return curve if closed else [*curve, points[-1]]
+
+
+def blob(x, y, rx, ry, wobble=0.14, count=10):
+    return smooth(ring(x, y, rx, ry, count, wobble), closed=True)
+
+
+def scalloped(points):
+    """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
+    radii = (math.dist(a, b) * 0.58 for a, b in zip(points, [*points[1:], points[0]]))
+    return f"M{_at(points[0])}" + "".join(f"A{radius:.1f} {radius:.1f} 0 0 1 {_at(point)}"
+                                          for radius, point in zip(radii, [*points[1:], points[0]])) + "Z"
+
+
+def beside(curve, distance, wobble=0):
+    """The curve moved sideways."""
+    moved = []
+    for before, (x, y), after in zip([curve[0], *curve], curve, [*curve[1:], curve[-1]]):
+        reach = (distance + uniform(-wobble, wobble)) / math.dist(before, after)
+        moved.append((x + (before[1] - after[1]) * reach, y + (after[0] - before[0]) * reach))
+    return moved
+
+
+def band(curve, width, wobble=0):
+    """The outline of a strip along a curve."""
+    return beside(curve, width / 2, wobble) + beside(curve, -width / 2, wobble)[::-1]
+
+
+def corners(left, top, right, bottom):
+    return [(left, top), (right, top), (right, bottom), (left, bottom)]
+
+
+class Region:
+    """A polygon that can say whether a point is `in` it."""
+
+    def __init__(self, outline):
+        self.outline = outline
+        xs, ys = zip(*outline)
+        self.left, self.top, self.right, self.bottom = min(xs), min(ys), max(xs), max(ys)
+        self._sides = list(zip(outline, [*outline[1:], outline[0]]))
+
+    def __contains__(self, point):
+        x, y = point
+        if not (self.left <= x <= self.right and self.top <= y <= self.bottom):
+            return False
+        return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay)
+                   for (ax, ay), (bx, by) in self._sides) % 2 == 1
+
+    def meets(self, other):
+        """Whether the two bounding boxes overlap."""
+        return (self.left < other.right and other.left < self.right
+                and self.top < other.bottom and other.top < self.bottom)
+
+    def random_points(self, spacing):
+        """About one point to each square of `spacing`."""
+        count = int((self.right - self.left) * (self.bottom - self.top) / spacing ** 2)
+        points = ((uniform(self.left, self.right), uniform(self.top, self.bottom)) for _ in range(count))
+        return [point for point in points if point in self]
