@@ -3,7 +3,7 @@
 import re
 from collections import defaultdict
 
-from . import areas, base, grid, markers, seasons, world
+from . import areas, base, grid, markers, seasons, terrain, world
 from .pen import Region, corners
 from .scene import BATTLEFIELD, HEIGHT, Scene
 
@@ -26,6 +26,7 @@ def build(out):
     def clearing(name, season, describe, spots=()):
         scene = Scene(name, season, [BATTLEFIELD, *spots])
         describe(scene)
+        terrain.overgrow(scene)
         background(name, scene)
         return scene
 

@@ -36,12 +36,13 @@ def peach_ridge(scene):
     scene.put(houses.cottage(), 1150, 330)
     scene.put(works.fence(90), 548, 192)
     scene.put(props.jars(), 862, 194, 0.8)
-    scene.put(props.well(), 1090, 235)
+    scene.put(props.well(), 1085, 200)
     scene.put(props.haystack(), 1120, 600)
     scene.put(props.fowl(), 720, 570)
     scene.put(plants.lotus(), 300, 590)
     for x, y, size in ((606, 172, 1.2), (290, 188, 1.25), (140, 250, 1.3), (100, 345, 1), (130, 620, 1.15)):
         scene.put(plants.peach(), x, y, size)
+        terrain.fallen(scene, x + 20, y + 8, scene.season.flowers)
     _surround(scene, [plants.peach, plants.peach, plants.tree],
               [partial(plants.bush, bloom="#fbd0d8"), plants.bush, plants.rock])
     terrain.smoke(scene, 810, 66)
@@ -81,17 +82,18 @@ def huaping_town(scene):
     terrain.road(scene, (-40, 420), (600, 400), (1290, 430), width=90)
     terrain.road(scene, (720, 420), (723, 538), (725, 690), width=80)
     terrain.paving(scene, terrain.yard(scene, 630, 345, 560, 190))
+    terrain.roundel(scene, 665, 350, 150)
     scene.put(houses.house(130, BRICK), 90, 180)
-    scene.put(houses.shop("染坊", "#33598c", wares=props.DYES), 275, 190)
-    scene.put(houses.shop("孙记布庄", upstairs=True, width=180, wares=props.DYES), 490, 192, 0.96)
+    scene.put(houses.shop("染坊", props.CLOTH, "#33598c"), 275, 190)
+    scene.put(houses.shop("孙记布庄", props.CLOTH, width=180, upstairs=True), 490, 192, 0.96)
     scene.put(works.yard_gate("花坪镇"), 665, 186)
-    scene.put(houses.shop("茶馆", "#4f8058", upstairs=True, roof=CLAY_TILE), 835, 192, 0.96)
-    scene.put(houses.shop("米行", "#d09a34"), 1035, 190)
+    scene.put(houses.shop("茶馆", props.TEA, "#4f8058", upstairs=True, roof=CLAY_TILE), 835, 192, 0.96)
+    scene.put(houses.shop("米行", props.GRAIN, "#d09a34"), 1035, 190)
     scene.put(houses.house(130), 1210, 184)
     for x, y in ((75, 285), (95, 600), (235, 640)):
         scene.put(props.drying_rack(), x, y)
-    for x, y in ((160, 300), (60, 335), (115, 340), (330, 585), (378, 604)):
-        scene.put(props.vat(), x, y)
+    for dye, (x, y) in zip(props.DYES, ((160, 300), (60, 335), (115, 340), (330, 585), (378, 604))):
+        scene.put(props.vat(dye), x, y)
     scene.put(houses.stall(), 1160, 300)
     scene.put(houses.stall("#33598c", props.DYES), 520, 630)
     scene.put(houses.stall("#d09a34"), 890, 632)
@@ -130,16 +132,18 @@ def li_village(scene):
 
 def earth_bridge(scene):
     terrain.backdrop(scene, 96, 70, sun=640)
-    terrain.water(scene, smooth([(600, 100), (690, 100), (770, 150), (730, 192), (420, 192), (190, 205), (105, 300),
-                                 (105, 450), (200, 570), (400, 600), (480, 700), (-80, 720), (-70, 220), (120, 135),
-                                 (480, 128)], closed=True))
-    terrain.road(scene, (700, 690), (689, 542), (720, 410), (840, 290), (880, 180), width=76)
+    terrain.water(scene, smooth([(600, 100), (690, 100), (780, 140), (750, 196), (420, 208), (200, 225), (105, 310),
+                                 (105, 450), (200, 570), (400, 600), (480, 700), (-80, 720), (-70, 220), (110, 140),
+                                 (300, 150), (440, 172), (505, 150)], closed=True))
+    terrain.road(scene, (700, 690), (689, 542), (720, 410), (860, 300), (895, 205), (850, 158), width=60)
     terrain.road(scene, (720, 410), (950, 420), (1290, 410), width=76)
     terrain.road(scene, (720, 410), (480, 400), (200, 430), width=48)
     terrain.boardwalk(scene, (190, 430), (-20, 424))
-    terrain.crater(scene, 440, 290)
+    terrain.yard(scene, 400, 146, 70, 9)
+    terrain.puddle(scene, 300, 290)
+    terrain.crater(scene, 480, 290)
     terrain.crater(scene, 960, 280, 22)
-    scene.put(works.bridge(), 640, 168, 1.1)
+    scene.put(works.bridge(), 640, 160, 1.1)
     scene.put(works.blockhouse(), 985, 192, 1.15)
     scene.put(works.flagpole("#b89a3c", False), 1062, 180, 0.9)
     scene.put(works.sandbags(), 1120, 240)
@@ -147,9 +151,9 @@ def earth_bridge(scene):
     scene.put(works.sandbags(), 880, 570)
     scene.put(works.barricade(), 1020, 560)
     scene.put(houses.tent("#a89858"), 1170, 176, 0.9)
-    scene.put(props.boat(True), 250, 178, 0.9)
+    scene.put(props.boat(True), 170, 192, 0.9)
     scene.put(props.boat(), 80, 540)
-    scene.put(plants.willow(), 400, 126, 0.8)
+    scene.put(plants.willow(), 400, 116, 0.8)
     scene.put(plants.willow(), 530, 650, 1.1)
     scene.scatter([plants.reeds], (0, 250, 60, 350), 48, afloat=True)
     scene.scatter([plants.reeds, plants.lotus], (20, 620, 420, 660), 56, afloat=True)
@@ -159,8 +163,9 @@ def earth_bridge(scene):
 
 def reed_marsh(scene):
     terrain.backdrop(scene, 84, 46, sun=700)
-    island = smooth([(150, 230), (300, 186), (620, 192), (900, 184), (1090, 215), (1135, 380), (1080, 510), (850, 560),
-                     (620, 530), (400, 560), (170, 530), (115, 390)], closed=True)
+    island = smooth([(160, 250), (290, 180), (430, 176), (540, 198), (700, 176), (850, 198), (980, 184), (1110, 210),
+                     (1090, 310), (1140, 400), (1070, 490), (950, 510), (840, 570), (720, 520), (590, 510), (470, 560),
+                     (330, 515), (190, 545), (110, 470), (160, 370)], closed=True)
     # One outline runs round the lake, in along a seam and round the island.
     terrain.water(scene, [(0, 230), *corners(0, 92, 1250, 650), (0, 230), *island, island[0]], shore=trace(island))
     terrain.road(scene, (200, 250), (330, 370), (560, 410), (820, 390), (1075, 420), width=50)
@@ -168,7 +173,11 @@ def reed_marsh(scene):
     terrain.boardwalk(scene, (-20, 160), (110, 160), (186, 180), (205, 250), width=62)
     terrain.boardwalk(scene, (1060, 420), (1280, 430), width=62)
     terrain.boardwalk(scene, (650, 490), (660, 680), width=70)
-    terrain.mats(scene, 450, 246, "#b8c4c8", "#8fae4a", "#b8c4c8")
+    terrain.yard(scene, 450, 228, 130, 32)
+    terrain.stepping_stones(scene, (470, 275), (500, 320), (490, 365))
+    for x, y, size in ((800, 270, 70), (920, 305, 40), (340, 480, 44)):
+        terrain.puddle(scene, x, y, size)
+    terrain.mats(scene, 400, 226, "#b8c4c8", "#8fae4a", "#b8c4c8")
     scene.put(houses.stilt_hut(), 420, 186)
     scene.put(houses.stilt_hut(), 575, 176, 0.9, flip=True)
     scene.put(props.fishing_net(), 700, 195)
@@ -176,12 +185,12 @@ def reed_marsh(scene):
     scene.put(props.boat(True), 860, 156)
     scene.put(props.boat(True), 1180, 560, flip=True)
     scene.put(props.boat(), 500, 610)
-    scene.put(props.fowl(), 340, 600)
+    scene.put(props.fowl(swimming=True), 340, 610)
     scene.scatter([plants.reeds], (0, 102, 1250, 122), 30, (0.45, 0.7), afloat=True)
     scene.scatter([plants.lotus], (740, 590, 1000, 640), 62, afloat=True)
     for box in ((0, 260, 100, 660), (1150, 170, 1260, 370), (110, 600, 270, 670), (930, 160, 1040, 180),
                 (1000, 620, 1260, 670)):
-        scene.scatter([plants.reeds] * 4 + [plants.lotus], box, 42, (0.9, 1.25), afloat=True)
+        scene.scatter([plants.reeds] * 4 + [plants.lotus], box, 54, (0.8, 1.1), afloat=True)
     terrain.birds(scene, 560, 36)
 
 
@@ -193,7 +202,7 @@ def xiao_manor(scene):
     terrain.mats(scene, 250, 250, "#b8382a", "#b8382a", "#d9702f")
     terrain.pond(scene, 930, 592, 130, 40)
     scene.put(houses.hall("积善堂", 190), 490, 150, 0.95)
-    scene.put(houses.shop("粮仓", upstairs=True), 880, 156, 0.8)
+    scene.put(houses.shop("粮仓", props.GRAIN, upstairs=True), 880, 156, 0.8)
     scene.put(works.yard_wall(330), 455, 188)
     scene.put(works.yard_wall(330), 905, 188)
     scene.put(works.yard_gate("萧家庄"), 680, 194, 1.15)
@@ -225,7 +234,7 @@ def ran_fort(scene):
     scene.put(works.blockhouse(MUD), 250, 194)
     scene.put(works.blockhouse(MUD), 1030, 194)
     scene.put(works.flagpole(), 470, 192)
-    scene.put(houses.shop("油坊", "#d09a34", 140, wares=("#8a5434", "#c9803c")), 100, 330)
+    scene.put(houses.shop("油坊", props.LIQUOR, "#d09a34", 140), 100, 330)
     scene.put(props.millstone(), 70, 545)
     scene.put(props.jars(), 160, 580)
     scene.put(props.field_gun(), 1150, 320, flip=True)
@@ -242,6 +251,9 @@ def jujube_mine(scene):
     terrain.road(scene, (450, 690), (474, 547), (520, 420), (460, 260), width=70)
     terrain.road(scene, (-40, 400), (250, 390), (520, 410), (850, 400), (1290, 420), width=76)
     terrain.yard(scene, 640, 290, 470, 90)
+    terrain.puddle(scene, 930, 270, 50)
+    for x, y in ((330, 260), (720, 250), (1060, 310), (340, 590)):
+        terrain.fallen(scene, x, y, (works.COAL, "#66626c"))
     terrain.railway(scene, (-20, 200), (600, 196), (1270, 200))
     terrain.railway(scene, (330, 198), (480, 226), (590, 330), (690, 520), (850, 590), (1270, 600))
     scene.put(works.spoil_heap(), 90, 166, 1.3)
@@ -275,13 +287,16 @@ def yang_village(scene):
     terrain.terraces(scene, 930, 194, 230, 6)
     terrain.terraces(scene, 1230, 340, 170, 7)
     terrain.terraces(scene, 10, 420, 150, 5)
-    terrain.terraces(scene, 330, 700, 260, 5)
-    terrain.terraces(scene, 1000, 705, 270, 5)
+    terrain.terraces(scene, 360, 676, 240, 6)
+    terrain.terraces(scene, 990, 684, 270, 6)
+    for x, y in ((150, 500), (1080, 340), (330, 220), (760, 320)):
+        terrain.fallen(scene, x, y, plants.FLAMES)
     scene.put(houses.tent("#e8e2cc", "#3f9a58"), 400, 190, 1.1)
     scene.put(houses.house(140), 570, 182)
     scene.put(props.drying_rack(("#fbf8ee", "#e4ecec"), 58), 712, 194, 0.9)
     scene.put(houses.pagoda(2), 930, 82, 0.5)
-    scene.put(plants.maple(), 90, 600, 1.3)
+    for x, y, size in ((90, 610, 1.3), (150, 114, 0.8), (40, 118, 0.9), (290, 134, 1), (735, 640, 0.9)):
+        scene.put(plants.maple(), x, y, size)
     _surround(scene, [plants.maple, plants.maple, plants.bamboo],
               [partial(plants.bush, "#c9803a"), plants.dry_bush, plants.rock])
     terrain.drifting(scene, "#e07a30", 85)
@@ -293,6 +308,7 @@ def breeze_stockade(scene):
     terrain.road(scene, (480, 400), (800, 410), (1000, 420), (1290, 470), width=66)
     terrain.road(scene, (330, 440), (180, 400), (-40, 410), width=48)
     terrain.yard(scene, 620, 246, 260, 56)
+    terrain.stepping_stones(scene, (950, 215), (930, 290), (960, 365))
     terrain.pond(scene, 760, 600, 140, 40, "#5a9aa8")
     scene.put(houses.hall("聚义厅", 170), 440, 146, 0.9)
     scene.put(houses.cottage(120, "#b08a5c"), 810, 146, 0.9)
@@ -364,7 +380,7 @@ AREAS = {
     4: ("gucheng", seasons.HARVEST, zhao_village),
     5: ("wuchao", seasons.MARKET, huaping_town),
     6: ("shouchun", seasons.SUMMER, li_village),
-    7: ("shiji", seasons.MARKET, earth_bridge),
+    7: ("shiji", seasons.RIVERSIDE, earth_bridge),
     8: ("xinye", seasons.MARSH, reed_marsh),
     9: ("huarongdao", seasons.EVENING, xiao_manor),
     10: ("nanjun", seasons.LOESS, ran_fort),

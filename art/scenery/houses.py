@@ -1,5 +1,6 @@
 """Houses, shops, halls and towers, seen from the front and a little above."""
 
+from itertools import cycle
 from random import uniform
 
 from kit.palette import BRASS, INK, PAPER, RED, dark, light
@@ -130,18 +131,18 @@ def awning(width, y, colour, drop=15):
 
 
 def _shop_front(width, wares):
-    half = width / 2 - 12
-    shelves = [(x, y) for y in (-36, -20) for x in spread(8 - half, half - 8, 13) if abs(x) > 17]
-    return [block(-half, -52, half * 2, 52, GLOOM),
-            [shape(stamp(shelves[i::len(wares)], "m-5 0q-2-11 5-12q7 1 5 12z"), ware, pen=0.9)
-             for i, ware in enumerate(wares)],
-            [[block(x, -19, half - 14, 19, TIMBER), block(x - 1, -21, half - 12, 4, light(TIMBER))]
-             for x in (-half, 14)]]
+    """Two counters with a shelf behind each, stocked with drawings from the kit."""
+    half, stock = width / 2 - 12, cycle(wares)
+    places = [(side * x, y) for y in (-42, -24) for side in (-1, 1) for x in spread(24, half - 10, 18)]
+    return [block(-half, -54, half * 2, 54, "#5a4030"), wash("M-13-54h26V0h-26z", GLOOM),
+            [[stroke(f"M{x} -33h{half - 14}", light(TIMBER), 2), block(x, -15, half - 14, 15, TIMBER),
+              block(x - 1, -17, half - 12, 4, light(TIMBER))] for x in (-half, 14)],
+            [group(next(stock), at=place, scale=0.33) for place in places]]
 
 
-def shop(name, colour=RED, width=160, upstairs=False, roof=TILE, wares=("#c9803c", "#e8dcb8", "#5b86a8")):
+def shop(name, wares, colour=RED, width=160, upstairs=False, roof=TILE):
     front = [cast_shadow(width), walls(width, PLASTER, 70), _shop_front(width, wares),
-             awning(width - 8, -62, colour, 12)]
+             awning(width - 8, -66, colour, 10)]
     lanterns = [lantern(side * (width / 2 + 7), -62) for side in (-1, 1)]
     if not upstairs:
         return Thing([front, lanterns, tiled_roof(width, -68, roof), signboard(-88, name)], width + 20, 116)

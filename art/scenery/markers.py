@@ -21,8 +21,8 @@ def _pointer(file, name, scale, lift):
 
 
 def _banner(name):
-    return [ribbon(150, 46, 300, 52), medallion(150, 15, 14), star(150, 15, 8, PAPER, 0),
-            text(151.5, 60.5, name, 28, INK), text(150, 59, name, 28, "#fff2c8")]
+    return [ribbon(150, 46, 300, 52), medallion(150, 13, 12), star(150, 13, 7, PAPER, 0),
+            text(151.5, 53.5, name, 28, INK), text(150, 52, name, 28, "#fff2c8")]
 
 
 def _route_prompt(file, name):

@@ -1,9 +1,10 @@
-"""Curves and strokes for landscapes. Many small marks of one colour go into one path, which keeps a picture quick."""
+"""Curves and strokes for landscapes."""
 
 import math
+import re
 from random import uniform
 
-from kit.svg import ellipse, path, rect
+from kit.svg import element, ellipse, rect
 
 # Softer than the figures' ink, so that people stand out from the scenery.
 EDGE = "#3b3025"
@@ -18,8 +19,20 @@ def trace(points, closed=True):
     return "M" + "L".join(map(_at, points)) + ("Z" if closed else "")
 
 
+def _pieces(d):
+    """Qt goes over a large path many times, so one that holds many marks is cut into paths of neighbouring marks."""
+    marks = ["M" + mark for mark in d.split("M")[1:]]
+    if len(d) < 900 or len(marks) < 12:
+        return [d]
+    marks.sort(key=lambda mark: float(re.findall(r"-?[\d.]+", mark[:24])[1]))
+    return ["".join(marks[i:i + 6]) for i in range(0, len(marks), 6)]
+
+
 def shape(d, fill, edge=EDGE, pen=1.4, **more):
-    return path(d if isinstance(d, str) else trace(d), fill, edge, pen, **more)
+    """`d` is a path or the corners of a polygon."""
+    outline = edge and pen and {"stroke": edge, "stroke_width": pen, "stroke_linejoin": "bevel"}
+    body = "".join(element("path", d=piece) for piece in _pieces(d if isinstance(d, str) else trace(d)))
+    return element("g", body, fill=fill or "none", **(outline or {}), **more)
 
 
 def wash(d, fill, opacity=None):
@@ -28,7 +41,8 @@ def wash(d, fill, opacity=None):
 
 
 def stroke(d, colour=EDGE, pen=1.2, opacity=None, **more):
-    return d and path(d if isinstance(d, str) else trace(d, False), None, colour, pen, stroke_opacity=opacity, **more)
+    return d and shape(d if isinstance(d, str) else trace(d, False), None, colour, pen, stroke_opacity=opacity,
+                       stroke_linecap="round" if pen > 2 else None, **more)
 
 
 def pole(d, colour, pen=3):
@@ -55,7 +69,7 @@ def spot(rx, ry=None):
 
 
 def dots(points, colour, radius, opacity=None):
-    return shape(stamp(points, spot(radius)), colour, None, fill_opacity=opacity, fill_rule="nonzero")
+    return shape(stamp(points, spot(radius)), colour, None, fill_opacity=opacity)
 
 
 def shadow(width, depth=9, x=0):
@@ -104,9 +118,9 @@ def blob(x, y, rx, ry, wobble=0.14, count=10):
 
 def scalloped(points):
     """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
-    radii = (math.dist(a, b) * 0.58 for a, b in zip(points, [*points[1:], points[0]]))
-    return f"M{_at(points[0])}" + "".join(f"A{radius:.1f} {radius:.1f} 0 0 1 {_at(point)}"
-                                          for radius, point in zip(radii, [*points[1:], points[0]])) + "Z"
+    def bulge(a, b):
+        return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))} {_at(b)}"
+    return f"M{_at(points[0])}" + "".join(map(bulge, points, [*points[1:], points[0]])) + "Z"
 
 
 def beside(curve, distance, wobble=0):

@@ -1,9 +1,7 @@
 """The small things of a yard, a farm and a waterside."""
 
-from random import choice
-
 from kit.palette import GUNMETAL, PAPER, RED, dark, light
-from kit.props import arms, vehicles
+from kit.props import arms, papers, produce, supplies, vehicles
 from kit.svg import group
 
 from .houses import BRICK, GLOOM, STRAW, TIMBER, cast_shadow, courses, thatch, tiled_roof
@@ -12,6 +10,15 @@ from .scene import Thing
 from .works import LOG
 
 DYES = ("#33598c", "#c8452f", "#e8b83c", "#4d7fb0", "#f0e8d2", "#7a4a86")
+
+# What the shops have on their shelves.
+CLOTH = [supplies.cloth(colour) for colour in DYES]
+GROCERIES = [supplies.tin(), supplies.sack(), supplies.bottle(), supplies.buns(), supplies.canteen()]
+GRAIN = [supplies.sack(), supplies.sack(PAPER), produce.grain()]
+LIQUOR = [produce.jar(), supplies.keg(), produce.jar("#4d7fb0"), supplies.bottle(), produce.jar(GUNMETAL)]
+TEA = [produce.tea(), supplies.buns(), produce.jar("#4f8058")]
+POST = [papers.letter(), papers.scroll(), supplies.radio(), papers.book(), supplies.bugle()]
+WEAPONS = [arms.pistol(), arms.grenade(), arms.cartridges(), arms.submachine_gun(), arms.broadsword()]
 
 
 def haystack():
@@ -87,10 +94,10 @@ def drying_rack(colours=DYES, height=86):
                   [length(-50 + 20.5 * i, colours[i % len(colours)]) for i in range(5)]], 120, height + 6)
 
 
-def vat():
+def vat(dye):
     return Thing([shadow(40, 6), shape("M-19-24L-16-2Q0 6 16-2L19-24Z", LOG),
                   stroke("M-18-16Q0-8 18-16M-17-7Q0 1 17-7"),
-                  oval(0, -24, 19, 7, light(LOG)), oval(0, -24, 15, 4.6, choice(DYES[:4]), 0.8)], 40, 32)
+                  oval(0, -24, 19, 7, light(LOG)), oval(0, -24, 15, 4.6, dye, 0.8)], 40, 32)
 
 
 def forge():
@@ -155,9 +162,11 @@ def fishing_net():
                   dots([(x, -14) for x in spread(-30, 30, 12)], "#e07a3c", 2.4)], 80, 60)
 
 
-def fowl(colour=PAPER):
+def fowl(colour=PAPER, swimming=False):
+    feet = stroke("M-13-4q12 5 24 0", "#eefaf2") if swimming else stroke("M-1 0v-5M3 0v-5", "#c9862c")
+
     def bird(x, y):
-        return group(stroke("M-1 0v-5M3 0v-5", "#c9862c", 1.2),
+        return group(feet,
                      shape("M-9-15q4 4 10 3q0-8 5-7q4 1 3 7q-1 8-9 8q-8 0-9-11", colour, pen=1),
                      wash("M9-17l5 2l-5 2z", "#f09a2c"), dots([(6.5, -16)], GLOOM, 0.9), at=(x, y))
     return Thing([bird(-16, -4), bird(2, 2), bird(19, -6)], 50, 22)

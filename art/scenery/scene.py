@@ -35,6 +35,7 @@ class Scene:
         # A figure may walk on `ways`, and on `open_ground` that is not `soft`; never over `solid`.
         self.open_ground = Region(corners(40, 196, width - 40, 612))
         self.ways, self.soft, self.solid = [], [], []
+        self.earth = []
         # Cells that stay free although no route reaches them.
         self.nooks = []
         self._layers = [[] for _ in Layer]

@@ -13,6 +13,7 @@ from .plants import SNOW
 from .scene import HEIGHT, Layer
 
 TUFT = "m-4 0l-2-6l4 4l2-7l2 7l4-4l-2 6z"
+WEED = "m-4 0q-3-7-9-9q7-1 10 5q-2-8-5-11q6 3 8 9q1-8 4-12q1 6-1 13q4-6 10-6q-6 4-8 11z"
 WATER = "#62a5ac"
 
 
@@ -59,7 +60,7 @@ def turf(scene, horizon=-20):
     ground = Region(corners(0, horizon + 24, width, HEIGHT))
     scene.paint(Layer.TURF, wash([*edge, (width + 20, HEIGHT), (-20, HEIGHT)],
                                  linear(mix(colour, season.haze, 0.4), (0.3, colour), mix(colour, "#3c5c58", 0.22))))
-    for tone in (mix(colour, "#3c6060", 0.3), mix(colour, "#fff6c0", 0.4)):
+    for tone in (mix(colour, dark(season.hills), 0.4), mix(colour, light(season.haze), 0.4)):
         scene.paint(Layer.TURF, [wash(blob(x, y, uniform(40, 110), uniform(10, 24), 0.3), tone, 0.36)
                                  for x, y in ground.random_points(150)],
                     wash(stamp(ground.random_points(46), TUFT), mix(tone, season.hills, 0.15)))
@@ -71,8 +72,8 @@ def turf(scene, horizon=-20):
 def bare_earth(scene, outline):
     """Trodden ground. Its verge lies in a layer below, so that roads and yards run into each other."""
     season, region = scene.season, Region(outline)
-    scene.paint(Layer.VERGE, stroke(trace(outline), mix(season.earth, season.turf, 0.6), 18, 0.7),
-                stroke(trace(outline), dark(season.earth, 0.2), 4),)
+    scene.paint(Layer.VERGE, wash([(x, y - 3) for x, y in outline], dark(season.earth, 0.22)))
+    scene.earth.append(region)
     scene.paint(Layer.EARTH, wash(outline, season.earth))
     pebbles = region.random_points(58)
     scene.paint(Layer.MARKS, wash(stamp(region.random_points(64), spot(17, 3.5)), light(season.earth, 0.5), 0.4),
@@ -89,16 +90,18 @@ def _way(scene, curve, width):
 def road(scene, *points, width=62):
     curve = smooth(points)
     bare_earth(scene, band(curve, width, 2.5))
+    for x, y in (curve[0], curve[-1]):
+        bare_earth(scene, blob(x, y, width * 0.52, width * 0.44, 0.04))
     scene.paint(Layer.MARKS, [stroke(beside(curve, side * width * 0.19, 0.6), dark(scene.season.earth, 0.3), 2.6, 0.35,
                                      stroke_dasharray="70 16 34 22") for side in (-1, 1)])
     _way(scene, curve, width)
 
 
 def yard(scene, x, y, rx, ry):
-    return bare_earth(scene, blob(x, y, rx, ry, 0.08, 16))
+    return bare_earth(scene, blob(x, y, rx, ry, 0.09, 22))
 
 
-def paving(scene, region, colour="#cdc2a8", size=34):
+def paving(scene, region, colour="#d4c9b0", size=34):
     """Flagstones, a few of them missing."""
     rows = spread(region.top, region.bottom, size * 0.36)
     stones = [(x, y) for y in rows for x in range(int(region.left + uniform(0, size)), int(region.right), size)
@@ -108,7 +111,7 @@ def paving(scene, region, colour="#cdc2a8", size=34):
     tones = {tone: [] for tone in (colour, light(colour, 0.16), dark(colour, 0.04), mix(colour, "#d8b888", 0.3))}
     for place in stones:
         tones[choice(list(tones))].append(place)
-    scene.paint(Layer.FLOOR, wash(stamp(stones, "m.6 1.4" + stone), dark(colour, 0.2)),
+    scene.paint(Layer.FLOOR, wash(stamp(stones, "m.6 1.4" + stone), dark(colour, 0.3)),
                 [wash(stamp(places, stone), tone) for tone, places in tones.items()])
 
 
@@ -131,6 +134,44 @@ def water(scene, outline, colour=WATER, shore=None):
 
 def pond(scene, x, y, rx, ry, colour=WATER):
     water(scene, blob(x, y, rx, ry, 0.1), colour)
+
+
+def puddle(scene, x, y, size=54):
+    """Shallow enough to walk through."""
+    outline = blob(x, y, size, size * 0.26, 0.24)
+    scene.paint(Layer.FLOOR, shape(outline, mix(scene.season.sky, scene.season.turf, 0.3), scene.season.earth, 3),
+                stroke(stamp(sprinkle(x, y, size * 0.5, size * 0.1, 3), "m-7 0h14"), "#eefaf2", 1.4),
+                wash(stamp(outline[::5], TUFT), dark(scene.season.turf, 0.2)))
+
+
+def fallen(scene, x, y, colours):
+    """Leaves, petals or spilt coal."""
+    scene.paint(Layer.FLOOR, [wash(stamp(sprinkle(x, y, 80, 22, 22), "q3-5 8-1q-3 4-8 1"), colour)
+                              for colour in colours])
+
+
+def roundel(scene, x, y, size):
+    """Rings of stone let into a square."""
+    rings = ((1, "#b3a68c"), (0.92, "#ddd2b6"), (0.62, "#b99c84"), (0.54, "#ddd2b6"), (0.2, "#b99c84"))
+    joints = "".join(trace([between((x, y), rim, share) for share in (0.2, 1)], False)
+                     for rim in ring(x, y, size, size * 0.38, 20, 0))
+    scene.paint(Layer.FLOOR, [shape(stamp([(x, y)], spot(size * share, size * share * 0.38)), tone, "#9c9078", 1)
+                              for share, tone in rings], stroke(joints, "#9c9078", 1))
+
+
+def overgrow(scene):
+    """The last touch: grass creeps over the edges of the bare earth, and weeds flower."""
+    season = scene.season
+    edges = [point for earth in scene.earth for point in earth.outline if uniform(0, 1) < 0.6
+             and not any(point in other for other in scene.earth if other is not earth)]
+    weeds = [point for point in scene.open_ground.random_points(105) if not any(point in earth
+                                                                                for earth in scene.earth)]
+    heads = [(x + dx, y + dy) for x, y in weeds[::2] for dx, dy in ((-8, -12), (1, -17), (9, -11))]
+    scene.paint(Layer.MARKS, wash(stamp(edges[::2], "m0 1" + spot(9, 3.4)), season.turf),
+                wash(stamp(edges[1::2], "m0 3" + TUFT), dark(season.turf, 0.14)),
+                wash(stamp(weeds, "m2 0" + spot(13, 3)), SHADE, 0.13),
+                wash(stamp(weeds, WEED), mix(season.turf, "#2c5a44", 0.42)),
+                dots(heads, season.flowers[0], 2.8), dots(heads, season.flowers[-1], 1.2))
 
 
 def ice(scene, x, y, rx, ry):
@@ -158,13 +199,19 @@ def crops(scene, quad, colour="#e2bc48", soil="#9a7848", ears="#f8e08a"):
                   (between(start, end, t) for t in spread(0.03, 0.97, 9 / (end[0] - start[0])))]
         rows += [stroke([start, end], dark(soil, 0.35), 4),
                  wash(stamp(plants, "m-3 0l-4-13l5 6l2-11l2 11l5-6l-4 13z"), choice((colour, dark(colour, 0.08)))),
-                 ears and wash(stamp(plants, "m0-15q4-7 8 2q-4-1-8-2"), ears)]
+                 wash(stamp(plants, "m0-15q4-7 8 2q-4-1-8-2"), ears)]
     scene.paint(Layer.FLOOR, rows)
     scene.soft.append(Region(quad))
 
 
 def greens(scene, quad):
-    crops(scene, quad, "#7fb850", "#8a6a44", None)
+    """A bed of cabbages."""
+    heads = [between(between(quad[0], quad[3], down), between(quad[1], quad[2], down), across)
+             for down in spread(0.14, 0.86, 0.24) for across in spread(0.06, 0.94, 0.1)]
+    scene.paint(Layer.FLOOR, shape(quad, "#8a6a44", "#a98858", 7),
+                shape(stamp(heads, spot(9, 5.5)), "#5c9a48", "#2f5a34", 1),
+                shape(stamp(heads, "m0-3" + spot(5)), "#c4e08c", "#4a7c3c", 1))
+    scene.soft.append(Region(quad))
 
 
 def terraces(scene, x, y, rx, steps, colour="#5c8f45"):
@@ -179,7 +226,7 @@ def terraces(scene, x, y, rx, steps, colour="#5c8f45"):
                     oval(x, centre - 12, half, depth, light(scene.season.turf, 0.12), 1),
                     dots(hedge, dark(colour, 0.5), 8.6), dots([(a, b - 1.5) for a, b in hedge], colour, 7.2),
                     dots([(a - 2, b - 4.5) for a, b in hedge], light(colour, 0.3), 3.2))
-    scene.soft.append(Region(blob(x, y - rx * 0.15 - 14, rx, rx * 0.15 + 14, 0)))
+        scene.soft.append(Region(blob(x, centre - 10, half + 6, depth + 14, 0)))
 
 
 def railway(scene, *points, gauge=18):
@@ -188,6 +235,7 @@ def railway(scene, *points, gauge=18):
     rails = "".join(trace(beside(curve, side * gauge / 2), False) for side in (-1, 1))
     scene.paint(Layer.FLOOR, wash(band(curve, gauge * 2.3, 2), "#7f786e"), stroke(sleepers, "#5c4230", 5),
                 stroke(rails, "#33302e", 4), stroke(rails, "#c4c8c8", 1.6))
+    _way(scene, curve, 0)
 
 
 def threshing_floor(scene, x, y):

@@ -118,8 +118,7 @@ def bridge(colour=MUD):
     spans = [(-92, 29, 34), (0, 38, 48), (92, 29, 34)]
     cutouts = "".join(f"H{x + half}a{half} {rise} 0 0 0 {-half * 2} 0" for x, half, rise in spans[::-1])
     posts = [(x, -70 + 44 * (x / 190) ** 2) for x in spread(-176, 176, 25)]
-    return Thing([[wash(f"M{x - half} 0a{half} {rise} 0 0 1 {half * 2} 0a{half} 12 0 0 1 {-half * 2} 0", "#234a56",
-                        0.55)
+    return Thing([[wash(f"M{x - half} 0a{half} {rise} 0 0 1 {half * 2} 0a{half} 12 0 0 1 {-half * 2} 0", "#44707c")
                    for x, half, rise in spans],
                   pole("M-180-46Q0-126 180-46", TIMBER, 2),
                   shape("M-200-22Q0-128 200-22V-10H160Q0-70-160-10H-200Z", light(colour)),

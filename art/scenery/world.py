@@ -9,7 +9,7 @@ from kit.svg import circle, ellipse, group, radial, rect, text
 
 from . import houses, markers, plants, props, seasons, terrain, works
 from .houses import BRICK, GLAZE, MUD
-from .pen import Region, band, between, blob, corners, shape, smooth, spread, stamp, stroke, wash
+from .pen import Region, band, between, blob, corners, smooth, spread, stamp, stroke, wash
 from .scene import HEIGHT, WIDTH, Layer, Scene, Thing
 
 # Where the figure stands for each map; the client has the same table.
@@ -20,25 +20,33 @@ ROADS = ((2, 3), (3, 4), (3, 5), (4, 5), (4, 6), (2, 6), (4, 13), (6, 8), (6, 10
 RIVER = ((500, -20), (560, 90), (520, 200), (565, 300), (585, 400), (635, 480), (640, 570), (720, 680))
 
 
+def _shrunk(thing, scale):
+    return thing._replace(shapes=group(thing.shapes, scale=scale))
+
+
 def _emblem(map_id):
     """A place in little: what stands at its left, at its right and in its middle."""
     left, right, middle = {
         2: lambda: (works.flagpole(), houses.tent(), houses.hall("指挥部", 130, GLAZE)),
         3: lambda: (plants.peach(), plants.peach(), houses.cottage()),
         4: lambda: (props.haystack(), plants.poplar("#c4b848"), houses.house(130, MUD)),
-        5: lambda: (props.drying_rack(), houses.stall(), houses.shop("布庄", width=120, upstairs=True)),
+        5: lambda: (props.drying_rack(), houses.stall(), houses.shop("布庄", props.CLOTH, width=120, upstairs=True)),
         6: lambda: (plants.walnut(), props.well(), houses.house(130, BRICK)),
-        7: lambda: (plants.willow(), works.blockhouse(), Thing([group(works.bridge().shapes, scale=(0.6, 0.9))], 0, 0)),
+        7: lambda: (plants.willow(), works.blockhouse(), _shrunk(works.bridge(), (0.6, 0.9))),
         8: lambda: (plants.reeds(), props.boat(True), houses.stilt_hut()),
         9: lambda: (plants.jujube(), plants.jujube(), works.yard_gate("萧家庄")),
         10: lambda: (works.blockhouse(MUD), works.blockhouse(MUD), works.rampart(130, MUD)),
         11: lambda: (works.spoil_heap(), works.chimney(), works.headframe()),
         12: lambda: (plants.maple(), plants.maple(), houses.tent("#ebe5d0", "#3f9a58")),
         13: lambda: (plants.pine(), works.watchtower(), works.timber_gate("清风寨")),
-        14: lambda: (plants.snowy_fir(), plants.snowy_fir(), works.gate_tower("鸡鸣关", snowy=True)),
+        14: lambda: (plants.snowy_fir(), plants.snowy_fir(), _shrunk(works.gate_tower("鸡鸣关", snowy=True), 0.76)),
     }[map_id]()
     return group(group(left.shapes, at=(-78, -14)), group(right.shapes, at=(78, -14)), middle.shapes, at=(0, -4),
                  scale=0.42)
+
+
+def _clearing():
+    return ellipse(0, -2, 52, 19, "#e8d5a0", "#8a6c40", 1.4)
 
 
 def _peak(colour="#8f9a78", snowy=False):
@@ -78,7 +86,7 @@ def valley():
         scene.paint(Layer.TURF, [wash(blob(x, y, rx * size, ry * size), colour, 0.45) for size in (1, 0.8)])
     terrain.water(scene, band(smooth(RIVER), 32, 2))
     terrain.pond(scene, 640, 400, 76, 40)
-    terrain.pond(scene, 1010, 560, 84, 30)
+    terrain.pond(scene, 1000, 540, 84, 26)
     for x, y in ((890, 290), (930, 440), (640, 170), (420, 410)):
         terrain.crops(scene, [(x, y), (x + 64, y), (x + 72, y + 34), (x - 8, y + 34)], soil="#c4a45c")
     terrain.railway(scene, (-20, 330), (130, 350), (270, 392), gauge=6)
@@ -87,14 +95,12 @@ def valley():
         scene.paint(Layer.FLOOR, stroke(curve, "#8a6c40", 10), stroke(curve, "#f2e0ac", 7.5),
                     stroke(curve, RED, 1.6, stroke_dasharray="3 5"))
         scene.ways.append(Region(band(curve, 16)))
-    # Until a place opens and its button covers them, the enemy's flag and wire stand there.
-    for x, y in SPOTS.values():
-        scene.paint(Layer.FLOOR, shape(blob(x, y - 2, 52, 19, 0.05), "#e8d5a0", "#8a6c40"),
-                    group(group(works.flagpole("#b89a3c", False).shapes, at=(-8, -6), scale=0.7),
-                          works.barricade().shapes, at=(x, y - 6), scale=0.36))
+    # A place is shut off by wire until it opens and its button covers that.
+    scene.paint(Layer.FLOOR, [group(_clearing(), group(works.barricade().shapes, at=(0, 6), scale=0.55), at=spot)
+                              for spot in SPOTS.values()])
     scene.scatter([lambda: _peak("#9aa4b8", True)], (20, 480, 290, 680), 80)
-    scene.scatter([lambda: _peak("#a89878")], (10, 70, 260, 290), 84)
-    for box in ((300, 60, 470, 150), (640, 40, 1250, 70), (1090, 120, 1260, 340), (820, 640, 1260, 680)):
+    scene.scatter([lambda: _peak("#a89878")], (10, 100, 260, 290), 84)
+    for box in ((300, 60, 470, 150), (640, 60, 1250, 70), (1090, 120, 1260, 340), (820, 660, 1260, 680)):
         scene.scatter([_peak], box, 84, (0.75, 1.1))
     for makers, box in (([plants.peach], (880, 100, 1060, 240)), ([plants.maple], (270, 170, 480, 310)),
                         ([plants.snowy_fir], (200, 450, 440, 640)), ([plants.fir, plants.pine], (600, 100, 760, 330)),
@@ -108,7 +114,7 @@ def valley():
 
 def _button(map_id, name):
     half = len(name) * 8.5 + 12
-    return [_emblem(map_id), rect(-half, 8, half * 2, 25, RED if map_id == 2 else "#3a3226", INK, 1.5, 6),
+    return [_clearing(), _emblem(map_id), rect(-half, 8, half * 2, 25, RED if map_id == 2 else "#3a3226", INK, 1.5, 6),
             rect(2.5 - half, 10.5, half * 2 - 5, 20, None, BRASS, 1, 4), text(0, 26.5, name, 17, "#fff2c8")]
 
 
