@@ -26,7 +26,8 @@ void showEveryBackground(benchmark::State& state) {
     setFigure(state, slowest);
 }
 
-const Row background{{.what = "Slowest map background, read and drawn", .measured = showEveryBackground, .atMost = 100, .runs = 3}};
+const Row background{
+    {.what = "Slowest map background, read and drawn", .measured = showEveryBackground, .atMost = 100, .runs = 3}};
 
 } // namespace
 } // namespace velbor::bench

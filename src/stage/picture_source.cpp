@@ -5,7 +5,9 @@
 #include "platform/files.h"
 
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -13,6 +15,19 @@
 
 namespace velbor {
 namespace {
+
+constexpr double largePicture = 600 * 400;
+
+/// Qt shares out every tall shape among its thread pool, unless the painting itself runs there. For a picture of many
+/// shapes the handing over costs twice as much as the painting. Nothing runs side by side: the caller waits.
+void runInPoolAndWait(const std::function<void()>& paint) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        paint();
+        done.release();
+    });
+    done.acquire();
+}
 
 struct KnownPictures : PerRun<KnownPictures> {
     QHash<QString, PictureSource::Shared> byPath;
@@ -80,10 +95,12 @@ void PictureSource::draw(QPainter& painter, const QRectF& target) const {
 }
 
 void PictureSource::drawWhole(QPainter& painter, const QRectF& target) const {
-    if (svg)
+    if (!svg)
+        painter.drawImage(target, raster);
+    else if (size().width() * size().height() < largePicture)
         svg->render(&painter, target);
     else
-        painter.drawImage(target, raster);
+        runInPoolAndWait([&] { svg->render(&painter, target); });
 }
 
 QImage PictureSource::toImage(QSize pixels) const {
