@@ -34,7 +34,8 @@ Node& addBackdrop(Node& card) {
             "plate", {.at = box.topLeft(), .size = box.size() * cardScale, .source = source, .scale = 1 / cardScale});
     };
     addPlate(GameEmbedIconManager::heroTipsBg, {{}, cardSize});
-    addPlate("card", {16, 20, 64, 64});
+    addPlate("card", {16, 18, 70, 70});
+    addPlate("panel", {92, 18, 146, 70});
     addPlate("panel", {16, 96, 222, 77});
     addPlate("panel", {16, 181, 222, 119});
     addPlate("panel", {16, 308, 222, 35});
@@ -57,8 +58,8 @@ public:
 
 HeroTips::HeroTips()
     : backdrop(addBackdrop(*this)),
-      head(add<HeadIcon>("head", {.at = {20, 24}, .size = {56, 56}})),
-      identity(addFields("identity", {92, 20}, 1, {0, 1, 19})),
+      head(add<HeadIcon>("head", {.at = {23, 25}, .size = {56, 56}})),
+      identity(addFields("identity", {100, 21}, 1, {0, 1, 19})),
       values(addFields("values", {left, 103}, 2, {3, 18, 2, 17, 4, 16, 5, 12, 13, 14, 15})),
       equipment(addFields("equipment", {left, 188}, 1, {11, 9, 10, 6, 7})),
       skills(addFields("skills", {left, 315}, 1, {8})) {

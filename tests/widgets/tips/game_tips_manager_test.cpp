@@ -1,0 +1,238 @@
+#include "widgets/tips/game_tips_manager.h"
+
+#include "data/role/role_data.h"
+#include "sandbox/sandbox.h"
+#include "tests/replies/replies_fixture.h"
+#include "tests/widgets/item_tables.h"
+#include "widgets/tips/copy_data.h"
+#include "widgets/tips/skill_tips_data.h"
+#include "widgets/tips/tips.h"
+#include "widgets/tips/tips_data.h"
+#include "widgets/wupin.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+constexpr auto heroSeven =
+    R"({"hero": [7, 3], "inf": [12606, 11, 12, 13, 14, 15, 16, 1, 1, 1, 1, 1, 1, 1, 1, 25, 3, 9, 900],
+    "eq": [[5, "大刀", 2], [9, "无处可放", 1]], "sk": [[41100, 2]]})";
+
+class Tips : public RepliesFixture {
+protected:
+    Tips() { loadItemTables(); }
+
+    void addSlot(const QString& name, int itemId, QPointF at) {
+        auto& slot = screen.add<wupin>(name, {.at = at});
+        slot.ShowObject(itemId, 0, 1);
+        attachItemTip(slot);
+    }
+
+    void addHead(const QString& name, int heroId, QPointF at = {300, 300}) {
+        auto& head = screen.add<HeadIcon>(name, {.at = at});
+        head.showHead(2606);
+        attachHeroTip(head, [heroId] { return heroId; });
+    }
+
+    void addNote(const QString& name, const Markup& tip, QPointF at) {
+        attachTextTip(screen.add<Picture>(name, {.at = at, .size = {64, 64}, .source = "images/icons/gold"}), tip);
+    }
+
+    void restOn(const QString& path) {
+        hover(path);
+        wait(500ms);
+    }
+    void moveAway() { moveTo({1, 1}); }
+    bool showsAnyTip() const { return !textsOf("overlay").isEmpty(); }
+    QStringList takeRequests() { return std::exchange(ReplyEffects::get().lines, {}); }
+
+    Node& screen = Stage::get().content().add<Picture>("screen", {.size = Stage::bounds.size(), .source = "window"});
+};
+
+TEST_F(Tips, TheFirstWaitsTheNextItemDoesNotAndATextAlwaysDoes) {
+    addSlot("stone", 14050, {100, 100});
+    addSlot("mine", 51410, {100, 20});
+    addNote("gold", CopyData::getZhangong(9), {20, 20});
+
+    hover("stone");
+    wait(499ms);
+    moveAway();
+    wait(1s);
+    EXPECT_FALSE(showsAnyTip());
+
+    restOn("stone");
+    EXPECT_THAT(textOf("itemTip"), HasText("初级强化石"));
+    EXPECT_EQ(get("itemTip").pos(), Stage::get().pointer + QPointF(5, 5));
+    shot("tips/item");
+    hover("mine");
+    EXPECT_THAT(textOf("itemTip"), HasText("四阶火神珠"));
+    shot("tips/mine");
+
+    wait(500ms);
+    hover("gold");
+    EXPECT_FALSE(showsAnyTip());
+    wait(500ms);
+    EXPECT_THAT(textOf("textTip"), HasText("元宝"));
+    shot("tips/text");
+}
+
+TEST_F(Tips, AHeldFingerShowsOneAndAnEmptySlotHasNone) {
+    addSlot("stone", 14050, {100, 100});
+    hold("stone", 1s);
+    EXPECT_TRUE(shows("itemTip"));
+    release();
+    EXPECT_FALSE(showsAnyTip());
+
+    get<wupin>("stone").destroy();
+    hold("stone", 1s);
+    EXPECT_FALSE(showsAnyTip());
+}
+
+TEST_F(Tips, NoneLeavesTheStage) {
+    addSlot("sword", 30307, {1170, 570});
+    restOn("sword");
+    EXPECT_TRUE(Stage::bounds.contains(get("itemTip").areaOnStage()));
+    EXPECT_EQ(get("itemTip").areaOnStage().bottom(), 640);
+    shot("tips/equipment");
+
+    const std::pair<const char*, Markup> texts[] = {{"skill", SkillTipsData::getSkillTips(41102, 3)},
+        {"hero_copy", CopyData::getHeroCopyTips(2)}, {"arena", CopyData::getArenaBoxTips(1)}};
+    for (const auto& [name, text] : texts) {
+        addNote(name, text, {1100, 570});
+        restOn(name);
+        EXPECT_TRUE(Stage::bounds.contains(get("textTip").areaOnStage())) << name;
+        EXPECT_LT(get("textTip").areaOnStage().bottom(), Stage::get().pointer.y()) << name;
+        shot(QString{"tips/"} + name);
+    }
+}
+
+TEST_F(Tips, OneOpenedByATapGoesWithThePointerAPressItsScreenOrTheLogin) {
+    const auto open = [&] {
+        moveTo({200, 100});
+        GameTipsManager::get().showTips(TipsConst::TEST, screen, Markup{"10000"}, {}, CaravanGoods{12, 30});
+        wait(500ms);
+        EXPECT_THAT(textOf("itemTip"), HasText("货物数量：12"));
+    };
+    open();
+    shot("tips/caravan_load");
+    for (const QPointF point : {QPointF{230, 130}, {900, 130}}) {
+        EXPECT_TRUE(showsAnyTip());
+        moveTo(point);
+        wait(50ms);
+    }
+    EXPECT_FALSE(showsAnyTip());
+
+    for (const Action& end : std::initializer_list<Action>{[&] {
+                                                               tapAt({900, 500});
+                                                           },
+             endLogin, [&] { screen.hide(); }}) {
+        loadItemTables();
+        open();
+        end();
+        wait(50ms);
+        EXPECT_FALSE(showsAnyTip());
+    }
+}
+
+TEST_F(Tips, AHeroCardWaitsForTheServerAndIsThenKeptUntilTheHeroIsRegisteredAgain) {
+    TipsData::get().getPlayerHeroData(json(R"({"cid": 2, "n": ["老周", 44], "hero": ["<b>秋月", 7, 1]})"));
+    addHead("head", 7, {1100, 500});
+    restOn("head");
+    EXPECT_THAT(takeRequests(), ElementsAre(R"(send 70 {"hid":7,"oid":44})"));
+    EXPECT_FALSE(showsAnyTip());
+
+    reply(MSG_NET_GET_BROAD_HERO, heroSeven);
+    EXPECT_THAT(textsOf("heroTip/identity"), ElementsAre("姓名", "<b>秋月", "等级", "25", "兵种", "枪将"));
+    EXPECT_THAT(textsOf("heroTip/values"),
+        ElementsAre("生命", "900", "防御", "12", "攻击", "11", "闪避", "14", "命中", "13", "速度", "16"));
+    EXPECT_EQ(get<Label>("heroTip/identity0/value").style().colour, 0x00d4feu);
+    EXPECT_EQ(textOf("heroTip/equipment4/value"), "大刀");
+    EXPECT_EQ(textOf("heroTip/equipment0/value"), "未装备");
+    EXPECT_TRUE(Stage::bounds.contains(get("heroTip").areaOnStage()));
+
+    moveAway();
+    restOn("head");
+    EXPECT_TRUE(shows("heroTip"));
+    EXPECT_THAT(takeRequests(), IsEmpty());
+
+    moveAway();
+    TipsData::get().getPlayerHeroDataEx(44, 7, "老周", "秋月", 1);
+    restOn("head");
+    EXPECT_THAT(takeRequests(), SizeIs(1));
+    EXPECT_THAT(TipsData::get().allPlayerHeros, SizeIs(1));
+}
+
+TEST_F(Tips, AnAnswerThatIsLateOrForSomethingElseShowsNothing) {
+    RoleData::get().id = 5;
+    TipsData::get().getPlayerHeroDataEx(5, 7, "我", "秋月", 1);
+    addHead("seven", 7);
+    addHead("stranger", 8, {100, 300});
+    addNote("note", "注释", {20, 20});
+
+    restOn("seven");
+    moveAway();
+    reply(MSG_NET_GET_BROAD_HERO, heroSeven);
+    EXPECT_FALSE(showsAnyTip());
+
+    restOn("stranger");
+    EXPECT_THAT(takeRequests(), ElementsAre(R"(send 70 {"hid":8,"oid":5})"));
+    reply(MSG_NET_GET_BROAD_HERO, heroSeven);
+    reply(MSG_NET_GET_BROAD_HERO, R"({"hero": [8, 1]})");
+    EXPECT_FALSE(showsAnyTip());
+
+    restOn("note");
+    reply(MSG_NET_GET_BROAD_HERO, heroSeven);
+    reply(MSG_NET_ITEM_INFO, R"({"id": 1, "name": "迟到"})");
+    EXPECT_THAT(textsOf("overlay"), ElementsAre("注释"));
+}
+
+TEST_F(Tips, TheGoodsCardShowsAPlaceOrElseTheLastOne) {
+    const auto goodsOf = [&](const char* key) {
+        moveTo({900, 320});
+        GameTipsManager::get().showTips(TipsConst::TRANSPORT, screen, key);
+        wait(500ms);
+        EXPECT_TRUE(Stage::bounds.contains(get("goodsTip").areaOnStage()));
+        std::vector<int> ids;
+        for (const QString slot : {"_item0", "_item2", "item0", "item2"})
+            ids.push_back(get<wupin>("goodsTip/" + slot + "/slot").itemid);
+        return ids;
+    };
+    EXPECT_THAT(goodsOf("map14"), ElementsAre(10000, 10002, 19000, 19002));
+    EXPECT_THAT(goodsOf("map9"), ElementsAre(13110, 13130, 51110, 51310));
+    EXPECT_THAT(goodsOf("map0"), ElementsAre(13110, 13130, 51110, 51310));
+    shot("tips/caravan_place");
+}
+
+TEST_F(Tips, TheSandboxAnswersWhatTheyAsk) {
+    sandbox::Sandbox server;
+    auto& veteran = server.enter(sandbox::Account::veteran);
+    const auto ask = [&](int id, const Value& content) { reply(id, server.request(veteran, id, content).toJson()); };
+
+    const auto& hero = veteran.heroes.front();
+    TipsData::get().getPlayerHeroDataEx(veteran.id, hero.id, veteran.name, hero.name, 1);
+    addHead("head", hero.id);
+    restOn("head");
+    ask(MSG_NET_GET_BROAD_HERO, Value::object({{"hid", hero.id}, {"oid", veteran.id}}));
+    EXPECT_THAT(textsOf("heroTip"), AllOf(Contains(hero.name), Contains(server.world.catalogue.nameOf(hero.worn[4])),
+                                        Contains(str(hero.attributes(server.world.catalogue).life))));
+    shot("tips/hero");
+
+    GameTipsManager::get().showTips(TipsConst::ITEM, screen, 0);
+    wait(500ms);
+    EXPECT_FALSE(showsAnyTip());
+    ask(MSG_NET_ITEM_INFO, json(R"({"iid": 20100})"));
+    EXPECT_THAT(textOf("plainTip"), HasText("护耳棉帽"));
+    shot("tips/server_record");
+
+    ask(MSG_BAG_ITEM_ENDURE, json(R"({"pos": 1, "iid": 20100})"));
+    ask(MSG_HERO_ITEM_ENDURE, json(R"({"hid": 1, "pos": 2, "iid": 21000})"));
+    reply(MSG_HERO_ITEM_ENDURE, "[7, 2, 20000, 4]");
+    std::vector<std::pair<int, int>> endurance;
+    for (const auto& record : TipsData::get().allItemTips)
+        endurance.emplace_back(record.id, record.nj);
+    EXPECT_THAT(endurance, ElementsAre(std::pair{20100, 100}, std::pair{21000, 100}, std::pair{20000, 80}));
+}
+
+} // namespace
+} // namespace velbor
