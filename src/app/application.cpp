@@ -157,6 +157,8 @@ void Velbor::SkipLogingMain() {
 void Velbor::returnToLogin() {
     // Each step has a turn of its own: first the running handler ends, then the screens go, then the data they show.
     Clock::get().soon(*this, [this] {
+        // Closing keeps out what the server still sends for the former player; the next request connects again.
+        GNetIns::get().gm_socket.close();
         GameModuleManager::get().dropGameModules();
         Stage::get().popUps().removeChildren();
         Clock::get().soon(*this, [this] { dropLogin(); });
@@ -165,8 +167,6 @@ void Velbor::returnToLogin() {
 
 void Velbor::dropLogin() {
     endLogin();
-    // Closing keeps out what the server still sends for the former player; the next request connects again.
-    GNetIns::get().gm_socket.close();
     GNetIns::get().forgetLogin();
     connectionWatch.reset();
     for (const char* music : {AllGameSound::BG, AllGameSound::FIGHT_BG})

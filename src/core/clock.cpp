@@ -7,6 +7,8 @@ namespace {
 
 /// After a longer stall, such as a phone asleep, animations skip ahead. Timers always catch up.
 constexpr Millis longestFrameCatchUp = 2s;
+/// In real time, a chain of tasks that takes longer, such as a login's loads, breaks off so that the window is painted.
+constexpr Millis longestTurn = 30ms;
 
 Millis timeOfFrame(std::int64_t frame) {
     return Millis{(frame * 1000 + Clock::framesPerSecond - 1) / Clock::framesPerSecond};
@@ -57,7 +59,12 @@ void Clock::advanceTo(Millis target) {
     const bool wasAdvancing = std::exchange(advancing, true);
     if (realTime)
         nextFrame = std::max(nextFrame, firstFrameAfter(target - longestFrameCatchUp));
+    const Millis endOfTurn = realTime ? realTime() + longestTurn : Millis::max();
     for (auto due = nextDue(); due && *due <= target; due = nextDue()) {
+        if (realTime && realTime() > endOfTurn) {
+            target = current;
+            break;
+        }
         current = std::max(current, *due);
         if (!timers.empty() && timers.begin()->first == *due)
             runNextTimer();

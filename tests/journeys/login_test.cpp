@@ -1,20 +1,234 @@
+#include "app/preloader.h"
+#include "data/role/logging_data.h"
 #include "data/role/role_data.h"
+#include "net/connection.h"
+#include "net/messages.h"
+#include "platform/files.h"
+#include "screens/login/login_forms.h"
+#include "shell/app_config.h"
+#include "shell/assets/game_pic_loader.h"
+#include "shell/bundle.h"
+#include "shell/game_config_manager.h"
+#include "shell/game_module_manager.h"
+#include "shell/kelvo_game_event.h"
+#include "shell/platform_data.h"
+#include "shell/settings.h"
 #include "tests/support/game.h"
 
 namespace velbor {
 namespace {
 
-TEST(Login, AnExistingRoleEntersTheGame) {
-    Game game{Account::veteran};
-    EXPECT_EQ(QString{RoleData::get().name}, "赵铁军");
-    EXPECT_EQ(game.player().name, "赵铁军");
-    EXPECT_EQ(game.requests(CProtocol::MSG_GET_CORPS_FIGHT_REWARD).size(), 1);
+using namespace GUserCfg;
+using Relay = KelvoGameEvent;
+
+constexpr Bundle text{"Logging"};
+constexpr auto connectionLost = "断线了，请重新登录！";
+
+QString roleName() {
+    return RoleData::get().name;
 }
 
-TEST(Login, ANewcomerEntersTheGame) {
-    Game game{Account::newcomer};
-    EXPECT_TRUE(game.player().hasRole());
-    EXPECT_FALSE(game.find("VelborXuYanMC"));
+void expectOnlyTheLoginScreen(const Game& game) {
+    EXPECT_TRUE(game.shows("Logging/_enterBtn"));
+    EXPECT_FALSE(game.find("MainUI"));
+    EXPECT_EQ(roleName(), "");
+    EXPECT_EQ(GNetIns::get().cookie.size(), 0);
+}
+
+TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
+    Game game{Account::veteran, {.until = Until::launcher}};
+    EXPECT_TRUE(game.device->isKeptAwake);
+    game.shot("login/launcher");
+    game.tap("dengLuBtn");
+    game.shot("login/sign_in");
+    game.tap("signIn/account2");
+    game.wait(MyDownloadProgressBar::hold - 100ms);
+    EXPECT_FALSE(game.find("Logging"));
+    game.shot("login/preloader");
+    game.wait(100ms);
+    EXPECT_EQ(game.textOf("_serverName"), "一区");
+    EXPECT_EQ(AppConfig::get().APP_VERSION, "?v=1.0.1");
+    game.shot("login/login");
+
+    Owner watcher;
+    QStringList road;
+    GameConfigManager::get()._configLoadFinish.add(watcher, [&] { road << "sheets"; });
+    GamePicLoader::get()._onLoadComplete.add(watcher, [&] { road << "pictures"; });
+    GameModuleManager::get()._onLoadOneComplete.add(watcher, [&](const QString& name, bool) { road << name; });
+    // Two taps before the answer send twice, and run the road once.
+    game.sandbox.server.mute(MSG_NET_USER_LOGIN);
+    game.tap("_enterBtn");
+    game.tap("_enterBtn");
+    game.sandbox.server.release(MSG_NET_USER_LOGIN);
+    game.settle();
+
+    EXPECT_THAT(game.requests(MSG_NET_USER_LOGIN), SizeIs(2));
+    EXPECT_TRUE(game.lastRequest(MSG_NET_USER_LOGIN)["t"].isNumber());
+    EXPECT_THAT(road.mid(0, 5), ElementsAre("sheets", "pictures", "MapLoader", "MainUI", "ChatUI"));
+    EXPECT_EQ(road.count("sheets"), 1);
+    EXPECT_EQ(roleName(), "赵铁军");
+    EXPECT_EQ(UserInfo::get().HeroMsgList.level, 60);
+    EXPECT_FALSE(game.shows("loadingBar") || game.shows("uiCom") || game.find("VelborXuYanMC"));
+    game.tap("floatingButton");
+    EXPECT_EQ(game.textOf("userCentre/role"), "赵铁军（1003）");
+    game.shot("login/user_centre");
+}
+
+TEST(Login, EachRefusalIsExplainedAndThePlayerMayTryAgain) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    const std::pair<const char*, QString> refusals[] = {{"-1", text("Logging1")}, {R"("-1")", text("Logging1")},
+        {R"({"flag": "100"})", text("Logging2")}, {R"({"flag": 3})", text("Logging3") + "3"}};
+    for (const auto& [reply, alert] : refusals) {
+        game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(reply));
+        game.tap("_enterBtn");
+        EXPECT_EQ(game.alertText(), alert) << reply;
+        game.confirmAlert();
+    }
+    game.sandbox.server.answerAsUsual(MSG_NET_USER_LOGIN);
+    game.enterGame();
+    EXPECT_EQ(roleName(), "周青山");
+}
+
+TEST(Login, AMissingPictureFileHoldsTheRoadUpUntilARetryFindsIt) {
+    allowContentFaults();
+    Game game{Account::member, {.until = Until::loginScreen}};
+    Files::get().substitute("assets/GameAni/AllHead.clip", std::nullopt);
+    game.tap("_enterBtn");
+    EXPECT_THAT(game.alertText(), HasText("AllHead"));
+    EXPECT_TRUE(game.shows("loadingBar"));
+    Files::get().restore("assets/GameAni/AllHead.clip");
+    game.confirmAlert();
+    EXPECT_TRUE(findModule(ModuleDictionary::CHATUI));
+}
+
+TEST(Login, NothingOfTheFirstAccountLastsIntoTheSecond) {
+    Game game{Account::veteran};
+    const Value firstCookie = GNetIns::get().cookie;
+    game.logOut();
+    EXPECT_FALSE(game.shows("application") || game.find("floatingButton") || game.find("MainUI"));
+    EXPECT_EQ(PlatformData::get().key, "");
+    EXPECT_FALSE(game.player().online);
+
+    // The SDK's start makes the application reconnect, which must not fetch a ticket for the former account.
+    game.tap("dengLuBtn");
+    EXPECT_FALSE(game.shows("application"));
+    game.tap("signIn/closeBtn");
+
+    game.signIn(Account::member);
+    expectOnlyTheLoginScreen(game);
+    game.clearRequests();
+    game.enterGame();
+    EXPECT_EQ(game.requestIds().front(), MSG_NET_USER_LOGIN);
+    EXPECT_EQ(roleName(), "周青山");
+    EXPECT_EQ(UserInfo::get().HeroMsgList.uid, 1002);
+    EXPECT_NE(GNetIns::get().cookie["session"], firstCookie["session"]);
+}
+
+TEST(Login, APlayerWhoIsThrownOutKeepsTheTicket) {
+    Game game{Account::member};
+    game.push(CProtocol::MSG_NET_KICKED);
+    game.confirmAlert();
+    expectOnlyTheLoginScreen(game);
+    game.enterGame();
+    EXPECT_EQ(roleName(), "周青山");
+}
+
+TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    const auto loseServerFor = [&](Millis span) {
+        server.stopListening();
+        server.cutConnections();
+        game.settle();
+        sendMessage(CProtocol::MSG_GET_CORPS_FIGHT_REWARD);
+        game.wait(span);
+        ASSERT_TRUE(server.listen(server.port()));
+    };
+
+    const Weak<Node> mainScreen = game.find("MainUI");
+    loseServerFor(10s);
+    game.wait(2s);
+    EXPECT_THAT(game.requests(CProtocol::C2S_DEBUG_OFFLINE), ElementsAre(json(R"({"uid": 1002})")));
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_TRUE(mainScreen);
+
+    loseServerFor(13s);
+    EXPECT_EQ(game.alertText(), connectionLost);
+    game.clearRequests();
+    game.cancelAlert();
+    expectOnlyTheLoginScreen(game);
+    game.enterGame();
+    EXPECT_EQ(game.requestIds().front(), MSG_NET_USER_LOGIN);
+}
+
+TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {
+    Game game{Account::member};
+    const auto gold = game.player().gold;
+    const Relay topUp{.type = Relay::OPEN_KELVOPAY_MAIN, .sendKelvoPayData = json(R"({"roleName": "周青山"})")};
+    topUp.dispatch();
+    game.shot("login/payment");
+    game.tap("payment/closeBtn");
+    EXPECT_EQ(game.player().gold, gold);
+
+    for (int order = 1; order <= 2; ++order) {
+        topUp.dispatch();
+        game.tap("payment/pay");
+        EXPECT_EQ(game.player().gold, gold + order * sandbox::AccountServer::plainTopUp);
+    }
+    PlatformData& item = PlatformData::get();
+    item.currentItemID = 14050, item.currentItemPrice = 7, item.currentItemCount = 1;
+    topUp.dispatch();
+    game.tap("payment/pay");
+    EXPECT_EQ(game.player().gold, gold + 2 * sandbox::AccountServer::plainTopUp + 7);
+    EXPECT_EQ(item.currentItemID + item.currentItemPrice + item.currentItemCount, 0);
+}
+
+TEST(Login, TheBackKeyAsksBeforeLeavingUnlessTheUserCentreIsOpen) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    game.tap("_tambershequBtn");
+    game.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(game.find("sureUI"));
+    game.tap("userCentre/back");
+
+    game.pressKey(Qt::Key_Escape);
+    game.pressKey(Qt::Key_Escape);
+    game.shot("login/exit");
+    game.tap("sureUI/cancelBtn");
+    EXPECT_FALSE(game.find("sureUI") || game.device->hasExited);
+    game.pressKey(Qt::Key_Back);
+    game.tap("sureUI/sureBtn");
+    EXPECT_TRUE(game.device->hasExited);
+}
+
+TEST(Login, TheRegisterFormChecksItsFieldsInOrder) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    EXPECT_FALSE(game.shows("_zhuceBtn") || game.shows("_changeLogBtn"));
+    auto& forms = game.get<DengLuAndZhuCeMC>("denglu");
+    const auto submit = [&](const QStringList& values) {
+        forms.showForm(DengLuAndZhuCeMC::Form::registration);
+        for (int index = 0; const char* field : {"_inputName2", "_inputPassWord", "_inputPassWord2", "_invite"})
+            game.type(QString{"registration/"} + field, values[index++]);
+        game.tap("_zhuceBtn2");
+        const QString alert = game.alertText();
+        game.confirmAlert();
+        return alert;
+    };
+    const QString code = Settings::get().invitationCode;
+    EXPECT_EQ(submit({"兵", "a", "b", ""}), text("Logging6"));
+    EXPECT_EQ(submit({" abc ", "a", "b", ""}), text("Logging7"));
+    EXPECT_EQ(submit({"abcd", "a", "b", ""}), text("Logging8"));
+    EXPECT_EQ(submit({"abcd", " ", " ", "0"}), text("Logging9"));
+    EXPECT_EQ(submit({"abcd", " ", " ", code}), text("Logging10"));
+    EXPECT_THAT(game.requests(MSG_NET_USER_REGISTER), IsEmpty());
+    EXPECT_EQ(submit({"abcd", "pw", "pw", code}), text("Logging4"));
+    EXPECT_TRUE(game.shows("_enterBtn"));
+    EXPECT_EQ(submit({"abcd", "pw", "pw", code}), text("Logging5"));
+    game.shot("login/register");
+
+    forms.showForm(DengLuAndZhuCeMC::Form::alternateLogin);
+    game.shot("login/alternate_login");
+    game.tap("_enterBtn2");
+    EXPECT_EQ(roleName(), "周青山");
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "app/game_loading_bar.h"
+#include "shell/bundle.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+TEST(LoadingBar, ShowsWholePerCentOnTheBarInUse) {
+    StageRig rig;
+    auto& bar = Stage::get().content().add<GameLoadingBar>("bar");
+    const std::pair<double, int> progressAndPercent[] = {{1.37, 100}, {0.999, 99}, {std::nan(""), 0}, {0.645, 64}};
+    for (const auto& [progress, percent] : progressAndPercent) {
+        bar.CurrentLoadingData(progress, "查阅情报中");
+        EXPECT_EQ(rig.textOf("_numValue"), "查阅情报中" + Bundle{"common"}("gameloadbar2") + str(percent) + "%");
+        EXPECT_EQ(bar.CurrentMC().currentFrame(), std::max(percent, 1));
+    }
+
+    bar.showLoadingBg(false);
+    EXPECT_EQ(&bar.CurrentMC(), rig.find("load1"));
+    rig.shot("login/loading_large");
+
+    bar.quitInitStage();
+    bar.showLoadingBg(false);
+    EXPECT_EQ(&bar.CurrentMC(), rig.find("load0"));
+    EXPECT_FALSE(rig.shows("load1") || rig.shows("backdrop"));
+    bar.CurrentLoadingData(0.4, "部队集结中");
+    rig.shot("login/loading_small");
+}
+
+} // namespace
+} // namespace velbor
