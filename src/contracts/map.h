@@ -36,8 +36,8 @@ public:
     virtual void XSCloseNpcTalk() = 0;
     /// The NPCs' action clips have loaded.
     virtual void LoaderActionComplete() = 0;
-    /// Where a spot lies on an area map.
-    virtual QPointF getAreaTargetIDPos(int mapId, int targetId) const = 0;
+    /// Where a spot lies on an area map; nothing when it has no such spot.
+    virtual std::optional<QPointF> getAreaTargetIDPos(int mapId, int targetId) const = 0;
 };
 
 /// The player's own figure on the map.

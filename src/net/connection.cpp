@@ -64,8 +64,10 @@ void CSocket::attempt() {
 }
 
 void CSocket::connect_timeout() {
-    if (m_n_retry_count == NET_RETRY_NUM)
+    if (m_n_retry_count == NET_RETRY_NUM) {
+        cycleEnded.dispatch();
         return dispatch(MSG_NET_CLOSED);
+    }
     ++m_n_retry_count;
     attempt();
 }
@@ -76,10 +78,10 @@ void CSocket::connect_handler() {
     heart_beat();
     heartbeatTimer.restart();
     replyTimeout.restart();
-    if (replayUnsent())
-        dispatch(MSG_NET_CONNECTED);
-    else
-        reconnect();
+    if (!replayUnsent())
+        return reconnect();
+    cycleEnded.dispatch();
+    dispatch(MSG_NET_CONNECTED);
 }
 
 void CSocket::security_error_handler() {

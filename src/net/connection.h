@@ -29,6 +29,8 @@ public:
     void send_data(int id, const Value& content);
     /// Every request that is made, whether it goes out at once or waits.
     Signal<int, Value> requested;
+    /// The connection has been made, or given up: whatever was asked over the one before will not be answered.
+    Signal<> cycleEnded;
 
     void discardUnsent(int id);
     void discardAllUnsent() { m_vec_unsent_commands.clear(); }

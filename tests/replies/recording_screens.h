@@ -160,7 +160,7 @@ struct Map final : RecordingScreen, IMapLoader, IMapPlayer {
     Signal<>& onLoadComplete() override { return loaded; }
     Signal<double>& onLoadProgress() override { return progressed; }
     int CurrMapID() const override { return mapId; }
-    QPointF getAreaTargetIDPos(int, int) const override { return {}; }
+    std::optional<QPointF> getAreaTargetIDPos(int, int) const override { return {}; }
     std::optional<QPointF> getPlayerPos() const override { return {}; }
 
     int mapId = 2;

@@ -1,12 +1,26 @@
 #pragma once
 
 #include "net/message_ids.h"
+#include "sandbox/game/story.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
 
 using sandbox::Account;
+
+/// An NPC's id is its map times 100 plus its spot.
+namespace Npc {
+inline constexpr int commissar = 201;
+inline constexpr int innkeeper = 202;
+inline constexpr int armourer = 205;
+inline constexpr int pedlar = 206;
+inline constexpr int towerKeeper = 211;
+/// On map 3: the one who gives the early tasks, and the first foe.
+inline constexpr int elder = 301;
+inline constexpr int bandit = 304;
+} // namespace Npc
+namespace Function = sandbox::npcFunction;
 
 /// How far a Game plays by itself.
 enum class Until { launcher, loginScreen, base };
@@ -39,6 +53,15 @@ public:
     void enterGame();
     /// From the game, through the channel's user centre, to the launcher.
     void logOut();
+
+    // About the maps, by taps.
+
+    /// Out by the exit and across the world map: 1 is the world map, 2 the home base, from 3 on come the areas.
+    void goToMap(int mapId);
+    /// Walks to an NPC, on whichever map, until the talk window shows.
+    void approach(int npcId);
+    /// The same, and then chooses a function: `talkTo(Npc::innkeeper, Function::tavern)`.
+    void talkTo(int npcId, int function);
 
     /// The server's record of the account that signed in last.
     sandbox::Player& player() { return sandbox.player(account); }

@@ -1,0 +1,54 @@
+#include "screens/map/figures/base_crowd.h"
+
+#include "core/random.h"
+#include "data/map/map_data.h"
+#include "screens/map/map_config.h"
+
+namespace velbor {
+namespace {
+
+constexpr QRect spawnZone{0, 385, static_cast<int>(MapConfig::baseWidth), 240};
+constexpr Rgb nameColour = 0xFFFFCC;
+
+} // namespace
+
+void BaseCrowd::createOtherPlayer(int uid) {
+    const MapPlayer* player = MapData::get().findPlayer(uid);
+    if (!player || saveAllPlayers.contains(uid) || std::ssize(saveAllPlayers) > MAX_PLAYER_IN_BASE)
+        return;
+    auto& figure = layer.add<OneMoveClass>("player" + str(uid), uid, player->shape, OneMoveClass::Build::big);
+    figure.placeAt(spawnZone.topLeft() + QPoint{chance::below(spawnZone.width()), chance::below(spawnZone.height())});
+    figure.createPlayerName(player->name, nameColour);
+    figure.createPlayerJunxian(player->junxian);
+    figure.creatPlayerJuntuan(player->juntuan);
+    applyShown(figure);
+    saveAllPlayers.emplace(uid, &figure);
+}
+
+void BaseCrowd::deleteOtherPlayer(int uid) {
+    if (const auto entry = saveAllPlayers.extract(uid))
+        entry.mapped()->remove();
+}
+
+void BaseCrowd::deleteTempPlays() {
+    for (const auto& [uid, figure] : std::exchange(saveAllPlayers, {}))
+        figure->remove();
+}
+
+void BaseCrowd::hiderPlayers() {
+    areShown = !areShown;
+    for (const auto& [uid, figure] : saveAllPlayers)
+        applyShown(*figure);
+}
+
+void BaseCrowd::OnePlayerAniLoaded(const QString& classId) {
+    for (const auto& [uid, figure] : saveAllPlayers)
+        figure->changeMoveClass(classId);
+}
+
+void BaseCrowd::applyShown(OneMoveClass& figure) const {
+    figure.setVisible(areShown);
+    areShown ? figure.startAutoMove() : figure.stopAutoMove();
+}
+
+} // namespace velbor

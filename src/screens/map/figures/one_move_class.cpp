@@ -1,0 +1,127 @@
+#include "screens/map/figures/one_move_class.h"
+
+#include "contracts/main_screen.h"
+#include "core/random.h"
+#include "data/role/role_data.h"
+#include "screens/map/map_config.h"
+#include "shell/assets/game_player_loader.h"
+#include "shell/bundle.h"
+#include "shell/tell.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+constexpr Bundle text{"MapLoader"};
+constexpr double figureScale = 1.5;
+constexpr int ranksInAGroup = 5;
+constexpr std::array<Rgb, 8> rankColours{
+    0xE5E5E5, 0x0DB70C, 0x279AF3, 0xEFD520, 0xE50706, 0xB91AE6, 0xEE5603, 0xEE5603};
+constexpr int firstRankNameKey = 36;
+constexpr int longestGroupName = 8;
+
+QString classIdOf(int shape, OneMoveClass::Build build) {
+    return QString{shape % 2 == 0 ? "Girl" : "Boy"} + (build == OneMoveClass::Build::big ? "Big" : "Small") + "Player" +
+           str(shape - 1.0);
+}
+
+} // namespace
+
+OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
+    : uid(playerId), classId(classIdOf(shape, build)), nameLabel(addLabel("name", -180, theme::overlay.sized(17))),
+      rankLabel(addLabel("rank", -200, theme::overlay.bold())),
+      groupLabel(addLabel("group", -220, theme::overlay.bold().coloured(0xEFD520))) {
+    body.setStretch(build == Build::big ? 1 : figureScale, figureScale);
+    renewFigure();
+    on(SimpleAutoMoveEvent::STARTAUTOMOVE, [this](const Event&) {
+        stride();
+        if (pointStop.x() != x())
+            faceLeft(pointStop.x() < x());
+    });
+    on(SimpleAutoMoveEvent::MOVEFINISH, [this](const Event&) { arrive(); });
+    _getMC.on(Event::tap, [this](const Event& event) {
+        event.stop();
+        Stage::get().clearFocus();
+        if (uid != RoleData::get().id)
+            tell(ModuleDictionary::MAINUI, &IBasePlayerCards::showOtherPlayerInfo, uid);
+    });
+}
+
+void OneMoveClass::goToTarget(QPointF target) {
+    if (target != pos())
+        moveTo(target);
+}
+
+void OneMoveClass::startAutoMove() {
+    stopAutoMove();
+    isWandering = true;
+    wanderTimer.setInterval(1s * chance::between(5, 11));
+    wanderTimer.start();
+}
+
+void OneMoveClass::stopAutoMove() {
+    stop();
+    wanderTimer.stop();
+    stand();
+}
+
+void OneMoveClass::arrive() {
+    if (isWandering)
+        return startAutoMove();
+    stand();
+    dispatch({.type = SimpleAutoMoveEvent::AUTONMOVEOVER});
+}
+
+void OneMoveClass::wander() {
+    const QRect zone = MapConfig::walkZone.toRect();
+    goToTarget(zone.topLeft() + QPoint{chance::below(zone.width()), chance::below(zone.height())});
+}
+
+void OneMoveClass::changeMoveClass(const QString& arrived) {
+    if (isDefault && arrived == classId)
+        renewFigure();
+}
+
+void OneMoveClass::renewFigure() {
+    const ClipClass figure = GamePlayerLoader::get().getPlayersClass(classId);
+    isDefault = !figure;
+    _getMC.setClass(figure ? figure : builtinClip("daituMC"));
+    isMoving() ? stride() : stand();
+}
+
+void OneMoveClass::playLoop(const QString& label) {
+    if (_getMC.currentLabel() != label)
+        _getMC.gotoAndPlay(label);
+    if (!isShown())
+        _getMC.stop();
+}
+
+QVariant OneMoveClass::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemVisibleHasChanged)
+        value.toBool() ? _getMC.play() : _getMC.stop();
+    return SimpleMoveClass::itemChange(change, value);
+}
+
+Label& OneMoveClass::addLabel(const QString& name, double top, const TextStyle& style) {
+    return add<Label>(name, {.at = {0, top}, .style = style, .align = Align::centre});
+}
+
+void OneMoveClass::createPlayerName(const QString& name, Rgb colour) {
+    nameLabel.setColour(colour);
+    nameLabel.setText(name);
+}
+
+void OneMoveClass::createPlayerJunxian(int rank) {
+    if (rank < 1)
+        return rankLabel.setText({});
+    const int below = std::min(rank, RoleData::highestRank) - 1;
+    const int group = below / ranksInAGroup;
+    rankLabel.setColour(rankColours[group]);
+    rankLabel.setText(text("MapLoader_as" + str(firstRankNameKey + group)) + str(below % ranksInAGroup + 1) + "★");
+}
+
+void OneMoveClass::creatPlayerJuntuan(const QString& groupName) {
+    groupLabel.setText(groupName.isEmpty() || groupName.size() > longestGroupName ? "" : "【" + groupName + "】");
+}
+
+} // namespace velbor

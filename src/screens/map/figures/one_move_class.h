@@ -1,0 +1,63 @@
+#pragma once
+
+#include "screens/map/figures/simple_move_class.h"
+#include "stage/clip.h"
+#include "stage/label.h"
+
+namespace velbor {
+
+/// A player's avatar: the figure with its shadow and labels, which faces where it walks and may wander by itself.
+class OneMoveClass final : public SimpleMoveClass {
+public:
+    /// The figure of the home base, or that of every other map.
+    enum class Build { big, small };
+
+    OneMoveClass(int playerId, int shape, Build build);
+
+    /// Walks straight to a point, unless it stands on it.
+    void goToTarget(QPointF target);
+    /// Wanders over the home base: stands for a while, walks somewhere, and so on.
+    void startAutoMove();
+    /// Stands still until the next order.
+    void stopAutoMove();
+
+    void stand() { playLoop("_stand"); }
+    void stride() { playLoop("_move"); }
+    void faceLeft(bool left) { _getMC.setMirrored(left); }
+
+    /// A figure's file has arrived: swaps it in if it is the one awaited.
+    void changeMoveClass(const QString& arrived);
+    /// Takes the figure afresh from the loader, in the pose that it has.
+    void renewFigure();
+
+    void createPlayerName(const QString& name, Rgb colour = 0x00FFF6);
+    /// The military rank (junxian); none shows for rank 0.
+    void createPlayerJunxian(int rank);
+    /// The army group (juntuan); a name of more than eight characters does not show.
+    void creatPlayerJuntuan(const QString& groupName);
+
+    const int uid;
+    const QString classId;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    Label& addLabel(const QString& name, double top, const TextStyle& style);
+    void playLoop(const QString& label);
+    void arrive();
+    void wander();
+
+    /// Scaled apart from the labels, whose letters must keep their shape.
+    Node& body = add<Node>("body");
+    Clip& shadow = body.add<Clip>("shadow", builtinClip("perosonShadow"));
+    Clip& _getMC = body.add<Clip>("figure");
+    Label& nameLabel;
+    Label& rankLabel;
+    Label& groupLabel;
+    bool isDefault = true;
+    bool isWandering = false;
+    Timer wanderTimer{*this, 5s, [this] { wander(); }, Timer::once};
+};
+
+} // namespace velbor

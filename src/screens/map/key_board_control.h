@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+
+#include <array>
+
+namespace velbor {
+
+class OpenNewMapUICom;
+
+/// Plays by keys: letters open the screens, and on the home base the arrows walk and space greets an NPC. A phone has
+/// no keys, so nothing attaches it: that would take `Stage::keyPressed`, `keyReleased` and a step on every frame.
+class KeyBoardControl {
+public:
+    static constexpr int moveSpeed = 9;
+
+    explicit KeyBoardControl(OpenNewMapUICom& map) : map(map) {}
+
+    /// Takes a Qt::Key going down or up.
+    void onKey(int key, bool isDown);
+    /// What the held keys ask for, in pixels a step.
+    QPoint lastSpeed() const;
+    /// One step of walking.
+    void startKeyControlMove(QPoint speed);
+    /// Forgets the held keys, and lets the figure stand.
+    void stopKeyEvent();
+
+private:
+    enum Direction { left, up, right, down };
+
+    void steer(int key, bool isDown);
+    void step(QPoint speed);
+    void clear();
+
+    OpenNewMapUICom& map;
+    std::array<bool, 4> keyUnit{};
+    bool isMove = false;
+};
+
+} // namespace velbor

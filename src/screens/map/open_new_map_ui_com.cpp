@@ -1,0 +1,133 @@
+#include "screens/map/open_new_map_ui_com.h"
+
+#include "contracts/main_screen.h"
+#include "data/map/map_data.h"
+#include "data/map/map_requests.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "net/connection.h"
+#include "net/requests/map.h"
+#include "screens/map/figures/task_markers.h"
+#include "screens/map/map_config.h"
+#include "shell/bundle.h"
+#include "shell/tell.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+using namespace MapName;
+
+QString displayNameOf(int mapId) {
+    constexpr int keyOfBase = 23;
+    return mapId == WORLD_ID ? QString{} : Bundle{"MapLoader"}("MapLoader_as" + str(keyOfBase + mapId - BASE_ID));
+}
+
+} // namespace
+
+OpenNewMapUICom::OpenNewMapUICom(Node& scrolled, Node& units)
+    : world(units.add<WorldMap>("worldMap")), velborNpc(units), crowd(units), player(units, *this), viewPort(scrolled) {
+    world.hide();
+    world.tapped.add(*this, [this](int mapId) { ClickGoToMapArea(mapId); });
+    velborNpc.tapped.add(*this, [this](MapPos spot) { tapSpot(spot); });
+    player.headedFor.add(*this, [this](QPointF target) { MousetouchNpc(target); });
+    player.velborPlayer.on(
+        SimpleAutoMoveEvent::MOVEFINISH, *this, [this](const Event&) { viewPort.follow(player.velborPlayer.x()); });
+    watchMapChanges();
+}
+
+void OpenNewMapUICom::watchMapChanges() {
+    CSocket& socket = GNetIns::get().gm_socket;
+    socket.requested.add(*this, [this](int id, const Value&) {
+        if (id == CProtocol::MSG_NET_AIM && MapData::get().isChangeMap)
+            patience.restart();
+    });
+    socket.cycleEnded.add(*this, [this] {
+        if (patience.isRunning())
+            releaseInput();
+    });
+}
+
+void OpenNewMapUICom::ChangeMapPosition(int id) {
+    patience.stop();
+    mapID = id;
+    MapData::get().currentMapID = id;
+    MapData::get().curMapName = displayNameOf(id);
+    tell(ModuleDictionary::MAINUI, id == BASE_ID ? &IBasePlayerCards::showOnlineBase : &IBasePlayerCards::hidePlayerInfo);
+    intoMap.announce(id);
+    playerHeadPos.hide();
+    dialog.closeMapDialog();
+
+    viewPort.reset();
+    world.setVisible(id == WORLD_ID);
+    crowd.deleteTempPlays();
+    velborNpc.showMap(id);
+    player.enter(id, pastMapID);
+    if (id != WORLD_ID)
+        pastMapID = id;
+    if (id == BASE_ID)
+        CToS::CToS_RequestBasePlayer(BASE_ID);
+
+    closeAllDialog();
+    initMapTaskStatus(velborNpc);
+}
+
+void OpenNewMapUICom::tapGround(QPointF point) {
+    if (MapData::get().isChangeMap)
+        return;
+    Stage::get().clearFocus();
+    if (mapID == BASE_ID && MapConfig::isInWalkZone(point)) {
+        player.startMoveTarget(point);
+    } else if (mapID >= FIRST_AREA_ID) {
+        player.areaMapMove(point);
+        MousetouchNpc(point);
+    }
+}
+
+void OpenNewMapUICom::tapSpot(MapPos spot) {
+    Stage::get().clearFocus();
+    if (spot.spot == WORLD_ENTRANCE)
+        player.visit(PlayerFindRoad::toExit(spot.map));
+    else
+        player.visit(PlayerFindRoad::getRoadTarget(mapID, spot).front());
+}
+
+void OpenNewMapUICom::ClickGoToMapArea(int mapId) {
+    if (MapData::get().isChangeMap)
+        return;
+    dialog.closeNpcTalkWindow();
+    player.visit(PlayerFindRoad::toWorldSpot(mapId));
+}
+
+void OpenNewMapUICom::gotoDesPos(MapPos destination) {
+    if (!player.gotoDesPos(mapID, destination))
+        releaseInput();
+}
+
+void OpenNewMapUICom::releaseInput() {
+    patience.stop();
+    MapData::get().isChangeMap = false;
+    player.clearPlayerAutoRoad(true);
+    player.velborPlayer.setVisible(mapID == BASE_ID);
+}
+
+void OpenNewMapUICom::MousetouchNpc(QPointF point) {
+    velborNpc.visibleTalk(point);
+    dialog.closeNpcTalkWindow();
+}
+
+void OpenNewMapUICom::hitNpc() {
+    for (const NewSwcASManage* npc : velborNpc.cityNpcsNear(player.velborPlayer.pos())) {
+        dialog.isRepeatedHit = std::exchange(NPCx, npc->x()) == npc->x();
+        XinShouYinDaoData::get().currTaskStatus = npc->currTaskStatus;
+        CToS::CToS_ClickWorld_Map(BASE_ID, npc->taskPos);
+    }
+}
+
+void OpenNewMapUICom::OnePlayerAniLoaded(const QString& classId) {
+    player.velborPlayer.changeMoveClass(classId);
+    player.smallPlayer.changeMoveClass(classId);
+    crowd.OnePlayerAniLoaded(classId);
+    velborNpc.OnePlayerAniLoaded(classId);
+}
+
+} // namespace velbor

@@ -1,0 +1,95 @@
+#include "screens/map/talk/click_or_npc_talk_ui_com.h"
+
+#include "screens/map/talk/function_buttons.h"
+#include "shell/assets/game_player_loader.h"
+#include "stage/controls/button.h"
+#include "stage/shapes.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+constexpr int mostCards = 5;
+constexpr int mostButtons = 3;
+constexpr double barHeight = 108;
+constexpr double cardPitch = 85;
+constexpr double buttonPitch = 45;
+/// The width of a row of one, two and three buttons, with its margins.
+constexpr std::array<double, mostButtons> rowWidths{96, 116, 159};
+constexpr Effects pickedGlow{.glow = {.colour = 0xCDA25C, .radius = 4, .strength = 8}};
+
+/// The centre of one of several things in a line, from the line's middle.
+double centreOf(int index, int count, double pitch) {
+    return (index - (count - 1) / 2.0) * pitch;
+}
+
+double widthFor(int cardCount) {
+    return rowWidths.front() + cardPitch * (cardCount - 1);
+}
+
+} // namespace
+
+ClickOrNpcTalkUICom::ClickOrNpcTalkUICom() {
+    place(Options{.at = {Stage::width / 2.0, 30}, .visible = false});
+}
+
+void ClickOrNpcTalkUICom::showCards(const std::vector<NpcRecord>& npcs) {
+    RemoveNpcTalkChildren();
+    cardCount = static_cast<int>(std::min<std::size_t>(npcs.size(), mostCards));
+    const double thisWidth = widthFor(cardCount);
+    backing = &cards.add<Box>("backing", {.at = {-thisWidth / 2, 0}, .size = {thisWidth, barHeight}, .fillAlpha = 0.2});
+    for (int index = 0; index < cardCount; ++index)
+        addCard(npcs[index], index);
+    show();
+}
+
+void ClickOrNpcTalkUICom::RemoveNpcTalkChildren() {
+    cards.removeChildren();
+}
+
+void ClickOrNpcTalkUICom::addCard(const NpcRecord& npc, int positionX) {
+    auto& card = cards.add<Node>("card" + str(positionX), {.at = {centreOf(positionX, cardCount, cardPitch), 5}});
+    card.add<Label>("_npcName",
+        {.at = {-38, 0}, .size = {76, 20}, .text = npc.name, .style = theme::overlay, .align = Align::centre});
+    const QString head = isSafeName(npc.head) ? GamePlayerLoader::get().getPlayerHead(npc.head) : QString{};
+    auto& picture =
+        card.add<Picture>("_npcImg", {.at = {-19.5, 21}, .size = {39, 39}, .source = head, .keepAspect = true});
+    picture.onTap([this, npc, positionX, &picture] { selectedCurrentNpc(npc, positionX, picture); });
+}
+
+void ClickOrNpcTalkUICom::selectedCurrentNpc(const NpcRecord& npc, int positionX, Node& picture) {
+    picked.dispatch(npc);
+    if (pickedPicture.get() == &picture)
+        return;
+    if (pickedPicture)
+        pickedPicture->setEffects({});
+    pickedPicture = &picture;
+    picture.setEffects(pickedGlow);
+    if (buttonRow)
+        buttonRow->remove();
+    if (!npc.functions.empty())
+        showFunctions(npc.functions, centreOf(positionX, cardCount, cardPitch));
+}
+
+void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, double cardCentre) {
+    const int count = static_cast<int>(std::min<std::size_t>(kinds.size(), mostButtons));
+    const double thisWidth = std::max(widthFor(cardCount), rowWidths[count - 1]);
+    backing->setSize({thisWidth, barHeight});
+    backing->setX(-thisWidth / 2);
+
+    // The row stands under its card, as far as the bar has room for that.
+    const double room = (thisWidth - rowWidths[count - 1]) / 2;
+    buttonRow = &cards.add<Node>("buttonRow", {.at = {std::clamp(cardCentre, -room, room), 88}});
+    buttonRow->add<Picture>("background", {.source = "images/TaskImages/070" + str(3 + count) + ".png"}).centreOn({});
+    for (int index = 0; index < count; ++index)
+        buttonRow
+            ->add<Button>("function" + str(kinds[index]),
+                {.size = {buttonPitch + 12, 28},
+                    .label = functionLabel(kinds[index]),
+                    .skin = "",
+                    .style = theme::overlay.coloured(0x8DB4E3),
+                    .onTap = [this, kind = kinds[index]] { functionChosen.dispatch(kind); }})
+            .centreOn({centreOf(index, count, buttonPitch), 0});
+}
+
+} // namespace velbor

@@ -1,0 +1,99 @@
+#include "widgets/npc_talk_window.h"
+
+#include "contracts/guide.h"
+#include "contracts/tasks.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "shell/assets/game_player_loader.h"
+#include "shell/tell.h"
+#include "widgets/buttons.h"
+#include "widgets/guide_prompt.h"
+#include "widgets/reward_line.h"
+
+namespace velbor {
+
+TalkLink::TalkLink(const Options& options) {
+    constexpr double indent = 22;
+    constexpr double margin = 6;
+    auto& plate = add<Picture>("plate", {.source = "images/talk/link.png"});
+    auto& label = add<Label>("label", {.size = {options.size.width() - indent - margin, 0},
+                                          .text = options.text,
+                                          .style = theme::overlay.bold().coloured(options.colour),
+                                          .wrap = true});
+    place(options);
+    const double textHeight = label.textSize().height();
+    setSize({width(), std::max(height(), textHeight + 2)});
+    plate.setSize(size());
+    label.setPos(indent, (height() - textHeight) / 2);
+    add<Picture>("pointer", {.at = {8, height() / 2 - 5}, .source = "images/talk/pointer.png"});
+    onTap(options.onTap);
+    onRollOver([&plate] { plate.setEffects(theme::pressedIn); }, [&plate] { plate.setEffects({}); });
+}
+
+PlayerAndNpcTalkWindow2::PlayerAndNpcTalkWindow2() : _con(add<RewardLine>("_con", {.at = {368, 166}})) {
+    place(Options{.at = {-80, 50}, .scale = 1.6});
+    background.setSource("images/fightImgs/1201.png");
+    background.setTaps(Taps::solid);
+    _npcHead.setTaps(Taps::solid);
+    add<CloseBtn>("_closeBtn", {.at = {772, 88}, .size = {34, 34}}).on(Event::press, [this](const Event&) {
+        onCloseButton();
+    });
+}
+
+void PlayerAndNpcTalkWindow2::setSpeaker(const QString& name, const QString& head) {
+    _npcName.setText(name);
+    headPic = head;
+    showHead();
+}
+
+void PlayerAndNpcTalkWindow2::showHead() {
+    // The id is the server's, and becomes part of a path.
+    _npcHead.setSource(isSafeName(headPic) ? GamePlayerLoader::get().getPlayerHead(headPic) : QString{});
+}
+
+void PlayerAndNpcTalkWindow2::setHeading(const QString& title, const QString& picture) {
+    _title.setText(title);
+    _image.setSource(picture);
+}
+
+void PlayerAndNpcTalkWindow2::showReward(const Value& reward) {
+    _con.showReward(reward);
+}
+
+TalkLink& PlayerAndNpcTalkWindow2::addLink(const QString& name, const TalkLink::Options& options) {
+    isOpenBoolean = true;
+    return links.add<TalkLink>(name, options);
+}
+
+Clip& PlayerAndNpcTalkWindow2::createGreenJianTou() {
+    removeGreenJianTou();
+    greenJianTou = &add<Clip>("greenJianTou", {.at = {70, 232}, .of = builtinClip("GreenJianTouMC")});
+    return *greenJianTou;
+}
+
+void PlayerAndNpcTalkWindow2::removeGreenJianTou() {
+    if (greenJianTou)
+        greenJianTou->remove();
+}
+
+void PlayerAndNpcTalkWindow2::onCloseThis() {
+    isOpenBoolean = false;
+    returnGuideFromTalk();
+    dispatch({.type = closeNpcTalkEvent});
+    remove();
+}
+
+void PlayerAndNpcTalkWindow2::onCloseButton() {
+    onCloseThis();
+    if (!isXSClick)
+        return;
+    XinShouYinDaoData::get().isShowHeroShop = false;
+    tell(ModuleDictionary::MAINUI, &IGuide::showMCVisible, GuidePrompt::isGuided(), 0, false);
+}
+
+void returnGuideFromTalk() {
+    GuidePrompt::backToTracker();
+    if (GuidePrompt::isGuided())
+        tell(ModuleDictionary::MAINUI, &ITaskTracker::setXSShowTask);
+}
+
+} // namespace velbor

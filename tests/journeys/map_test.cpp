@@ -1,0 +1,217 @@
+#include "contracts/map.h"
+#include "data/map/map_data.h"
+#include "data/role/role_data.h"
+#include "data/tasks/extension_task_data.h"
+#include "data/tasks/task_data.h"
+#include "platform/files.h"
+#include "sandbox/game/events.h"
+#include "screens/map/figures/one_move_class.h"
+#include "shell/modules.h"
+#include "tests/support/game.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const QString window = "MapLoader/showNpcTalk";
+
+template <class Contract = IMapLoader>
+Contract& map() {
+    return *getDataByName<Contract>(ModuleDictionary::MAPLOADER);
+}
+
+Value aim(int id, int pos) {
+    return Value::object({{"id", id}, {"pos", pos}});
+}
+
+void waitForTalk(Game& game) {
+    game.waitUntil([&] { return game.shows(window); });
+}
+
+void beat(Game& game, int team) {
+    game.player().world.raise(game.player(), sandbox::FightEnded{.won = true, .opponent = team});
+    game.settle();
+}
+
+TEST(MapJourney, FirstMainTaskLeadsFromTheBaseToItsReward) {
+    Game game{Account::newcomer};
+    game.approach(Npc::commissar);
+    game.shot("map/npc_opening");
+    game.tap(window + "/'接受主线任务'");
+    EXPECT_THAT(game.textOf(window + "/_talkMsg").toStdString(), HasSubstr(RoleData::get().name.toStdString()));
+    game.shot("map/npc_task_talk");
+
+    // The answer sends the player across two maps to the elder, and his sends him on to the bandit.
+    game.clearRequests();
+    game.tap(window + "/answer0");
+    EXPECT_TRUE(game.shows("_findRoadMC"));
+    game.shot("map/route");
+    waitForTalk(game);
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 99), aim(1, 2), aim(3, 1)));
+    EXPECT_FALSE(game.shows("_findRoadMC"));
+    EXPECT_FALSE(game.shows("MapLoader/npc5"));
+    game.tap(window + "/function13");
+    game.tap(window + "/answer0");
+    waitForTalk(game);
+    game.shot("map/npc_foe");
+
+    beat(game, Npc::bandit);
+    const int copper = game.player().copper;
+    game.talkTo(Npc::elder, Function::mainTask);
+    game.tap(window + "/answer0");
+    EXPECT_EQ(game.player().copper, copper + 1000);
+    EXPECT_EQ(game.player().level, 2);
+    EXPECT_EQ(TaskData::get().currBigTaskId, 2);
+    EXPECT_TRUE(game.shows("MapLoader/npc5"));
+    EXPECT_TRUE(game.shows("MapLoader/npc1/taskMarker"));
+}
+
+TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
+    Game game{Account::veteran};
+    game.wait(2s);
+    game.shot("map/base");
+    EXPECT_GT(MapData::get().currBasePlayers.size(), 15u);
+    game.approach(Npc::innkeeper);
+    game.tap(window + "/_closeBtn");
+    game.wait(3s);
+    game.shot("map/base_east");
+    game.goToMap(1);
+    EXPECT_EQ(game.get("MapLoader/smallPlayer").pos(), QPointF(1019, 364));
+    game.shot("map/world");
+    for (int id = 3; id <= 14; ++id) {
+        game.goToMap(id);
+        game.shot("map/area" + twoDigits(id));
+    }
+    game.goToMap(2);
+    EXPECT_EQ(map<IMapPlayer>().getPlayerPos(), QPointF(100, 420));
+}
+
+TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
+    Game game{Account::member};
+    map<IBasePlayers>().hiderPlayers();
+    const Node& figure = game.get("MapLoader/velborPlayer");
+    game.tapAt({850, 384});
+    EXPECT_FALSE(game.shows("MapLoader/mousePrompt"));
+    game.tapAt({1000, 450});
+    EXPECT_TRUE(game.shows("MapLoader/mousePrompt"));
+    game.wait(5s);
+    EXPECT_EQ(figure.scenePos(), QPointF(1000, 450));
+    EXPECT_TRUE(game.shows("MapLoader/npc9/duihuaKuang"));
+    game.tapAt({1001, 450});
+    game.wait(4s);
+    EXPECT_EQ(figure.scenePos(), QPointF(125, 450));
+
+    // A switch that skips the world map sets up its whole scene.
+    map<IBasePlayers>().hiderPlayers();
+    game.push(MSG_NET_TO_TOWN, 3);
+    EXPECT_EQ(game.get("MapLoader/smallPlayer").scenePos(), QPointF(1152, 483));
+    EXPECT_FALSE(figure.isVisible());
+    EXPECT_FALSE(game.find("MapLoader/player2001") || game.find("MapLoader/npc9"));
+    game.tapAt({600, 20});
+    EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
+}
+
+TEST(MapJourney, CancelledWorldWalkSendsNothingLater) {
+    Game game{Account::veteran};
+    game.push(MSG_NET_TO_TOWN, 1);
+    game.clearRequests();
+    game.tap("MapLoader/worldMap/map10");
+    game.push(MSG_NET_TO_TOWN, 3);
+    game.tapAt({900, 500});
+    game.wait(5s);
+    EXPECT_TRUE(game.requests(MSG_NET_AIM).empty());
+
+    // Back in the exit's cell, but not on its very spot: a walk of no length still arrives.
+    game.get<OneMoveClass>("MapLoader/smallPlayer").placeAt({1152, 480});
+    game.tap("MapLoader/exit");
+    game.wait(100ms);
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(3, 99)));
+}
+
+TEST(MapJourney, SwitchThatDoesNotComeReleasesTheInput) {
+    Game game{Account::veteran};
+    game.sandbox.server.mute(MSG_NET_AIM);
+    const std::function<void()> endings[] = {[&] { game.wait(10s); }, [&] { game.push(MSG_NET_TO_TOWN, 15); },
+        [&] { map().gotoDesPos({3, 77}); },
+        [&] {
+            game.sandbox.server.cutConnections();
+            game.wait(2s);
+        }};
+    for (const auto& end : endings) {
+        map().gotoDesPos({3, 1});
+        map<IMapWalking>().clickGoToWorldMap();
+        game.wait(1s);
+        ASSERT_TRUE(MapData::get().isChangeMap);
+        end();
+        EXPECT_FALSE(MapData::get().isChangeMap);
+        EXPECT_TRUE(game.shows("MapLoader/velborPlayer"));
+        EXPECT_EQ(map().CurrMapID(), 2);
+    }
+}
+
+TEST(MapJourney, MissingBackgroundLeavesPlainGround) {
+    Game game{Account::member};
+    for (const char* folder : {"/assets/BG/", "assets/BG/"})
+        Files::get().substitute(folder + QString{"World.svg"}, std::nullopt);
+    game.goToMap(1);
+    EXPECT_TRUE(game.shows("MapLoader/plainGround"));
+    game.goToMap(3);
+    EXPECT_FALSE(game.shows("MapLoader/plainGround"));
+}
+
+TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
+    Game game{Account::member};
+    game.push(MSG_NET_OPEN_NPC, R"([[201, "甲", "../../images/roles/1", [2], 0], [202, "乙", 2307, [7], 0]])");
+    EXPECT_EQ(game.textOf(window + "/_npcName"), "甲:");
+    EXPECT_FALSE(game.shows(window + "/_npcHead"));
+
+    game.push(MSG_NET_OPEN_NPC, R"([[201, "方政委", 2303, [2], 0]])");
+    game.push(MSG_NPC_TALK, R"({"ask": "AAAA，AAAA是谁？", "oid": 7, "ans": [["再说一遍。", 5], ["是AAAA。", 6], ["告辞。", -2]],
+        "reward": {"tq": 16000, "zg": 2892, "lj": 20, "exp": 3120, "item": [["磨石", 5], ["干粮", 1]]}})");
+    game.shot("map/npc_answers");
+    EXPECT_EQ(game.textOf(window + "/_talkMsg"), "    周青山，AAAA是谁？");
+    const auto labels = game.get(window + "/_con").childNodes();
+    for (const Node* one : labels)
+        for (const Node* other : labels)
+            EXPECT_TRUE(one == other || !one->areaOnStage().intersects(other->areaOnStage().adjusted(1, 1, -1, -1)))
+                << one->nodeName() << " covers " << other->nodeName();
+
+    game.tap(window + "/answer0");
+    EXPECT_EQ(game.lastRequest(MSG_NPC_ANSWER), json(R"({"tid": 5, "oid": 7})"));
+    game.tap(window + "/answer2");
+    EXPECT_FALSE(game.shows(window));
+    game.push(MSG_NPC_TALK, R"({"ask": "且慢！"})");
+    EXPECT_THAT(game.textsOf(window), Contains("    且慢！"));
+}
+
+TEST(MapJourney, SideTaskIsTakenDroppedAndHandedIn) {
+    const auto offerHens = [](sandbox::Player& player) {
+        player.state<sandbox::StoryProgress>().side = {{1001, {&player.world.state<sandbox::Story>().sideTasks[1001]}}};
+    };
+    Game game{Account::member, {.prepare = offerHens}};
+    const auto talk = [&] {
+        game.talkTo(303, Function::sideTask);
+        game.tap(window + "/answer0");
+        game.wait(5s);
+    };
+    const auto& tasks = ExtensionTaskData::get();
+    talk();
+    game.player().world.handle(game.player(), MSG_DROP_SUB_TASK, json(R"({"tid": 1001})"));
+    game.settle();
+    EXPECT_THAT(tasks.availableTask, ElementsAre(1001));
+    talk();
+    beat(game, Npc::bandit);
+    EXPECT_THAT(tasks.currTask, ElementsAre(SideTaskProgress{1001, 100101}));
+    beat(game, 305);
+    const int copper = game.player().copper;
+    talk();
+    EXPECT_EQ(game.player().copper, copper + 900);
+    EXPECT_TRUE(tasks.currTask.empty() && tasks.availableTask.empty());
+}
+
+} // namespace
+} // namespace velbor
