@@ -73,7 +73,8 @@ void aim(const Request& request) {
 
 void chat(Player& player) {
     static constexpr std::array advice{"AAAA，上阵之前先看看布阵，再把地雷埋好，能少流不少血。",
-        "AAAA，一个好汉三个帮。基地东头的酒馆里，常有能打的人落脚。", "AAAA，刀要磨，枪要擦。装备强化过了，才经得起硬仗。"};
+        "AAAA，一个好汉三个帮。基地东头的酒馆里，常有能打的人落脚。",
+        "AAAA，刀要磨，枪要擦。装备强化过了，才经得起硬仗。"};
     player.send(MSG_NPC_TALK, Value::object({{"ask", advice[chance::below(advice.size())]}, {"oid", 0},
                                   {"ans", Value::array().append(Value::array({"多谢指点。", -1}))}}));
 }

@@ -67,8 +67,8 @@ private:
     Picture& _npcHead = add<Picture>("_npcHead", {.at = {90, 78}, .scale = 1.05});
     Label& _title = add<Label>("_title", {.visible = false});
     Picture& _image = add<Picture>("_image", {.at = {402, 55}, .size = {160, 30}, .keepAspect = true});
-    Label& _npcName = add<Label>("_npcName",
-        {.at = {279, 86}, .size = {451, 19}, .style = theme::overlay.sized(15).bold().coloured(0xFFFF00)});
+    Label& _npcName = add<Label>(
+        "_npcName", {.at = {279, 86}, .size = {451, 19}, .style = theme::overlay.sized(15).bold().coloured(0xFFFF00)});
     Label& _talkMsg = add<Label>(
         "_talkMsg", {.at = {280, 110}, .size = {478, 58}, .style = theme::overlay.sized(16).bold(), .wrap = true});
     RewardLine& _con;

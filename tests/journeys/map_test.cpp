@@ -3,6 +3,7 @@
 #include "data/role/role_data.h"
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
+#include "net/requests/map.h"
 #include "platform/files.h"
 #include "sandbox/game/events.h"
 #include "screens/map/figures/one_move_class.h"
@@ -136,9 +137,14 @@ TEST(MapJourney, SwitchThatDoesNotComeReleasesTheInput) {
     Game game{Account::veteran};
     game.sandbox.server.mute(MSG_NET_AIM);
     const std::function<void()> endings[] = {[&] { game.wait(10s); }, [&] { game.push(MSG_NET_TO_TOWN, 15); },
-        [&] { map().gotoDesPos({3, 77}); },
+        [&] {
+            map().gotoDesPos({3, 77});
+        },
         [&] {
             game.sandbox.server.cutConnections();
+            game.settle();
+            // The next request finds the connection gone, and remakes it.
+            CToS::CToS_RequestBasePlayer(2);
             game.wait(2s);
         }};
     for (const auto& end : endings) {
@@ -170,7 +176,8 @@ TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
     EXPECT_FALSE(game.shows(window + "/_npcHead"));
 
     game.push(MSG_NET_OPEN_NPC, R"([[201, "方政委", 2303, [2], 0]])");
-    game.push(MSG_NPC_TALK, R"({"ask": "AAAA，AAAA是谁？", "oid": 7, "ans": [["再说一遍。", 5], ["是AAAA。", 6], ["告辞。", -2]],
+    game.push(MSG_NPC_TALK,
+        R"({"ask": "AAAA，AAAA是谁？", "oid": 7, "ans": [["再说一遍。", 5], ["是AAAA。", 6], ["告辞。", -2]],
         "reward": {"tq": 16000, "zg": 2892, "lj": 20, "exp": 3120, "item": [["磨石", 5], ["干粮", 1]]}})");
     game.shot("map/npc_answers");
     EXPECT_EQ(game.textOf(window + "/_talkMsg"), "    周青山，AAAA是谁？");

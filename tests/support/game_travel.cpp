@@ -40,7 +40,8 @@ void tapOnMap(Game& game, const QString& name) {
 } // namespace
 
 void Game::goToMap(int mapId) {
-    const auto waitFor = [this](int id) { waitUntil([id] { return currentMap() == id && !MapData::get().isChangeMap; }); };
+    const auto waitFor = [this](
+                             int id) { waitUntil([id] { return currentMap() == id && !MapData::get().isChangeMap; }); };
     if (shows("MapLoader/showNpcTalk"))
         tap("MapLoader/showNpcTalk/_closeBtn");
     if (currentMap() != mapId && currentMap() != MapName::WORLD_ID) {

@@ -52,7 +52,8 @@ void OpenNewMapUICom::ChangeMapPosition(int id) {
     mapID = id;
     MapData::get().currentMapID = id;
     MapData::get().curMapName = displayNameOf(id);
-    tell(ModuleDictionary::MAINUI, id == BASE_ID ? &IBasePlayerCards::showOnlineBase : &IBasePlayerCards::hidePlayerInfo);
+    tell(ModuleDictionary::MAINUI,
+        id == BASE_ID ? &IBasePlayerCards::showOnlineBase : &IBasePlayerCards::hidePlayerInfo);
     intoMap.announce(id);
     playerHeadPos.hide();
     dialog.closeMapDialog();

@@ -28,7 +28,9 @@ QString classIdOf(int shape, OneMoveClass::Build build) {
 } // namespace
 
 OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
-    : uid(playerId), classId(classIdOf(shape, build)), nameLabel(addLabel("name", -180, theme::overlay.sized(17))),
+    : uid(playerId),
+      classId(classIdOf(shape, build)),
+      nameLabel(addLabel("name", -180, theme::overlay.sized(17))),
       rankLabel(addLabel("rank", -200, theme::overlay.bold())),
       groupLabel(addLabel("group", -220, theme::overlay.bold().coloured(0xEFD520))) {
     body.setStretch(build == Build::big ? 1 : figureScale, figureScale);

@@ -95,8 +95,8 @@ void VelborNpcManage::addAreaNpc(const AreaSpot& spot) {
     sprite.onlyCreateMC(spot.mcClass);
     auto& plate = sprite.add<Clip>(
         "namePlate", {.at = {0, -80}, .of = builtinClip("AreaNpcNameMC"), .visible = !spot.label.isEmpty()});
-    plate.add<Label>("_nameText",
-        {.size = {0, 18}, .text = spot.label, .style = theme::overlay.sized(12), .align = Align::centre});
+    plate.add<Label>(
+        "_nameText", {.size = {0, 18}, .text = spot.label, .style = theme::overlay.sized(12), .align = Align::centre});
     sprite.initTaskContainer();
 }
 

@@ -92,11 +92,11 @@ void NpcDialog::addFunctionButtons() {
         const auto choose = [this, button] {
             button.refusal.isEmpty() ? onClickSendNpcMsgToServer(button.btnType) : AlertShow::info(button.refusal);
         };
-        showNpcTalk->addLink("function" + str(button.btnType),
-            {.at = {linksX, button.top},
-                .text = button.label,
-                .colour = button.isRed ? lockedColour : TalkLink::usualColour,
-                .onTap = choose});
+        showNpcTalk->addLink(
+            "function" + str(button.btnType), {.at = {linksX, button.top},
+                                                  .text = button.label,
+                                                  .colour = button.isRed ? lockedColour : TalkLink::usualColour,
+                                                  .onTap = choose});
     }
 }
 
@@ -151,11 +151,11 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     const QSizeF size{388, answers.size() == 1 ? FunctionButton::height : pitch};
     showNpcTalk->removeLinks();
     for (int index = 0; const Value& answer : answers) {
-        showNpcTalk->addLink("answer" + str(index),
-            {.at = {linksX, 236 + pitch * index},
-                .size = size,
-                .text = addressed(answer[0].toString()),
-                .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
+        showNpcTalk->addLink(
+            "answer" + str(index), {.at = {linksX, 236 + pitch * index},
+                                       .size = size,
+                                       .text = addressed(answer[0].toString()),
+                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
         ++index;
     }
 }

@@ -1,0 +1,72 @@
+#include "data/map/map_data.h"
+#include "screens/map/figures/base_crowd.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+class MapFigures : public ::testing::Test, public StageRig {
+protected:
+    int framesOfWalk() {
+        int frames = 0;
+        for (; figure.isMoving(); ++frames)
+            Clock::get().advanceFrames(1);
+        return frames;
+    }
+
+    Node& layer = Stage::get().content().add<Node>("layer", {.at = {300, 0}});
+    OneMoveClass& figure = Stage::get().content().add<OneMoveClass>("avatar", 7, 5, OneMoveClass::Build::big);
+};
+
+TEST_F(MapFigures, WalksEndExactlyOnTheirTargetWithOneArrival) {
+    int arrivals = 0;
+    figure.on(SimpleAutoMoveEvent::MOVEFINISH, [&](const Event&) { ++arrivals; });
+    figure.goToTarget({0, 0});
+    EXPECT_EQ(framesOfWalk(), 0);
+    figure.goToTarget({3, 0});
+    EXPECT_EQ(framesOfWalk(), 1);
+    figure.goToTarget({28, 0});
+    EXPECT_EQ(framesOfWalk(), 2);
+    figure.moveToByArray({{0, 0}, {28, 25}, {28, 25}, {13, 25}});
+    EXPECT_EQ(framesOfWalk(), 3 + 1 + 2);
+    EXPECT_EQ(figure.pos(), QPointF(13, 25));
+    EXPECT_EQ(arrivals, 3);
+    EXPECT_TRUE(get("avatar/figure").isMirrored());
+    EXPECT_EQ(get<Clip>("avatar/figure").currentLabel(), "_stand");
+}
+
+TEST_F(MapFigures, LabelsTellRankAndGroup) {
+    figure.placeAt({600, 400});
+    for (const auto& [rank, shown] : {std::pair{1, "列兵1★"}, {5, "列兵5★"}, {6, "班长1★"}, {999, "师长5★"}, {0, ""}}) {
+        figure.createPlayerJunxian(rank);
+        EXPECT_EQ(get<Label>("avatar/rank").text(), shown);
+    }
+    figure.creatPlayerJuntuan("一二三四五六七八");
+    EXPECT_EQ(get<Label>("avatar/group").text(), "【一二三四五六七八】");
+    figure.creatPlayerJuntuan("一二三四五六七八九");
+    EXPECT_EQ(get<Label>("avatar/group").text(), "");
+}
+
+TEST_F(MapFigures, CrowdIsLimitedAndWandersOnlyWhileShown) {
+    BaseCrowd crowd{layer};
+    crowd.hiderPlayers();
+    for (int uid = 1; uid <= 52; ++uid) {
+        MapData::get().allMapPlayer.push_back({.uid = uid, .shape = 1});
+        crowd.createOtherPlayer(uid);
+    }
+    EXPECT_EQ(layer.childNodes().size(), 51u);
+    crowd.deleteOtherPlayer(1);
+    crowd.createOtherPlayer(52);
+
+    const Node& latecomer = get("player52");
+    const QPointF spawned = latecomer.pos();
+    wait(12s);
+    EXPECT_FALSE(latecomer.isVisible());
+    EXPECT_EQ(latecomer.pos(), spawned);
+    crowd.hiderPlayers();
+    wait(12s);
+    EXPECT_NE(latecomer.pos(), spawned);
+}
+
+} // namespace
+} // namespace velbor

@@ -1,0 +1,39 @@
+#include "screens/map/key_board_control.h"
+
+#include "screens/map/map_loader.h"
+#include "screens/map/open_new_map_ui_com.h"
+#include "tests/support/game.h"
+
+namespace velbor {
+namespace {
+
+TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
+    Game game{Account::member};
+    OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;
+    KeyBoardControl keys{map};
+    const auto hold = [&](std::initializer_list<Qt::Key> held, int steps) {
+        for (const Qt::Key key : held)
+            keys.onKey(key, true);
+        while (steps-- > 0)
+            keys.startKeyControlMove(keys.lastSpeed());
+        keys.stopKeyEvent();
+        game.settle();
+        return map.player.velborPlayer.pos();
+    };
+    EXPECT_EQ(hold({Qt::Key_A, Qt::Key_Right}, 5), QPointF(100, 420));
+    EXPECT_EQ(hold({Qt::Key_Space}, 0), QPointF(100, 420));
+    EXPECT_TRUE(game.shows("showNpcTalk"));
+    hold({Qt::Key_Space}, 0);
+    EXPECT_FALSE(game.shows("showNpcTalk"));
+
+    EXPECT_EQ(hold({Qt::Key_Left, Qt::Key_W}, 20), QPointF(20, 385));
+    EXPECT_EQ(hold({Qt::Key_D}, 300), QPointF(2480, 385));
+    hold({Qt::Key_Down}, 15);
+    game.clearRequests();
+    hold({Qt::Key_Left}, 20);
+    EXPECT_EQ(game.requests(CProtocol::MSG_NET_AIM).size(), 1u);
+    EXPECT_EQ(map.mapID, 1);
+}
+
+} // namespace
+} // namespace velbor

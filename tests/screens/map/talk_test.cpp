@@ -1,0 +1,84 @@
+#include "data/xin_shou_yin_dao_data.h"
+#include "net/connection.h"
+#include "screens/map/talk/click_or_npc_talk_ui_com.h"
+#include "screens/map/talk/function_buttons.h"
+#include "screens/map/talk/npc_dialog.h"
+#include "screens/map/talk/player_and_npc_talk_window.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+TEST(NpcTalk, ButtonsShowByTheirNumberAndKind) {
+    // A button is its kind and its top.
+    using Shown = std::vector<std::pair<int, double>>;
+    const std::pair<std::vector<int>, Shown> cases[] = {
+        {{}, {}},
+        {{3}, {{3, 229}}},
+        {{1, 2, 3}, {{2, 234}, {3, 269}}},
+        {{1, 18, 3}, {{1, 199}, {18, 234}, {3, 269}}},
+        {{18, 13, 7}, {{13, 204}, {7, 239}}},
+        {{14, 7}, {{7, 239}}},
+        {{2, 3, 4, 16}, {{2, 216}, {3, 246}, {4, 276}, {16, 306}}},
+    };
+    for (const auto& [kinds, expected] : cases) {
+        Shown shown;
+        for (const FunctionButton& button : functionButtons(kinds, {.roleLevel = 5}))
+            shown.emplace_back(button.btnType, button.top);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+class NpcDialogTest : public ::testing::Test, public StageRig {
+protected:
+    NpcDialogTest() {
+        socket.requested.add(dialog, [this](int id, const Value&) { requests.push_back(id); });
+    }
+
+    NpcDialog& dialog = Stage::get().content().add<NpcDialog>("dialog");
+    CSocket& socket = GNetIns::get().gm_socket;
+    std::vector<int> requests;
+};
+
+TEST_F(NpcDialogTest, LockedFunctionsOnlySayWhy) {
+    dialog.Tasklv = 15;
+    dialog.taskstate = 1;
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [13, 7], 0]])"));
+    EXPECT_EQ(textOf("function13"), "主线任务（需要15级）");
+    tap("function13");
+    EXPECT_EQ(noticeText(), "等级不足，还不能接受这个任务。");
+    wait(2s);
+    tap("function7");
+    EXPECT_EQ(noticeText(), "达到5级才能招募武将。");
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(NpcDialogTest, CloseButtonEndsTheLeadToTheTavern) {
+    XinShouYinDaoData::get().isShowHeroShop = true;
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [7], 0]])"));
+    tap("_closeBtn");
+    EXPECT_FALSE(find("showNpcTalk"));
+    EXPECT_FALSE(XinShouYinDaoData::get().isShowHeroShop);
+}
+
+TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
+    auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+    const std::vector<NpcRecord> npcs{{201, "方政委", "2303", {2}}, {205, "老铁", "2304", {2, 3, 6}}};
+    bar.showCards(npcs);
+    tap("card1/_npcImg");
+    EXPECT_EQ(get("buttonRow").x(), 11);
+    tap("buttonRow/function3");
+    EXPECT_EQ(requests, std::vector{CProtocol::MSG_HIT_NPC});
+    EXPECT_FALSE(find("card0"));
+}
+
+TEST_F(NpcDialogTest, OlderWindowCloses) {
+    XinShouYinDaoData::get().isOpenNpcTalkMain = true;
+    dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();
+    tap("older/closeBtn");
+    EXPECT_FALSE(find("older"));
+    EXPECT_FALSE(XinShouYinDaoData::get().isOpenNpcTalkMain);
+}
+
+} // namespace
+} // namespace velbor
