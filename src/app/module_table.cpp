@@ -5,6 +5,9 @@
 #include "screens/main/main_ui.h"
 #include "screens/map/map_loader.h"
 #include "screens/social/chat/chat_ui.h"
+#include "screens/social/friends/friends_dialog.h"
+#include "screens/social/mail/mail_dialog.h"
+#include "screens/social/ranking/ranking_dialog.h"
 #include "shell/game_module_manager.h"
 
 namespace velbor {
@@ -15,6 +18,9 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<MapLoader>(ModuleDictionary::MAPLOADER);
     modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
     modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
+    modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
+    modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
+    modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);
 }
 
 } // namespace velbor

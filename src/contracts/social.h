@@ -33,4 +33,11 @@ public:
     virtual void updateShow() = 0;
 };
 
+/// The ranking, which is no IDialog.
+class IRanking {
+public:
+    virtual ~IRanking() = default;
+    virtual void close() = 0;
+};
+
 } // namespace velbor

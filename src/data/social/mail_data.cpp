@@ -53,6 +53,8 @@ void MailData::deleteMails(const Value& mails) {
 
 void MailData::sendback(const Value& target) const {
     AlertShow::info(text(target == 1 ? "DataMail2" : "DataMail3"));
+    if (target != 1)
+        sendRefused.dispatch();
 }
 
 void MailData::updateShow() const {

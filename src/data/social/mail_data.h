@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifetime.h"
+#include "core/signal.h"
 #include "core/value.h"
 
 #include <optional>
@@ -44,6 +45,8 @@ public:
     bool selectAll = false;
     /// Whom the mail screen writes to when it next opens; it empties this.
     QString directToUser;
+    /// The server would not take the mail that was sent last.
+    Signal<> sendRefused;
 
     /// Adds a list of mails behind those held.
     void getMails(const Value& data);

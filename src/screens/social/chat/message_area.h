@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stage/controls/scroll_area.h"
+#include "stage/label.h"
+
+#include <deque>
+
+namespace velbor {
+
+/// One view of the chat. Each message is a label of its own, so a new one redraws none of the others.
+class TextAreaUICom final : public ScrollArea {
+public:
+    static constexpr QSizeF areaSize{1200, 465};
+
+    /// Chat lines and the client's own are counted: once there are too many, each new one pushes out the oldest
+    /// message.
+    enum class Kind { uncounted, chat, system };
+
+    TextAreaUICom() : ScrollArea({.size = areaSize, .thumbHeight = 69}) {}
+
+    /// Adds a message at the end and scrolls to it.
+    void addLine(const Markup& line, Kind kind);
+
+private:
+    void dropOldest();
+
+    std::deque<Label*> lines;
+    int msgCount = 0;
+};
+
+} // namespace velbor

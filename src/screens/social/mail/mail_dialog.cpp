@@ -1,0 +1,81 @@
+#include "screens/social/mail/mail_dialog.h"
+
+#include "net/requests/social.h"
+
+namespace velbor {
+namespace {
+
+constexpr int tabCount = 2;
+constexpr double lowTabHeight = 45;
+
+/// Asks for the mail that the server has announced; false when there is none.
+bool fetchNewMail() {
+    if (!MailData::get().hasNew)
+        return false;
+    CToS::CToS_RequestNewMail();
+    return true;
+}
+
+} // namespace
+
+MailDialog::MailDialog() {
+    raiseTab(tabs, tabCount, 0, lowTabHeight);
+    for (Node* view : std::initializer_list<Node*>{&readBox, &sendBox})
+        view->on(GameCompEvent::BACK_TO_MAILBOX, [this](const Event&) { showMailComp(inbox); });
+    readBox.on(GameCompEvent::REPLY_MAIL,
+        [this](const Event& event) { writeTo(MailData::get().getSenderName(event.param.toInt())); });
+}
+
+void MailDialog::init() {
+    Dialog::open();
+    CToS::CToS_RequestMails();
+    fetchNewMail();
+    takeDirectWrite();
+}
+
+void MailDialog::open() {
+    Dialog::open();
+    fetchNewMail();
+    FlushData();
+    takeDirectWrite();
+}
+
+void MailDialog::close() {
+    Dialog::close();
+    MailData::get().selectAllMail(false);
+    showMailComp(inbox);
+}
+
+void MailDialog::FlushData() {
+    if (isShown() && viewstack.selectedIndex() == inbox)
+        mailBox.flushMailBox(1);
+}
+
+void MailDialog::showMailContent(const Mail& mail) {
+    // The text may come after the player has closed the dialog, which must open on the inbox again.
+    if (!isShown())
+        return;
+    showMailComp(reading);
+    readBox.showContent(mail);
+}
+
+void MailDialog::showMailComp(View view) {
+    if (isShown())
+        playEffect(AllGameSound::SELECT);
+    viewstack.setSelectedIndex(view);
+    if (!fetchNewMail())
+        FlushData();
+    raiseTab(tabs, tabCount, view == inbox ? 0 : 1, lowTabHeight);
+}
+
+void MailDialog::writeTo(const QString& name) {
+    showMailComp(writing);
+    sendBox.replyMail(name);
+}
+
+void MailDialog::takeDirectWrite() {
+    if (const QString name = std::exchange(MailData::get().directToUser, {}); !name.isEmpty())
+        writeTo(name);
+}
+
+} // namespace velbor

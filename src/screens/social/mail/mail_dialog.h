@@ -1,0 +1,46 @@
+#pragma once
+
+#include "contracts/social.h"
+#include "screens/social/mail/inbox.h"
+#include "screens/social/mail/read_view.h"
+#include "screens/social/mail/write_view.h"
+#include "shell/module.h"
+#include "widgets/window.h"
+
+namespace velbor {
+
+/// The mail: the inbox, a mail being read, or one being written.
+class MailDialog final : public Dialog, public IFlushData, public IMail {
+public:
+    MailDialog();
+
+    void init() override;
+    void open() override;
+    void close() override;
+
+    void FlushData() override;
+    void showMailContent(const Mail& mail) override;
+    void freshFriends() override { sendBox.freshFriends(); }
+
+private:
+    enum View { inbox, reading, writing };
+
+    void showMailComp(View view);
+    void writeTo(const QString& name);
+    void takeDirectWrite();
+
+    Bundle text{"maildialogmd"};
+    Window& window = add<Window>(
+        "window", {.size = {920, 634}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
+    TabBar& tabs =
+        window.add<TabBar>("tabs", {.at = {32, 58},
+                                       .size = {140, raisedTabHeight},
+                                       .labels = {text("maimd2"), text("maimd1")},
+                                       .onSelect = [this](int tab) { showMailComp(tab == 0 ? inbox : writing); }});
+    ViewStack& viewstack = window.add<ViewStack>("viewstack", {.at = {24, 106}});
+    MailBoxContainer& mailBox = viewstack.add<MailBoxContainer>("mailBox");
+    ReadMailContainer& readBox = viewstack.add<ReadMailContainer>("readBox");
+    SendBoxContainer& sendBox = viewstack.add<SendBoxContainer>("sendBox");
+};
+
+} // namespace velbor

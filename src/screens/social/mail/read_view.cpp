@@ -1,0 +1,33 @@
+#include "screens/social/mail/read_view.h"
+
+#include "screens/social/social_parts.h"
+#include "widgets/shortened.h"
+
+namespace velbor {
+
+void ReadMailContainer::showContent(const Mail& mail) {
+    mailid = mail.id;
+    _sender.setText(oneLine(mail.sender));
+    _title.setText(oneLine(mail.title));
+    showBody(mail.content ? mail.content->msg : QString{});
+}
+
+void ReadMailContainer::showBody(const QString& body) {
+    constexpr int longestBody = 2000;
+    constexpr double gap = 8;
+    _content.content.removeChildren();
+    // A label a paragraph, so that only those in view are ever drawn.
+    double top = 0;
+    for (const QString& paragraph :
+        shortened(body, longestBody).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n')) {
+        const Label& label = _content.content.add<Label>("paragraph", {.at = {0, top},
+                                                                          .size = {_content.width() - 28, 0},
+                                                                          .text = oneLine(paragraph, longestBody),
+                                                                          .style = theme::onPaper.sized(22),
+                                                                          .wrap = true});
+        top += std::max<double>(label.textSize().height(), label.style().size) + gap;
+    }
+    _content.scrollTo(0);
+}
+
+} // namespace velbor

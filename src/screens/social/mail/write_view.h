@@ -1,0 +1,61 @@
+#pragma once
+
+#include "screens/social/mail/mail_view.h"
+#include "stage/controls/drop_down.h"
+#include "stage/controls/text_input.h"
+#include "widgets/game_comp_event.h"
+
+namespace velbor {
+
+/// The form in which a mail is written. It keeps what it holds until that is sent or replaced.
+class SendBoxContainer final : public MailView {
+public:
+    SendBoxContainer();
+
+    /// Starts an empty mail to that player.
+    void replyMail(const QString& name) { setDraft({.receiver = name}); }
+    void freshFriends();
+
+private:
+    static constexpr int longestBody = 318;
+
+    struct Draft {
+        QString receiver{};
+        QString title{};
+        QString body{};
+
+        bool operator==(const Draft&) const = default;
+    };
+
+    Draft draft() const { return {_sender.text(), _title.text(), _content.text()}; }
+    void setDraft(const Draft& next);
+    void addCaption(const char* key, QPointF fieldAt);
+    void onBodyChanged() const;
+    void send();
+
+    /// Comes back into the form if the server refuses it.
+    Draft lastSent;
+    TextInput& _sender = add<TextInput>("_sender", {.at = {112, 16}, .size = {300, 44}, .maxChars = 6});
+    DropDown& _friendList = add<DropDown>("_friendList",
+        {.at = {592, 16}, .size = {260, 44}, .prompt = text("chooseFriend"), .onSelect = [this](int index) {
+             _sender.setText(_friendList.items().value(index));
+         }});
+    TextInput& _title = add<TextInput>("_title", {.at = {112, 70}, .size = {740, 44}, .maxChars = 10});
+    TextInput& _content = add<TextInput>("_content", {.at = {112, 124},
+                                                         .size = {740, 312},
+                                                         .prompt = text("bodyPrompt"),
+                                                         .style = theme::value.sized(22),
+                                                         .maxChars = longestBody,
+                                                         .multiline = true,
+                                                         .onChange = [this] { onBodyChanged(); }});
+    Button& clearBtn = addFootButton("clearBtn", 0, "sendboxcontainer1", [this] { _content.setText({}); });
+    Button& sendBtn = add<Button>("sendBtn", {.at = {598, footY},
+                                                 .size = {132, 44},
+                                                 .label = text("sendboxcontainer2"),
+                                                 .skin = "bigBtnStyle",
+                                                 .onTap = [this] { send(); }});
+    Button& _back = addFootButton(
+        "_back", 740, "sendboxcontainer3", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
+};
+
+} // namespace velbor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "stage/controls/tabs.h"
+
+// What the chat, the mail, the friends list and the ranking have in common.
+namespace velbor {
+
+inline constexpr int mostFriends = 50;
+bool isFriendListFull();
+/// 0 for a name that is no friend's.
+int friendIdOf(const QString& name);
+bool isFriend(const QString& name);
+
+/// Opens the mail dialog's writing view, addressed to that player.
+void writeMailTo(const QString& name);
+
+/// Another player's text, made fit for a place that has room for one line.
+QString oneLine(const QString& text, qsizetype longest = 100);
+
+/// Selects a tab, which then stands higher than the others and is lettered in gold.
+void raiseTab(TabBar& tabs, int count, int selected, double otherHeight);
+inline constexpr double raisedTabHeight = 48;
+
+/// A picture over a friendly line, for a list with nothing in it. It stands centred on its position.
+class EmptyListNote final : public Node {
+public:
+    struct Options {
+        QPointF at{};
+        QSizeF size{};
+        QString picture{};
+        QString text{};
+        double scale = 1;
+        bool visible = false;
+    };
+
+    explicit EmptyListNote(const Options& options);
+};
+
+} // namespace velbor

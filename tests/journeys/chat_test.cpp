@@ -1,0 +1,137 @@
+#include "data/map/map_data.h"
+#include "stage/controls/text_input.h"
+#include "tests/journeys/social.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+constexpr auto input = "ChatUI/inputUI";
+
+void say(Game& game, const QString& words) {
+    game.type(input, words);
+    game.tap("ChatUI/sendBtn");
+}
+
+void chooseChannel(Game& game, int channel) {
+    game.tap("ChatUI/_pindaoName");
+    game.tap("ChatUI/vboxLinkBtn" + str(channel));
+}
+
+TEST(Chat, LineGoesOutWithFaceCodesAndComesBackWithFaces) {
+    Game game{Account::veteran};
+    EXPECT_FALSE(game.shows("ChatUI"));
+    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap("ChatUI/hboxBtn2");
+    game.type(input, "  #01混蛋#35#12");
+    const auto typed = game.get<TextInput>(input).content();
+    EXPECT_THAT(typed.pictures, SizeIs(2));
+    game.pressKey(Qt::Key_Return);
+    EXPECT_EQ(game.lastRequest(CHAT_SVR_BROADCAST), json(R"({"cid": 2, "msg": "  #01**#35#12", "n": ""})"));
+    EXPECT_EQ(newestLine(game, 2).text(), "【区域】 赵铁军:   \uFFFC**#35\uFFFC  ");
+    EXPECT_EQ(newestLine(game, 0).text(), newestLine(game, 2).text());
+    EXPECT_THAT(newestLine(game, 1).text(), HasText("欢迎"));
+    EXPECT_EQ(game.textOf(input), "");
+
+    game.pressKey(Qt::Key_Up);
+    EXPECT_EQ(game.get<TextInput>(input).content(), (TextInput::Content{typed.text.trimmed(), typed.pictures}));
+    game.wait(2500ms);
+    game.tap("ChatUI/sendBtn");
+    EXPECT_EQ(newestLine(game, 2).text(), "3 秒后才可以再次发言！");
+    game.wait(2500ms);
+    game.tap("ChatUI/sendBtn");
+    EXPECT_THAT(game.requests(CHAT_SVR_BROADCAST), SizeIs(2));
+
+    game.wait(5s);
+    say(game, "/level 61");
+    EXPECT_EQ(game.player().level, 61);
+}
+
+TEST(Chat, RefusedLinesStayInTheInput) {
+    Game game{Account::member, {.prepare = [](auto& player) { player.groupId = -1, player.groupName = ""; }}};
+    openSocialScreen(game, ModuleDictionary::CHATUI);
+    say(game, "  ");
+    say(game, "<a http://x");
+    EXPECT_THAT(game.noticeText(), HasText("链接"));
+    game.wait(2s);
+    chooseChannel(game, 3);
+    say(game, "有人吗");
+    EXPECT_EQ(newestLine(game, 3).text(), game.noticeText());
+    game.wait(2s);
+    chooseChannel(game, 4);
+    game.tap("siliaoCon/_cancelBtn");
+    game.tap("ChatUI/sendBtn");
+    EXPECT_THAT(game.noticeText(), HasText("私聊对象"));
+    EXPECT_EQ(game.textOf(input), "有人吗");
+    EXPECT_THAT(game.requests(CHAT_SVR_BROADCAST), IsEmpty());
+}
+
+TEST(Chat, EchoOfAPrivateLineLeadsToTheReceiversHeroes) {
+    Game game{Account::member};
+    openSocialScreen(game, ModuleDictionary::CHATUI);
+    chooseChannel(game, 4);
+    game.type("siliaoCon/_inputName", "霍长城");
+    game.shot("social/chat_private_target");
+    game.tap("siliaoCon/_sureBtn");
+    say(game, "久仰");
+    EXPECT_EQ(newestLine(game, 4).text(), "【私聊】 你对霍长城说：久仰");
+    game.tap("ChatUI/hboxBtn0");
+    game.clearRequests();
+    tapInNewestLine(game, "霍");
+    game.tap("ChatUI/chatBtn0");
+    EXPECT_THAT(game.requestIds(), IsEmpty()) << "A stranger's id is not known yet";
+
+    game.wait(5s);
+    EXPECT_THAT(newestLine(game).text(), HasText("霍长城对你说："));
+    say(game, "再会");
+    tapInNewestLine(game, "霍");
+    game.tap("ChatUI/chatBtn0");
+    EXPECT_THAT(game.requests(MSG_NET_GET_ALL_HEROS), Contains(json(R"({"page": 1, "uid": 2001})")));
+}
+
+TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
+    Game game{Account::veteran};
+    openSocialScreen(game, ModuleDictionary::CHATUI);
+    hear(game, 3, "江映雪", 2004, "今晚八点守城，大家别迟到 #26#27");
+    hear(game, 4, "孟大川", 2005, "借我几颗地雷吧 #33", "赵铁军");
+    hear(game, 10, "无名", 1, "看不见");
+    EXPECT_THAT(newestLine(game).text(), HasText("地雷"));
+    game.push(s2chat_hero_info_broad, R"({"cid": 2, "n": ["程破虏", 2003], "hero": ["关大山", 7, 6]})");
+    EXPECT_EQ(newestLine(game, 2).text(), "【区域】程破虏:  [关大山]");
+    game.command("/broadcast boss");
+    game.command("/broadcast hero");
+    tapInNewestLine(game, "[");
+    game.wait(600ms);
+    EXPECT_TRUE(game.shows("tips/heroTip"));
+    game.command("/broadcast vip");
+    tapInNewestLine(game, "[");
+    game.wait(600ms);
+    EXPECT_TRUE(game.shows("tips/itemTip"));
+    tapInNewestLine(game, "赵");
+    EXPECT_EQ(game.noticeText(), "这是你自己");
+    game.wait(2s);
+
+    hear(game, 1, "白玉霜", 2002, "刚在酒馆招到一员猛将 #18#02");
+    game.type(input, "恭喜 #28");
+    game.tap("ChatUI/_pindaoName");
+    game.shot("social/chat");
+    MapData::get().isChangeMap = true;
+    tapInNewestLine(game, "白");
+    EXPECT_FALSE(game.shows("ChatUI/btnListCon"));
+    EXPECT_FALSE(game.shows("ChatUI/vboxBtnList"));
+    MapData::get().isChangeMap = false;
+    tapInNewestLine(game, "白");
+    game.shot("social/chat_player_menu");
+    for (const char* outcome : {"添加好友成功", "对方已经是你的好友了"}) {
+        game.tap("ChatUI/chatBtn3");
+        EXPECT_EQ(game.noticeText(), outcome);
+        game.wait(2s);
+        tapInNewestLine(game, "白");
+    }
+    game.tap("ChatUI/chatBtn2");
+    EXPECT_EQ(game.textOf("Mail/sendBox/_sender"), "白玉霜");
+}
+
+} // namespace
+} // namespace velbor

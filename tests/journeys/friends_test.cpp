@@ -1,0 +1,75 @@
+#include "tests/journeys/social.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+TEST(Friends, CardsLeadToChatMailAndParting) {
+    Game game{Account::veteran};
+    openSocialScreen(game, ModuleDictionary::FRIENDS);
+    EXPECT_EQ(game.textOf("Friends/_count"), "13/50");
+    game.shot("social/friends");
+    game.tap("Friends/_friend0/_chat");
+    EXPECT_EQ(game.get<Label>("ChatUI/_pindaoName/label").text(), "程破虏");
+    game.tap("Friends/_friend1/_mail");
+    EXPECT_EQ(game.textOf("sendBox/_sender"), "孟大川");
+    game.tap("Mail/closeBtn");
+
+    game.tap("Friends/_nextPage");
+    game.tap("Friends/_friend0/_del");
+    game.cancelAlert();
+    EXPECT_THAT(game.requests(MSG_DEL_FRIEND), IsEmpty());
+    for (int left = 3; left > 0; --left) {
+        game.tap("Friends/_friend0/_del");
+        game.confirmAlert();
+    }
+    EXPECT_EQ(game.textOf("Friends/_pageInfo"), "1/1");
+
+    game.tap("Friends/_friend0/_del");
+    game.push(MSG_FLUSH_FRIEND_STAT, "[2003, 62, 2]");
+    game.confirmAlert();
+    EXPECT_EQ(game.lastRequest(MSG_DEL_FRIEND)["uid"], 2003) << "The one asked about, though the card has changed";
+}
+
+TEST(Friends, TwoPlayersBefriendEachOtherAndTalk) {
+    Game game{Account::member};
+    auto& other = game.sandbox.enter(Account::veteran);
+    openSocialScreen(game, ModuleDictionary::FRIENDS);
+    game.tap("Friends/_addFriend");
+    game.tap("addfri/addBtn");
+    EXPECT_THAT(game.noticeText(), HasText("不能为空"));
+    for (const auto& [name, refusal] : {std::pair{"周青山", "自己"}, std::pair{"程破虏", "已经是"}}) {
+        game.wait(2s);
+        game.type("addfri/_name", name);
+        game.tap("addfri/addBtn");
+        EXPECT_THAT(game.noticeText(), HasText(refusal));
+    }
+    game.wait(2s);
+    game.type("addfri/_name", "赵铁军");
+    game.shot("social/friends_add");
+    game.tap("addfri/addBtn");
+    EXPECT_THAT(game.requests(MSG_ADD_FRI_RQS), SizeIs(1));
+
+    game.sandbox.request(other, MSG_ACCEPT_ADD_FRI_RQS, json(R"({"uid": 1002})"));
+    game.sandbox.request(other, CHAT_SVR_BROADCAST, json(R"({"cid": 4, "msg": "欢迎", "n": "周青山"})"));
+    game.settle();
+    EXPECT_THAT(game.textsOf("Friends"), Contains("赵铁军"));
+    EXPECT_EQ(newestLine(game, 4).text(), "【私聊】 赵铁军对你说：欢迎");
+
+    Value fifty = Value::array();
+    for (int id = 1; id <= 50; ++id)
+        fifty.append(Value::array({id, str(id), 1, 1}));
+    game.push(MSG_GET_USR_FRIENDS, fifty);
+    game.wait(2s);
+    game.tap("Friends/_addFriend");
+    game.tap("addfri/addBtn");
+    EXPECT_THAT(game.noticeText(), HasText("已满"));
+    game.wait(2s);
+    game.tap("addfri/cancelBtn");
+    game.push(MSG_GET_USR_FRIENDS, "[]");
+    game.shot("social/friends_empty");
+}
+
+} // namespace
+} // namespace velbor

@@ -1,0 +1,94 @@
+#include "data/social/mail_data.h"
+#include "tests/journeys/social.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+TEST(Mail, InboxPagesOpensAndDeletesAcrossPages) {
+    Game game{Account::veteran};
+    openSocialScreen(game, ModuleDictionary::MAIL);
+    EXPECT_EQ(game.textOf("Mail/_pageInfo"), "1/2");
+    game.tap("Mail/_mail2/_selected");
+    game.shot("social/mail_inbox");
+    game.tap("Mail/_delete");
+    EXPECT_THAT(MailData::get().allMails, SizeIs(11));
+    EXPECT_THAT(game.requests(MSG_OPEN_A_MAIL), IsEmpty());
+    game.wait(2s);
+
+    game.tap("Mail/_mail0");
+    game.shot("social/mail_reading");
+    game.tap("Mail/_nextMail");
+    EXPECT_EQ(game.textOf("readBox/_title"), "多谢援手");
+    game.tap("Mail/_preMail");
+    EXPECT_THAT(game.requests(MSG_OPEN_A_MAIL), SizeIs(2));
+    game.tap("readBox/_back");
+    game.tap("Mail/_nextPage");
+    EXPECT_TRUE(game.shows("Mail/_mail1"));
+    EXPECT_FALSE(game.shows("Mail/_mail2"));
+    game.tap("Mail/_deleteReaded");
+    EXPECT_THAT(MailData::get().allMails, SizeIs(1));
+    game.wait(2s);
+
+    game.tap("Mail/_selectAll");
+    game.tap("Mail/closeBtn");
+    EXPECT_FALSE(MailData::get().allMails.at(0).selected);
+    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap("Mail/_selectAll");
+    game.tap("Mail/_delete");
+    game.wait(2s);
+    EXPECT_TRUE(game.shows("Mail/noMail"));
+    EXPECT_THAT(game.requests(MSG_OPEN_MAIL_SYS), SizeIs(1));
+    game.shot("social/mail_empty");
+}
+
+TEST(Mail, RefusedMailComesBackUnlessAnotherIsBegun) {
+    Game game{Account::member};
+    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap("Mail/tabs1");
+    for (const auto& [field, complaint] :
+        {std::pair{"_sender", "收件人"}, std::pair{"_title", "标题"}, std::pair{"_content", "正文"}}) {
+        game.tap("Mail/sendBtn");
+        EXPECT_THAT(game.alertText(), HasText(complaint));
+        game.confirmAlert();
+        game.type(QString{"sendBox/"} + field, "今晚一起守城好吗");
+    }
+    EXPECT_EQ(game.textOf("sendBox/_sender"), "今晚一起守城");
+    game.tap("Mail/sendBtn");
+    EXPECT_EQ(game.noticeText(), "邮件发送失败");
+    EXPECT_EQ(game.textOf("sendBox/_content"), "今晚一起守城好吗");
+    game.wait(2s);
+
+    game.tap("Mail/_friendList");
+    game.shot("social/mail_writing");
+    game.tap("dropDownList/item0");
+    game.tap("Mail/sendBtn");
+    EXPECT_EQ(game.lastRequest(MSG_MAIL_TO_USR)["rname"], "程破虏");
+    EXPECT_EQ(game.textOf("sendBox/_content"), "");
+    game.wait(5s);
+    game.type("sendBox/_title", "新的");
+    game.push(MSG_MAIL_TO_USR, Value{0});
+    EXPECT_EQ(game.textOf("sendBox/_title"), "新的");
+    game.tap("Mail/tabs0");
+    EXPECT_THAT(game.textOf("Mail/_mail0/_title"), HasText("回："));
+}
+
+TEST(Mail, TwoPlayersWriteToEachOther) {
+    Game game{Account::veteran};
+    auto& other = game.sandbox.enter(Account::member);
+    game.sandbox.request(other, MSG_MAIL_TO_USR, json(R"({"rname": "赵铁军", "title": "问好", "msg": "团长好"})"));
+    game.settle();
+    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap("Mail/_mail0");
+    EXPECT_EQ(game.textOf("readBox/_content"), "团长好");
+    game.tap("Mail/_reply");
+    game.type("sendBox/_title", "你好");
+    game.type("sendBox/_content", QString(320, u'好'));
+    EXPECT_THAT(game.noticeText(), HasText("318"));
+    game.tap("Mail/sendBtn");
+    EXPECT_EQ(game.sandbox.request(other, MSG_C2S_GET_NEW_MAILS)[0][1], "赵铁军");
+}
+
+} // namespace
+} // namespace velbor
