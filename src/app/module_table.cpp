@@ -1,5 +1,7 @@
 #include "app/module_table.h"
 
+#include "screens/fight/auto_fight/auto_fight_dialog.h"
+#include "screens/fight/fight_new.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
 #include "screens/main/main_ui.h"
@@ -21,6 +23,8 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
     modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);
+    modules.addMaker<FightNew>(ModuleDictionary::FIGHTNEWEX);
+    modules.addMaker<AutoFightDialog>(ModuleDictionary::AUTOFIGHT);
 }
 
 } // namespace velbor

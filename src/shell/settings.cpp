@@ -17,6 +17,7 @@ Settings::Settings() {
     accountServer = file.value("accountServer/address").toString();
     salt = file.value("accountServer/salt").toString();
     invitationCode = file.value("register/invitationCode").toString();
+    storyPicture = file.value("hostPage/storyPicture").toString();
     developerNumber = file.value("channel/developerNumber").toInt();
     gameNumber = file.value("channel/gameNumber").toInt();
     serverNumber = file.value("channel/serverNumber").toInt();

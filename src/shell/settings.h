@@ -23,6 +23,8 @@ struct Settings : PerRun<Settings> {
     QString salt;
     /// What the register form asks for.
     QString invitationCode;
+    /// The address of the picture that goes with a story shared on the social platform.
+    QString storyPicture;
 
     // The numbers that the channel assigned to this game.
     int developerNumber = 0;

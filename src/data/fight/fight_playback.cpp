@@ -36,6 +36,10 @@ QPoint FieldBomb::cell() const {
     return {firstDefendingColumn + index / fieldRows, 1 + index % fieldRows};
 }
 
+QString FieldBomb::clipName() const {
+    return "Bomb" + str(itemId / idsPerMineKind);
+}
+
 void FightPlayback::getInitHeroDataEx(const Value& data) {
     const Value heading = data["fid"];
     fightId = heading[0].toInt();
@@ -71,7 +75,7 @@ QStringList FightPlayback::getAllFightAni() const {
     for (const auto& unit : allFightHerosEx)
         names += ArmyData::get().getArmyHurtAni(unit.bz);
     for (const auto& mine : fieldBomb)
-        names += "Bomb" + str(mine.itemId / idsPerMineKind);
+        names += mine.clipName();
     names.removeDuplicates();
     return names;
 }

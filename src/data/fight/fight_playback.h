@@ -28,6 +28,8 @@ struct FieldBomb {
     void init(const Value& row);
     /// Column and row, both from 1. The number is the server's, so the cell may lie off the field.
     QPoint cell() const;
+    /// The name of its clip, and of that clip's file.
+    QString clipName() const;
 };
 
 /// An attacking unit, as the result window lists it.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/fight/field/field_geometry.h"
+#include "screens/fight/fighting_event.h"
+#include "stage/node.h"
+
+namespace velbor {
+
+/// One place of the field, which knows the unit that stands on it and the mine that lies there.
+class FieldCell : public Node {
+public:
+    static constexpr int nobody = -1;
+    static constexpr int nothing = -1;
+
+    /// Its column and row, from 0.
+    FieldCell(int cx, int cy) : cellx(cx), celly(cy) {
+        setPos(FieldGeometry::cornerOf({cx + 1, cy + 1}));
+        setSize({FieldGeometry::cellSide, FieldGeometry::cellSide});
+    }
+
+    void drawDefault() { showRange = false; }
+
+    const int cellx;
+    const int celly;
+    int ownerId = nobody;
+    int heroType = 0;
+    int itemId = nothing;
+    FightFieldConst::Kind ownerType = FightFieldConst::NONE;
+    bool showRange = false;
+};
+
+} // namespace velbor

@@ -1,0 +1,139 @@
+#include "screens/fight/fight_new.h"
+
+#include "contracts/main_screen.h"
+#include "contracts/map.h"
+#include "data/fight/fighting_data.h"
+#include "net/requests/fight.h"
+#include "shell/assets/fight_ani_loader.h"
+#include "shell/game_module_manager.h"
+#include "shell/game_signal_manager.h"
+#include "shell/share_story.h"
+#include "shell/sound.h"
+#include "shell/tell.h"
+#include "stage/shapes.h"
+#include "stage/stage.h"
+
+namespace velbor {
+namespace {
+
+constexpr double bandHeight = 100;
+
+void switchMusic(const char* from, const char* to) {
+    SoundManager::get().playSound(to);
+    SoundManager::get().stopSound(from);
+}
+
+/// What happened during the fight and had to wait for its end.
+void celebrate() {
+    auto& fight = FightingData::get();
+    if (std::exchange(fight.showUpgradeAfterFight, false))
+        tell(ModuleDictionary::MAINUI, &IMainEffects::showUpgradeAni);
+    if (std::exchange(fight.FightHeroCopyState, 0) == 1) {
+        const Bundle text{"HeroShop"};
+        shareStory({.title = text("HeroParam5"),
+            .msg = text("HeroParam9"),
+            .summary = text("HeroParam10"),
+            .button = text("HeroParam8")});
+    }
+}
+
+} // namespace
+
+FightNew::FightNew() {
+    layOut();
+    wirePlayback();
+    _bg.onComplete.add(*this, [this] { loadAnimations(); });
+    _score.replayChosen.add(*this, [this] { FightReplay(); });
+    _score.closeChosen.add(*this, [this] { FightOver(); });
+}
+
+void FightNew::layOut() {
+    setSize(Stage::bounds.size());
+    setTaps(Taps::solid);
+    const QSizeF band{Stage::width, bandHeight};
+    _bg.add<Box>("_topMask", {.size = band, .fillAlpha = 0.8});
+    _bg.add<Box>("_bottomMask", {.at = {0, Stage::height - bandHeight}, .size = band, .fillAlpha = 0.8});
+    centerField.centreOn(Stage::bounds.center() - QPointF{0, 24});
+    add<Button>("skipBtn", {.at = {1072, 547}, .skin = "showStyle", .onTap = [this] { skip(); }});
+}
+
+void FightNew::wirePlayback() {
+    startAni.mc.on("startfight", [this](auto&) {
+        startAni.hide();
+        rounds.RequestRoundData();
+    });
+    rounds.roundWanted.add(*this, [](int round) { CToS::CToS_RequestRoundData(FightingData::get().fightId, round); });
+    onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) { rounds.FightRoundData(round); });
+    on(FightingEvent::NPC_MOVE_FINISH, [this](const Event& event) {
+        event.stop();
+        rounds.onMoveEnded(event.param.toInt());
+    });
+    centerField.on(FightingEvent::BOMB_ANI_FINISH, [this](auto&) { rounds.onBombEnded(); });
+    on(FightingEvent::ATTACK_FINISH, [this](const Event& event) {
+        event.stop();
+        rounds.onAttackEnded();
+    });
+    rounds.finished.add(*this, [this] { showResult(); });
+}
+
+void FightNew::fightInit() {
+    stopPlayback();
+    _score.hide();
+    GameModuleManager::get()._loadMapStart.dispatch();
+    _bg.loadFightBG(FightingData::get().fightBg);
+}
+
+void FightNew::loadAnimations() {
+    auto& loader = FightAniLoader::get();
+    if (loader.loadFightAnis(FightingData::get().getAllFightAni()))
+        loader.loadComplete.addOnce(loading, [this] { enterFight(); });
+    else
+        enterFight();
+}
+
+void FightNew::enterFight() {
+    dispatch({.type = GameModuleEvent::CREATE_COMPLETE, .param = ModuleDictionary::FIGHTNEWEX});
+    switchMusic(AllGameSound::BG, AllGameSound::FIGHT_BG);
+    startAni.show();
+    startAni.mc.gotoAndPlay(1);
+    centerField.init();
+}
+
+/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`.
+void FightNew::stopPlayback() {
+    loading.dropCallbacks();
+    startAni.mc.gotoAndStop(1);
+    startAni.hide();
+    centerField.clearField();
+    rounds.reset(FightingData::get().totalRound);
+}
+
+void FightNew::skip() {
+    rounds.skip();
+    showResult();
+}
+
+void FightNew::showResult() {
+    _score.show();
+    _score.bringToFront();
+    _score.showInfo();
+}
+
+void FightNew::FightReplay() {
+    stopPlayback();
+    FightingData::get().parepareReplayData();
+    centerField.init();
+    rounds.RequestRoundData();
+}
+
+void FightNew::FightOver() {
+    stopPlayback();
+    _bg.clearFightBG();
+    hide();
+    GameSignalManager::get()._fightEnd.dispatch();
+    switchMusic(AllGameSound::FIGHT_BG, AllGameSound::BG);
+    tell(ModuleDictionary::MAPLOADER, &IMapPlayer::setPlayerStand);
+    celebrate();
+}
+
+} // namespace velbor

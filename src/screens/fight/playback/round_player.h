@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/signal.h"
+#include "screens/fight/playback/one_hero_action.h"
+
+#include <deque>
+
+namespace velbor {
+
+/// What shows a round's actions. Playback ends because of one promise: whatever a call names, be it a missing unit
+/// or an empty cell, its end is reported exactly once, in a later turn.
+class IActionPerformer {
+public:
+    virtual ~IActionPerformer() = default;
+    /// With `direct` the unit jumps there, and no end is reported.
+    virtual void startMoveAction(int hid, const OneHeroMove& move, bool direct = false) = 0;
+    virtual void startBombAction(const OneBombAction& action) = 0;
+    virtual void playerAttackEx(int aid, const Attacks& attack) = 0;
+};
+
+/// Walks through a fight's rounds, asking for each one while the one before it plays. It draws nothing.
+class RoundPlayer {
+public:
+    explicit RoundPlayer(IActionPerformer& performer) : performer(performer) {}
+
+    /// Drops whatever was playing, and gets ready for a fight of so many rounds.
+    void reset(int rounds);
+    /// Asks for the next round, if there is one. The first call sets the fight going.
+    void RequestRoundData();
+    /// Takes a round as {idx, inf}. One that was not asked for is dropped.
+    void FightRoundData(const Value& content);
+    /// Takes no further step.
+    void skip() { showScoreOpen = true; }
+
+    // The ends that the performer reports.
+    void onMoveEnded(int unitId);
+    void onBombEnded();
+    void onAttackEnded();
+
+    /// The number of a round to fetch, from 1.
+    Signal<int> roundWanted;
+    /// The last round has been played.
+    Signal<> finished;
+
+private:
+    enum class Phase { idle, waitingForRound, moving, blasting, attacking };
+    using Round = std::deque<OneHeroAction>;
+
+    bool isOwedToEarlierFight(int round);
+    bool buf2Curr();
+    void startHeroAction();
+    void takeNextAction();
+    void startMoves();
+    bool playBlastOrAttack();
+    void goOn();
+
+    IActionPerformer& performer;
+    Phase phase = Phase::idle;
+    bool showScoreOpen = false;
+
+    int totalRound = 0;
+    /// The next round to ask for.
+    int fightRound = 1;
+    std::optional<int> awaitedRound;
+    /// A reply names its round but not its fight, so those still owed at a reset are counted off.
+    std::vector<int> abandonedRounds;
+
+    Round currHeroActions;
+    std::optional<Round> bufHeroActions;
+    OneHeroAction currHero;
+    /// The actions whose moves are under way.
+    std::vector<OneHeroAction> allMove;
+};
+
+} // namespace velbor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "screens/fight/result/result_lines.h"
+#include "shell/bundle.h"
+#include "stage/controls/button.h"
+#include "stage/row.h"
+
+namespace velbor {
+
+/// The window at the end of a fight: who won, the scores, the experience and the rewards.
+class FightScoreUICom final : public Node {
+public:
+    FightScoreUICom();
+
+    /// Fills it from `FightingData`.
+    void showInfo();
+
+    // The window hides itself for either.
+    Signal<> replayChosen;
+    Signal<> closeChosen;
+
+private:
+    void addScoreFrames();
+    void showAwardItem();
+    void showScore(int attack, int defence);
+    void showOutcome();
+    void heroEx();
+    void rePlay();
+    void close();
+
+    Bundle text{"pingfensystem"};
+    Picture& background = add<Picture>("background", {.at = {17, 66}, .source = "images/score/3701.png"});
+    Picture& _title = add<Picture>("_title", {.at = {117.5, 20}});
+    Node& scoreFrames = add<Node>("scoreFrames");
+    Picture& _atscore = add<Picture>("_atscore", {.at = {118, 121}, .source = "images/score/3710.png"});
+    Picture& _descore = add<Picture>("_descore", {.at = {118, 145}, .source = "images/score/3705.png"});
+    Clip& _fightscore = add<Clip>("_fightscore", {.at = {432, 116}, .of = builtinClip("fightscore")});
+
+    HeroEx& _hero1 = add<HeroEx>("_hero1", {.at = {45, 172}});
+    Row<HeroEx>& unitLines =
+        add<Row<HeroEx>>("unitLine", {.at = {211, 172}, .count = 5, .pitch = 166, .rowPitch = 47, .columns = 2});
+    Label& _hint = add<Label>("_hint", {.at = {211, 176},
+                                           .size = {318, 130},
+                                           .text = text("fightscoreuicom2"),
+                                           .style = theme::overlay.sized(14),
+                                           .wrap = true});
+    Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 318}, .count = 3, .pitch = 166});
+    Label& noReward = add<Label>("noReward", {.at = {45, 318},
+                                                 .size = {484, 48},
+                                                 .text = text("noReward"),
+                                                 .style = theme::note.sized(13),
+                                                 .align = Align::centre});
+
+    Button& _sureBtn = add<Button>("_sureBtn", {.at = {228, 370},
+                                                   .size = {119, 36},
+                                                   .label = text("fightscoreuicom1"),
+                                                   .style = theme::button.sized(15),
+                                                   .onTap = [this] { close(); }});
+    Button& _rePlay = add<Button>("_rePlay", {.at = {469, 371}, .skin = "rePlay", .onTap = [this] { rePlay(); }});
+    Button& _sendReport = add<Button>("_sendReport", {.at = {403, 371}, .skin = "sendReport", .visible = false});
+};
+
+} // namespace velbor
