@@ -1,0 +1,32 @@
+"""The opening clip: a rifle and a broadsword clash behind a banner."""
+
+from kit.clip import ClipFile, key, send, stop
+from kit.lettering import inscription
+from kit.ornaments import glow, rays, ribbon
+from kit.props import arms
+from kit.svg import group
+from kit.tokens import GOLD
+
+FRAMES, CLASH, LEAVE = 41, 9, 35
+# The middle of the stage, from where the clip is put.
+X, Y = 325, 100
+
+
+def flying_in(side):
+    return [key(1, X + 330 * side, Y, alpha=0.3, tween=True), key(CLASH, X, Y - 20), *leaving(X, Y - 20)]
+
+
+def leaving(x, y):
+    return [key(LEAVE, x, y, tween=True), key(FRAMES, x, y, alpha=0)]
+
+
+def write(out):
+    file = ClipFile()
+    clip = file.clip("StartFight", FRAMES, hold=2).on(FRAMES, stop(), send("startfight", to="self"))
+    clip.layer(file.part(rays(0, 0, 190, GOLD, 16, 0.7), glow(0, 0, 130, "#fff3b8")), key(CLASH, X, Y), *leaving(X, Y))
+    clip.layer(file.part(group(arms.rifle(bayonet=True), scale=3.6)), *flying_in(-1))
+    clip.layer(file.part(group(arms.broadsword(), scale=(-3.6, 3.6))), *flying_in(1))
+    banner = file.part(ribbon(0, 8, 460, 96), inscription(0, -2, "战斗开始", 54, GOLD))
+    clip.layer(banner, key(CLASH - 2, X, Y + 20, scale=1.5, alpha=0.3, tween=True), key(CLASH + 4, X, Y + 20),
+               *leaving(X, Y + 20))
+    out.clips("assets/builtin/StartFight", file)

@@ -1,0 +1,90 @@
+"""The result window, which is shown at 1.6 times the size of its pictures."""
+
+from figures import cast, motion
+from figures.ink import placed
+from kit import frames
+from kit.lettering import inscription
+from kit.ornaments import glow, laurel, medallion, rays, ribbon, shield, star, wings
+from kit.palette import BRASS, INK, KHAKI, OLIVE, PAPER, RED, SLATE, STEEL, dark, light
+from kit.props import arms, outfit, papers, signs
+from kit.props.paint import SILVER, crossed
+from kit.svg import circle, ellipse, group, line, polygon, rect
+from kit.tokens import BLUE, GOLD
+
+SCALE = 1.6
+TITLE_SIZE = (340, 92)
+
+
+def fine(draw, width, height, *more, **options):
+    """A piece of the kit, with its trim as wide on the stage as everywhere else."""
+    return group(draw(width * SCALE, height * SCALE, *more, **options), scale=1 / SCALE)
+
+
+def squad():
+    """Three comrades under the role's line."""
+    troops = zip((cast.HERO_TROOPS[n] for n in (4, 3, 1)), ((36, 80), (116, 80), (76, 86)))
+    return [glow(76, 46, 46, BRASS, 0.3), ellipse(76, 82, 66, 7, INK, None, fill_opacity=0.45),
+            [placed(troop.draw(motion.CARRIES[troop.use]), at=at, scale=1.02, weight=0.8) for troop, at in troops]]
+
+
+def background():
+    return [fine(frames.window, 541, 352), group(fine(frames.inset, 500, 58), at=(20, 43)),
+            group(squad(), at=(28, 154)), line([(28, 247.5), (513, 247.5)], KHAKI, 0.6, stroke_opacity=0.4)]
+
+
+def title(words, cloth, letters, crest):
+    middle = TITLE_SIZE[0] / 2
+    return group(crest, ribbon(0, 66, 250, 48, cloth), inscription(0, 61, words, 29, letters), at=(middle, 0))
+
+
+def victory():
+    crest = [group(rays(0, 0, 150, GOLD, 20, 0.6), at=(0, 46), scale=(1, 0.3)), wings(0, 30, 220),
+             laurel(0, 24, 27), medallion(0, 23, 20), star(0, 23.5, 14, GOLD)]
+    return title("战斗胜利", RED, GOLD, crest)
+
+
+def defeat():
+    crest = [group(papers.flag(STEEL), at=(44, 26), rotate=38), group(arms.rifle(), at=(-38, 28), scale=(-1.2, 1.2)),
+             group(outfit.helmet(dark(OLIVE, 0.1)), at=(0, 28), rotate=-12, scale=1.1)]
+    return title("战斗失败", SLATE, SILVER, crest)
+
+
+def stalemate():
+    crest = [group(crossed(arms.sabre()), at=(0, 27), scale=(1.5, 1.1)), shield(0, 26, 20, OLIVE)]
+    return title("不分胜负", OLIVE, PAPER, crest)
+
+
+def arrow():
+    return [polygon([(x, 2), (x + 5, 2), (x + 11, 8), (x + 5, 14), (x, 14), (x + 6, 8)], tone, pen=0.8)
+            for x, tone in ((1, dark(BRASS)), (10, BRASS), (19, light(BRASS)))]
+
+
+def total():
+    return [laurel(36, 23, 22), medallion(36, 23, 17), inscription(36, 23, "总分", 12, PAPER)]
+
+
+def picture_button(sign, words):
+    return [fine(frames.button, 60, 35, SLATE), group(sign, at=(14, 17), scale=0.3),
+            inscription(39, 17, words, 13, PAPER)]
+
+
+def write(out):
+    pictures = {
+        3701: (541, 352, background()),
+        3702: (*TITLE_SIZE, victory()),
+        3703: (*TITLE_SIZE, defeat()),
+        3722: (*TITLE_SIZE, stalemate()),
+        3704: (181, 16, rect(0.5, 0.5, 180, 15, INK, KHAKI, 0.8, 3)),
+        3710: (174, 10, fine(frames.bar, 174, 10, light(RED, 0.1))),
+        3705: (175, 10, fine(frames.bar, 175, 10, BLUE)),
+        3711: (32, 16, arrow()),
+        3712: (72, 48, total()),
+        3721: (152, 48, fine(frames.card, 152, 48, "#54472c", BRASS, rivets=False)),
+        "line": (152, 44, fine(frames.card, 152, 44, rivets=False)),
+        "headFrame": (40, 40, [rect(1.5, 1.5, 37, 37, None, INK, 2.4, 2), rect(1.5, 1.5, 37, 37, None, BRASS, 1, 2),
+                               [circle(x, y, 1.3, BRASS, pen=0.5) for x in (2, 38) for y in (2, 38)]]),
+    }
+    for name, picture in pictures.items():
+        out.picture(f"images/score/{name}", *picture)
+    out.picture("images/skins/rePlay", 60, 35, picture_button(signs.rebound(), "回放"))
+    out.picture("images/skins/sendReport", 60, 35, picture_button(papers.letter(), "战报"))

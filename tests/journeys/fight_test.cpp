@@ -1,0 +1,178 @@
+#include "core/random.h"
+#include "data/fight/fighting_data.h"
+#include "platform/files.h"
+#include "sandbox/game/fights.h"
+#include "sandbox/game/world.h"
+#include "screens/fight/field/fight_field.h"
+#include "shell/game_signal_manager.h"
+#include "tests/support/fights.h"
+#include "tests/support/game.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+FightField& fieldOf(Game& game) {
+    return game.get<FightField>("FightNewEx/centerField");
+}
+
+const sandbox::Battle& battleOf(Game& game) {
+    return *sandbox::findBattle(game.sandbox.world, FightingData::get().fightId);
+}
+
+/// Each unit stands where the server left it and with as much life; the fallen are falling or gone.
+void expectFieldAsTheServerLeftIt(Game& game) {
+    const FightField& field = fieldOf(game);
+    for (const auto& expected : battleOf(game).units) {
+        const HeroInFieldEx* unit = field.findUnit(expected.id);
+        EXPECT_EQ(unit ? unit->dataInfo().hp : 0, expected.life) << "unit " << expected.id;
+        EXPECT_EQ(unit ? unit->dataInfo().pos : expected.place, expected.place) << "unit " << expected.id;
+    }
+}
+
+/// A fight with no rounds, between the given attackers and nobody.
+void pushFight(Game& game, int result, const char* awards, const char* base = "[]", int background = 1) {
+    game.push(MSG_FIGHT_EX_START, Value::object({{"fid", Value::array({1, background, 1, 2, result})},
+                                      {"aad", json(awards)}, {"base", json(base)}}));
+}
+
+QString musicOf(Game& game) {
+    QStringList playing;
+    for (const auto& sound : game.device->sounds)
+        if (sound.times == Audio::forever && !sound.isStopped)
+            playing << sound.path;
+    return playing.join(' ');
+}
+
+TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
+    Game game{Account::member};
+    const QString mapMusic = musicOf(game);
+    chance::seed(3);
+    game.command("/fight 906");
+    EXPECT_NE(musicOf(game), mapMusic);
+    game.wait(300ms);
+    game.shot("fight/opening");
+    EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), IsEmpty());
+
+    game.waitUntil([&] { return game.shows("blast"); });
+    game.wait(100ms);
+    game.shot("fight/mine");
+    watchFight(game);
+    expectFieldAsTheServerLeftIt(game);
+    const auto rounds = battleOf(game).rounds.size();
+    EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), SizeIs(rounds));
+    EXPECT_THAT(game.textsOf("_score"), AllOf(Contains("周青山"), Contains("经验 +136"), Contains("+1160")));
+    game.shot("fight/victory");
+    game.hold("_score/_reward0/_wp", 1100ms);
+    EXPECT_TRUE(game.shows("tips/itemTip"));
+    game.release();
+
+    game.tap("_score/_rePlay");
+    EXPECT_FALSE(game.shows("_score"));
+    EXPECT_TRUE(game.shows("mine18"));
+    watchFight(game);
+    expectFieldAsTheServerLeftIt(game);
+    EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), SizeIs(2 * rounds));
+
+    int ends = 0;
+    GameSignalManager::get()._fightEnd.add(game.sandbox, [&] { ++ends; });
+    leaveFight(game);
+    EXPECT_FALSE(game.shows("FightNewEx") || game.shows("_score"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(musicOf(game), mapMusic);
+}
+
+TEST(Fight, ThreeHundredSeededFightsEndAsTheServerSays) {
+    Game game{Account::veteran};
+    sandbox::Player& player = game.player();
+    player.bag.add({51110, 900});
+    for (int seed = 0; seed < 300 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        chance::seed(seed);
+        for (int cell = chance::between(1, 3); sandbox::Hero * hero : player.formation())
+            hero->cell = std::exchange(cell, cell + chance::between(1, 3));
+        std::vector<sandbox::Troop> troops(chance::between(1, 7));
+        for (auto& troop : troops)
+            troop = {chance::between(20, 45), chance::between(1, 7), chance::between(40, 100)};
+        sandbox::fight(player, {.defenders = enemyArmy(player.world.catalogue, troops), .background = 1 + seed % 13});
+
+        game.settle();
+        const Node& result = game.get("_score");
+        for (int seconds = 0; seconds < 600 && !result.isVisible(); ++seconds) {
+            Clock::get().advance(1s);
+            game.settle();
+        }
+        ASSERT_TRUE(result.isVisible());
+        expectFieldAsTheServerLeftIt(game);
+    }
+}
+
+TEST(Fight, ASkipPlaysNothingMoreAndANewFightTakesOverFromTheOldOne) {
+    Game game{Account::veteran};
+    game.command("/fight 304");
+    skipFight(game);
+    game.wait(5s);
+    EXPECT_EQ(fieldOf(game).findUnit(9001)->dataInfo().pos, battleOf(game).units.front().start);
+
+    game.sandbox.server.mute(MSG_FIGHT_EX_ROUND_DATA);
+    game.tap("_score/_rePlay");
+    chance::seed(1);
+    const auto foes = armyOf(*game.sandbox.world.findPlayer(2001));
+    sandbox::fight(game.player(), {.defenders = foes, .background = 13});
+    game.wait(1s);
+    game.sandbox.server.release(MSG_FIGHT_EX_ROUND_DATA);
+    game.waitUntil([&] { return game.shows("HeadCutHp") && game.shows("unit9006/HeadCutHp"); });
+    game.wait(100ms);
+    game.shot("fight/full_field");
+    watchFight(game);
+    expectFieldAsTheServerLeftIt(game);
+    game.shot("fight/defeat");
+}
+
+TEST(Fight, AMissingBackgroundOrEffectDoesNotHoldItUp) {
+    Game game{Account::member};
+    for (const char* file : {"assets/BG/XiaoShanCun.svg", "assets/FightAni/Bomb51.clip", "assets/player/EnemyMC0.clip"})
+        Files::get().substitute(file, std::nullopt);
+    game.command("/fight 304");
+    EXPECT_THAT(game.get<Picture>("_FBLoader").source(), HasText("plainGround"));
+    game.wait(1s);
+    game.shot("fight/plain_ground");
+    watchFight(game);
+    expectFieldAsTheServerLeftIt(game);
+}
+
+TEST(FightResult, ShowsNothingOfTheFightBefore) {
+    Game game{Account::member};
+    FightingData::get().expectFight(FightingData::Origin::arena);
+    pushFight(game, 4, "[60, 70, 9, [14050, 14050, 14051]]", R"([[9001, 12601, "关大山", 2, 1, 100, 0, 1, 1]])");
+    skipFight(game);
+    EXPECT_THAT(game.textsOf("_score/_reward0"), ElementsAre("铜币", "+2000"));
+    EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
+    EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
+    EXPECT_EQ(game.textOf("unitLine0/_ex"), "经验 +9");
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
+    EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
+    game.shot("fight/stalemate");
+    leaveFight(game);
+
+    FightingData::get().expectFight(FightingData::Origin::arenaLog);
+    pushFight(game, 9, "[0, 7, 0, [12345]]", "[]", 99);
+    skipFight(game);
+    EXPECT_EQ(game.get<Picture>("_score/_title").source(), "");
+    EXPECT_EQ(game.get<Label>("_reward0/_name").text(), "");
+    for (const char* gone : {"_hero1", "unitLine0", "_score/_reward1", "_fightscore/num0"})
+        EXPECT_FALSE(game.shows(gone)) << gone;
+    EXPECT_TRUE(game.shows("_score/_hint"));
+    game.shot("fight/no_heroes");
+
+    game.device->hasHostPage = true;
+    FightingData::get().FightHeroCopyState = 1;
+    leaveFight(game);
+    EXPECT_EQ(FightingData::get().LinkFight, 0);
+    EXPECT_EQ(FightingData::get().FightHeroCopyState, 0);
+    EXPECT_THAT(game.device->hostPageCalls, SizeIs(1));
+}
+
+} // namespace
+} // namespace velbor
