@@ -21,7 +21,7 @@ def sunrise(x, y):
 
 def marcher(troop, at, stride):
     pose = motion.walk(motion.CARRIES[troop.use])(stride)
-    return [ellipse(*at, 32, 7, INK, None, fill_opacity=0.3), placed(troop.draw(pose), at=at, scale=1.75, weight=0.7)]
+    return [ellipse(*at, 32, 7, INK, None, fill_opacity=0.3), placed(troop.draw(pose), at=at, scale=1.45, weight=0.7)]
 
 
 def poster():
@@ -31,7 +31,7 @@ def poster():
             path("M0 168Q70 110 150 160T320 168T500 132V256H0z", mix(OLIVE, BRASS, 0.3), None),
             path("M0 204Q140 176 270 198T500 190V256H0z", OLIVE, None),
             path("M0 222Q250 208 500 218V250H0z", KHAKI, None), group(puff(1.3, light(KHAKI)), at=(22, 226)),
-            group(papers.flag(), at=(276, 112), scale=(-2, 2)),
+            group(papers.flag(), at=(420, 108), scale=(-2, 2)),
             [marcher(troop, (x, 236), stride) for troop, x, stride in column],
             inscription(110, 38, "连续出击", 38, PAPER), rect(1.5, 1.5, 497, 253, None, INK, 3)]
 

@@ -22,9 +22,9 @@ def fine(draw, width, height, *more, **options):
 
 def squad():
     """Three comrades under the role's line."""
-    troops = zip((cast.HERO_TROOPS[n] for n in (4, 3, 1)), ((36, 80), (116, 80), (76, 86)))
+    troops = zip((cast.HERO_TROOPS[n] for n in (2, 4, 1)), ((30, 83), (112, 83), (74, 87)))
     return [glow(76, 46, 46, BRASS, 0.3), ellipse(76, 82, 66, 7, INK, None, fill_opacity=0.45),
-            [placed(troop.draw(motion.CARRIES[troop.use]), at=at, scale=1.02, weight=0.8) for troop, at in troops]]
+            [placed(troop.draw(motion.CARRIES[troop.use]), at=at, scale=0.86, weight=0.8) for troop, at in troops]]
 
 
 def background():
@@ -39,18 +39,18 @@ def title(words, cloth, letters, crest):
 
 def victory():
     crest = [group(rays(0, 0, 150, GOLD, 20, 0.6), at=(0, 46), scale=(1, 0.3)), wings(0, 30, 220),
-             laurel(0, 24, 27), medallion(0, 23, 20), star(0, 23.5, 14, GOLD)]
+             laurel(0, 27, 23), medallion(0, 26, 17), star(0, 26.5, 12, GOLD)]
     return title("战斗胜利", RED, GOLD, crest)
 
 
 def defeat():
-    crest = [group(papers.flag(STEEL), at=(44, 26), rotate=38), group(arms.rifle(), at=(-38, 28), scale=(-1.2, 1.2)),
+    crest = [group(papers.flag(STEEL), at=(44, 32), rotate=38), group(arms.rifle(), at=(-38, 33), scale=(-1.2, 1.2)),
              group(outfit.helmet(dark(OLIVE, 0.1)), at=(0, 28), rotate=-12, scale=1.1)]
     return title("战斗失败", SLATE, SILVER, crest)
 
 
 def stalemate():
-    crest = [group(crossed(arms.sabre()), at=(0, 27), scale=(1.5, 1.1)), shield(0, 26, 20, OLIVE)]
+    crest = [group(crossed(arms.sabre()), at=(0, 32), scale=(1.5, 1.1)), shield(0, 26, 20, OLIVE)]
     return title("不分胜负", OLIVE, PAPER, crest)
 
 

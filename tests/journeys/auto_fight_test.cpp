@@ -40,9 +40,21 @@ TEST(AutoFight, FightsOnceAMinuteWhileTheStaminaLasts) {
     EXPECT_EQ(game.textOf("AutoFight/startBtn"), "开始战斗");
     game.tap("AutoFight/closeBtn");
     openAutoFight(game, 7);
-    EXPECT_THAT(game.textsOf("AutoFight/team"), ElementsAre("敌军部队", "每仗缴获")) << "nothing of the last team stays";
+    EXPECT_THAT(game.textsOf("AutoFight/team"), ElementsAre("敌军部队", "每仗缴获"))
+        << "nothing of the last team stays";
+}
+
+TEST(AutoFight, DoesNotStartWithoutStaminaOrAFormation) {
+    Game game{Account::member, withStamina(4)};
+    openAutoFight(game, 304);
     game.tap("AutoFight/startBtn");
     EXPECT_THAT(game.noticeText(), HasText("体力不足"));
+
+    game.wait(2s);
+    for (sandbox::Hero& hero : game.player().heroes)
+        hero.cell = 0;
+    game.tap("AutoFight/startBtn");
+    EXPECT_THAT(game.noticeText(), HasText("布阵"));
 }
 
 TEST(AutoFight, LateResultsDoNotSpendMoreThanWasChosen) {
@@ -63,11 +75,6 @@ TEST(AutoFight, LateResultsDoNotSpendMoreThanWasChosen) {
     game.confirmAlert();
     EXPECT_EQ(game.textOf("AutoFight/chosenOption"), "战斗1次需体力5点");
     EXPECT_EQ(game.textOf("AutoFight/totalTime"), "所需时间：1分0秒");
-
-    for (sandbox::Hero& hero : game.player().heroes)
-        hero.cell = 0;
-    game.tap("AutoFight/startBtn");
-    EXPECT_THAT(game.noticeText(), HasText("布阵"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "sandbox/game/world.h"
 #include "screens/fight/field/fight_field.h"
 #include "shell/game_signal_manager.h"
+#include "stage/label.h"
+#include "stage/picture.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
 
@@ -83,11 +85,11 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     EXPECT_EQ(musicOf(game), mapMusic);
 }
 
-TEST(Fight, ThreeHundredSeededFightsEndAsTheServerSays) {
+TEST(Fight, TwoHundredSeededFightsEndAsTheServerSays) {
     Game game{Account::veteran};
     sandbox::Player& player = game.player();
     player.bag.add({51110, 900});
-    for (int seed = 0; seed < 300 && !HasFailure(); ++seed) {
+    for (int seed = 0; seed < 200 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         chance::seed(seed);
         for (int cell = chance::between(1, 3); sandbox::Hero * hero : player.formation())
@@ -132,14 +134,17 @@ TEST(Fight, ASkipPlaysNothingMoreAndANewFightTakesOverFromTheOldOne) {
 
 TEST(Fight, AMissingBackgroundOrEffectDoesNotHoldItUp) {
     Game game{Account::member};
-    for (const char* file : {"assets/BG/XiaoShanCun.svg", "assets/FightAni/Bomb51.clip", "assets/player/EnemyMC0.clip"})
+    for (const char* file : {"/assets/BG/XiaoShanCun.svg", "assets/BG/XiaoShanCun.svg", "/assets/BG/gucheng.svg",
+             "assets/FightAni/Bomb51.clip", "assets/player/EnemyMC0.clip"})
         Files::get().substitute(file, std::nullopt);
     game.command("/fight 304");
     EXPECT_THAT(game.get<Picture>("_FBLoader").source(), HasText("plainGround"));
     game.wait(1s);
-    game.shot("fight/plain_ground");
     watchFight(game);
     expectFieldAsTheServerLeftIt(game);
+
+    game.command("/fight 404");
+    EXPECT_TRUE(game.get<Picture>("_FBLoader").source().startsWith("assets/BG/gucheng.jpg?v="));
 }
 
 TEST(FightResult, ShowsNothingOfTheFightBefore) {

@@ -9,8 +9,8 @@ namespace {
 /// The last frames of "_stand", "_move", "_hurt", "_attack", "_dead" and, where there is one, "_stand2".
 using LastFrames = std::vector<int>;
 
-const std::vector<LastFrames> heroModels{{17, 39, 62, 82, 115}, {16, 38, 61, 83, 119}, {21, 46, 70, 96, 136},
-    {23, 45, 66, 91, 127}, {21, 43, 68, 91, 124}};
+const std::vector<LastFrames> heroModels{
+    {17, 39, 62, 82, 115}, {16, 38, 61, 83, 119}, {21, 46, 70, 96, 136}, {23, 45, 66, 91, 127}, {21, 43, 68, 91, 124}};
 const std::vector<LastFrames> enemyModels{{22, 42, 62, 80, 111, 126}, {24, 40, 58, 76, 104}, {23, 43, 62, 82, 112},
     {23, 40, 60, 79, 112}, {24, 43, 62, 82, 113, 130}, {25, 47, 67, 85, 119}, {17, 43, 68, 90, 116, 133},
     {16, 42, 70, 92, 125}, {22, 44, 62, 84, 116, 131}, {23, 41, 61, 83, 112}, {22, 44, 66, 84, 113, 128},
@@ -48,7 +48,8 @@ void expectSegments(const ClipClass& model, const LastFrames& last) {
         const char* event;
         const char* next;
     } segments[] = {{"_stand", "", "_stand"}, {"_move", "", "_move"}, {"_hurt", "HurtActionFinish", "_stand"},
-        {"_attack", "AttackActionFinish", "_stand"}, {"_dead", "DeadActionFinish", "_dead"}, {"_stand2", "", "_stand2"}};
+        {"_attack", "AttackActionFinish", "_stand"}, {"_dead", "DeadActionFinish", "_dead"},
+        {"_stand2", "", "_stand2"}};
     Holder holder{model};
     for (std::size_t index = 0; index < last.size(); ++index) {
         const auto& [label, event, next] = segments[index];

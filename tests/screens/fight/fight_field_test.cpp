@@ -46,22 +46,54 @@ TEST_F(Field, EveryActionReportsItsEndExactlyOnce) {
         Action act;
         QStringList expected;
     } cases[] = {
-        {"a self-heal", [&] { field.playerAttackEx(9001, {{7, 2, 20}}); }, {ATTACK_FINISH}},
-        {"a fatal blow to oneself", [&] { field.playerAttackEx(9001, {{7, 2, -999}}); }, {ATTACK_FINISH}},
-        {"a missing attacker", [&] { field.playerAttackEx(5, {{8, 2, -1}}); }, {ATTACK_FINISH}},
-        {"a blow off the field", [&] { field.playerAttackEx(1, {{-4, 77, -1}}); }, {ATTACK_FINISH}},
-        {"a missing walker", [&] { field.startMoveAction(5, {1, 1, 2, 2}); }, {NPC_MOVE_FINISH}},
-        {"a walk off the field", [&] { field.startMoveAction(1, {8, 2, 8, 6}); }, {NPC_MOVE_FINISH}},
-        {"a blast without a mine", [&] { field.startBombAction({9, 3}); }, {BOMB_ANI_FINISH}},
-        {"a dying unit", [&] {
-             foe().getDamage(100);
-             field.startMoveAction(1, {8, 2, 9, 2});
-             field.playerAttackEx(1, {{7, 2, -1}});
-         }, {NPC_MOVE_FINISH, ATTACK_FINISH}},
-        {"two walks at once", [&] {
-             field.startMoveAction(1, {8, 2, 9, 2});
-             field.startMoveAction(1, {9, 2, 10, 2});
-         }, {NPC_MOVE_FINISH, NPC_MOVE_FINISH}},
+        {"a self-heal",
+            [&] {
+                field.playerAttackEx(9001, {{7, 2, 20}});
+            },
+            {ATTACK_FINISH}},
+        {"a fatal blow to oneself",
+            [&] {
+                field.playerAttackEx(9001, {{7, 2, -999}});
+            },
+            {ATTACK_FINISH}},
+        {"a missing attacker",
+            [&] {
+                field.playerAttackEx(5, {{8, 2, -1}});
+            },
+            {ATTACK_FINISH}},
+        {"a blow off the field",
+            [&] {
+                field.playerAttackEx(1, {{-4, 77, -1}});
+            },
+            {ATTACK_FINISH}},
+        {"a missing walker",
+            [&] {
+                field.startMoveAction(5, {1, 1, 2, 2});
+            },
+            {NPC_MOVE_FINISH}},
+        {"a walk off the field",
+            [&] {
+                field.startMoveAction(1, {8, 2, 8, 6});
+            },
+            {NPC_MOVE_FINISH}},
+        {"a blast without a mine",
+            [&] {
+                field.startBombAction({9, 3});
+            },
+            {BOMB_ANI_FINISH}},
+        {"a dying unit",
+            [&] {
+                foe().getDamage(100);
+                field.startMoveAction(1, {8, 2, 9, 2});
+                field.playerAttackEx(1, {{7, 2, -1}});
+            },
+            {NPC_MOVE_FINISH, ATTACK_FINISH}},
+        {"two walks at once",
+            [&] {
+                field.startMoveAction(1, {8, 2, 9, 2});
+                field.startMoveAction(1, {9, 2, 10, 2});
+            },
+            {NPC_MOVE_FINISH, NPC_MOVE_FINISH}},
     };
     for (const auto& [what, act, expected] : cases) {
         field.init();

@@ -46,10 +46,10 @@ private:
         "window", {.size = {964, 610}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
     FightTeamPanel& team = window.add<FightTeamPanel>("team", {.at = {28, 60}});
 
-    CheckBox& allOption = window.add<CheckBox>("allOption", {.at = {28, 402},
-                                                                .label = text("AutoFightDialog1"),
-                                                                .radio = true,
-                                                                .onChange = [this](bool) { choose(Option::asManyAsPossible); }});
+    CheckBox& allOption = window.add<CheckBox>(
+        "allOption", {.at = {28, 402}, .label = text("AutoFightDialog1"), .radio = true, .onChange = [this](bool) {
+                          choose(Option::asManyAsPossible);
+                      }});
     CheckBox& chosenOption = window.add<CheckBox>(
         "chosenOption", {.at = {28, 448}, .radio = true, .onChange = [this](bool) { choose(Option::chosenNumber); }});
     Button& previousBtn =

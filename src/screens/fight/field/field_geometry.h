@@ -8,7 +8,7 @@ namespace velbor::FieldGeometry {
 inline constexpr int CELL_X_COUNT = 14;
 inline constexpr int CELL_Y_COUNT = 5;
 inline constexpr int cellSide = 60;
-inline constexpr QSizeF fieldSize{CELL_X_COUNT * cellSide, CELL_Y_COUNT * cellSide};
+inline constexpr QSizeF fieldSize{CELL_X_COUNT * cellSide, CELL_Y_COUNT* cellSide};
 /// Units and mines are drawn so much larger than their cell.
 inline constexpr double bodyScale = 1.5;
 

@@ -21,8 +21,8 @@ ClipClass modelClass(const QString& name) {
 
 } // namespace
 
-HeroInFieldEx::HeroInFieldEx(FightHeroInfoEx record) :
-    info(std::move(record)), model(ArmyData::get().getModelName(info.bz)) {
+HeroInFieldEx::HeroInFieldEx(FightHeroInfoEx record)
+    : info(std::move(record)), model(ArmyData::get().getModelName(info.bz)) {
     initShow();
     on("AttackActionFinish", [this](auto&) {
         if (activity == Activity::attacking)
@@ -168,7 +168,8 @@ void HeroInFieldEx::changeSQ(int value) {
 
 void HeroInFieldEx::removeStatusAni(int sid) {
     const auto clips = statusAnis.childNodes();
-    if (const auto named = std::ranges::find(clips, SkillData::getStatusName(sid), &Node::nodeName); named != clips.end())
+    if (const auto named = std::ranges::find(clips, SkillData::getStatusName(sid), &Node::nodeName);
+        named != clips.end())
         (*named)->remove();
 }
 

@@ -19,7 +19,8 @@ public:
     bool isDying() const { return activity == Activity::dying; }
 
     void updatePosition();
-    /// Walks to a column and row, from 1. With `direct` it jumps and reports no end; with `keepsFacing` it doesn't turn.
+    /// Walks to a column and row, from 1. With `direct` it jumps and reports no end; with `keepsFacing` it doesn't
+    /// turn.
     void moveToDes(int cellx, int celly, bool direct = false, bool keepsFacing = false);
     /// Strikes towards an x of the field.
     void attackToward(double tx);
