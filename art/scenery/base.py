@@ -13,6 +13,9 @@ STREET = Region(corners(0, 392, WIDTH, 585))
 SCALE = 1.55
 PETALS = ("#f4a3b8", "#fbd0d8")
 
+# Its keeper's name plate hangs where a house would have its signboard.
+NO_SIGN = ""
+
 
 def _behind_the_wall(scene):
     for x, thing in ((520, houses.house(150, MUD)), (880, houses.cottage()), (1590, houses.house(140, BRICK)),
@@ -29,12 +32,12 @@ def _behind_the_wall(scene):
 def _street_front(scene):
     for x, y, thing in (
             (170, 366, houses.pagoda(4)),
-            (385, 360, houses.shop("交通站", props.POST, "#4f8058", 130)),
-            (700, 362, houses.shop("杂货铺", props.GROCERIES, "#d09a34", 160, roof=CLAY_TILE)),
+            (385, 360, houses.shop(NO_SIGN, props.POST, "#4f8058", 130)),
+            (700, 362, houses.shop(NO_SIGN, props.GROCERIES, "#d09a34", 160, roof=CLAY_TILE)),
             (1010, 364, houses.tent("#ebe5d0", "#3f9a58")),
-            (1363, 356, houses.hall("指挥部", 200, GLAZE)),
-            (1770, 360, houses.shop("军械所", props.WEAPONS, "#55683c", 150)),
-            (2222, 362, houses.shop("红姑酒馆", props.LIQUOR, width=170, upstairs=True))):
+            (1363, 356, houses.hall(NO_SIGN, 200, GLAZE)),
+            (1770, 360, houses.shop(NO_SIGN, props.WEAPONS, "#55683c", 150)),
+            (2222, 362, houses.shop(NO_SIGN, props.LIQUOR, width=170, upstairs=True))):
         scene.put(thing, x, y, SCALE)
     for x, y, thing in (
             (530, 378, props.notice_board()), (860, 380, props.crates()), (1140, 360, works.flagpole()),

@@ -85,6 +85,8 @@ def lantern(x, y):
 
 
 def signboard(y, words):
+    if not words:
+        return []
     half = len(words) * 7.5 + 6
     return [block(-half, y, half * 2, 20, "#2f2a28", 2),
             stroke(f"M{2.5 - half} {y + 2.5}H{half - 2.5}v15H{2.5 - half}z",

@@ -18,7 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const QString window = "MapLoader/showNpcTalk";
+const QString window = "showNpcTalk";
 
 template <class Contract = IMapLoader>
 Contract& map() {

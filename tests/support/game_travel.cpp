@@ -42,8 +42,8 @@ void tapOnMap(Game& game, const QString& name) {
 void Game::goToMap(int mapId) {
     const auto waitFor = [this](
                              int id) { waitUntil([id] { return currentMap() == id && !MapData::get().isChangeMap; }); };
-    if (shows("MapLoader/showNpcTalk"))
-        tap("MapLoader/showNpcTalk/_closeBtn");
+    if (shows("showNpcTalk"))
+        tap("showNpcTalk/_closeBtn");
     if (currentMap() != mapId && currentMap() != MapName::WORLD_ID) {
         tapOnMap(*this, "exit");
         waitFor(MapName::WORLD_ID);
@@ -57,12 +57,12 @@ void Game::goToMap(int mapId) {
 void Game::approach(int npcId) {
     goToMap(npcId / 100);
     tapOnMap(*this, "npc" + str(npcId % 100));
-    waitUntil([this] { return shows("MapLoader/showNpcTalk"); });
+    waitUntil([this] { return shows("showNpcTalk"); });
 }
 
 void Game::talkTo(int npcId, int function) {
     approach(npcId);
-    tap("MapLoader/showNpcTalk/function" + str(function));
+    tap("showNpcTalk/function" + str(function));
 }
 
 } // namespace velbor

@@ -16,6 +16,8 @@ public:
 
     explicit KeyBoardControl(OpenNewMapUICom& map) : map(map) {}
 
+    /// Where the keys would be attached.
+    void initKeyBoard() {}
     /// Takes a Qt::Key going down or up.
     void onKey(int key, bool isDown);
     /// What the held keys ask for, in pixels a step.

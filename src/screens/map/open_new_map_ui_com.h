@@ -39,7 +39,7 @@ public:
     BaseCrowd crowd;
     Traveller player;
     MapBanner& intoMap = add<MapBanner>("intoMap");
-    NpcDialog& dialog = add<NpcDialog>("npcDialog");
+    NpcDialog& dialog = addPopUp<NpcDialog>("npcDialog");
     /// The newbie guide's position marker.
     Clip& playerHeadPos = add<Clip>("playerHeadPos", {.visible = false});
 

@@ -82,6 +82,12 @@ void NpcDialog::OpenNpcTalking(const Value& records) {
 }
 
 void NpcDialog::openWindow() {
+    // Just above the main screen, whose task tracker would cover a third of the window, and beneath the guide's
+    // prompt and every screen that opens later.
+    if (const auto* mainScreen = getDataByName<Node>(MAINUI); mainScreen && mainScreen->parentNode()) {
+        moveInto(*mainScreen->parentNode());
+        setZValue(mainScreen->zValue() + 0.5);
+    }
     showNpcTalk = &add<PlayerAndNpcTalkWindow2>("showNpcTalk");
     showNpcTalk->setSpeaker(currentNpc.name + ":", currentNpc.head);
 }
