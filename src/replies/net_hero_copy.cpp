@@ -2,6 +2,7 @@
 
 #include "contracts/challenges.h"
 #include "data/challenges/hero_copy_data.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
 
@@ -30,12 +31,18 @@ void getEnterTowerResult(const Value& content) {
         tell(TOWERCOPY, &ITowerCopy::enterTowerSuccess);
 }
 
+/// [book, books held, copy id, copy type]
+void getUseBookInfo(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::ADD_COPY, {.type = content[3].toInt(), .id = content[2].toInt()});
+}
+
 } // namespace
 
 void addNetHeroCopy(const ReplyTable& table) {
     table.withContent(MSG_GET_HERO_FB_ENEMY, "getHeroCopyInfo", getHeroCopyInfo);
     table.withContent(MSG_GET_A_HERO_FB, "getCopyArmyInfo", toData(&HeroCopyData::processArmyData));
     table.withContent(MSG_FLUSH_HERO_FB_INF, "getLevelScore", toData(&HeroCopyData::processLevelScore));
+    table.withContent(MSG_FB_NEED_ITEM, "getUseBookInfo", getUseBookInfo);
     table.withContent(MSG_FLUSH_HERO_FB_TIMES, "flushFightTimes", flushFightTimes);
 
     table.withContent(MSG_GET_TOWER_FB_INF, "getTowerCopyInfo", getTowerCopyInfo);

@@ -7,6 +7,7 @@
 #include "data/reply_state.h"
 #include "net/requests/items.h"
 #include "shell/alert_show.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
 
@@ -95,6 +96,7 @@ void addHeroes(const ReplyTable& table) {
     table.always(MSG_ADD_HERO_SIZE, "getAddHeroResult", toHeroScreen(&IHeroScreen::handleAddResult));
     table.withContent(MSG_FLUSH_HERO_ATTR, "getHid_HP", getHid_HP);
     table.withContent(MSG_GET_ITEM_TYPE, "getItemInfo", toHeroScreen(&IHeroScreen::getHeroBeiBaoWare));
+    table.withContent(MSG_GET_UP_HERO_BZ_NEED, "getUpBZInfo", getUpBZInfo);
     table.withContent(MSG_UP_HERO_BZ, "getUpBZResult", toHeroScreen(&IHeroScreen::handleUpBZResult));
     table.withContent(MSG_NET_UPDATE_JX, "LevelUpPlayerJunXian", LevelUpPlayerJunXian);
 }
@@ -113,8 +115,27 @@ void addEquipment(const ReplyTable& table) {
 void addSkills(const ReplyTable& table) {
     table.always(MSG_GET_HERO_PASS_SKILLS, "GetHeroBeiDongSkill", toHeroScreen(&IHeroMsg::GetNetHeroBeiDongSkill));
     table.always(MSG_GET_HERO_AUTO_SKILLS, "GetHeroZhuDongSkill", toHeroScreen(&IHeroMsg::GetNetHeroZhuDongSkill));
+    table.withContent(MSG_LEARN_HERO_SKILL, "getSkillLearnInfo", getSkillLearnInfo);
     table.withContent(MSG_LEARN_HSKILL_OK, "HeroLearnSkill", toHeroScreen(&IHeroMsg::learnNewSkill));
+    table.withContent(MSG_UPGRADE_HERO_SKILL, "getSkillUpgradeInfo", getSkillUpgradeInfo);
     table.withContent(MSG_UPGRADE_HSKILL_OK, "getNewLevelSkillInfo", toHeroScreen(&IHeroMsg::getNewSkillTime));
+}
+
+/// [hero id, troop kind, book, books held]
+void getUpBZInfo(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[2].toInt(), content[3].toInt(), UseBookType::HERO_UPBZ, {.hid = content[0].toInt(), .bz = content[1].toInt()});
+}
+
+/// "need" is [skill id, book, books held].
+void getSkillLearnInfo(const Value& content) {
+    const Value need = content["need"];
+    CommonDialogManager::get().showSkillLearn(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
+}
+
+/// "need" is [skill id, present level, copper].
+void getSkillUpgradeInfo(const Value& content) {
+    const Value need = content["need"];
+    CommonDialogManager::get().showSkillUpgrade(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/flush_task_data.h"
 #include "data/tasks/task_data.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
 
@@ -36,9 +37,21 @@ void addDailyTasks(const ReplyTable& table) {
     table.withContent(MSG_DAY_TASK_INFO, "getAllDailyTask", toData(&DailyTaskData::getAllDailyTask));
     table.withContent(MSG_DAY_TASK_DATA, "getDailyTaskData", toData(&DailyTaskData::getDailyTaskData));
     table.withContent(MSG_ACCEPT_A_DAY_TASK, "changeDailyTaskStatus", toData(&DailyTaskData::updateTaskStatus));
+    table.withContent(MSG_GET_DAY_TASK_ITEM, "getDailyTaskItem", getDailyTaskItem);
+    table.withContent(MSG_DAY_TASK_FLUSH_NEED_ITEM, "getDailyFlushItem", getDailyFlushItem);
     table.withContent(MSG_FLUSH_A_DAY_TASK, "flushTaskType", toData(&DailyTaskData::flushDailyTask));
     table.withContent(MSG_DAY_EVENT_INF, "getFlushTaskInfo", toData(&FlushTaskData::getInitData));
     table.withContent(MSG_FLUSH_DAY_EVENT, "FlushDayEvent", toData(&FlushTaskData::flushTaskData));
+}
+
+/// [book, books held]
+void getDailyTaskItem(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_TASK);
+}
+
+/// [book, books held, task type]
+void getDailyFlushItem(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_FLUSH, {.type = content[2].toInt()});
 }
 
 } // namespace

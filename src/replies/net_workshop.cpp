@@ -3,6 +3,7 @@
 #include "contracts/workshop.h"
 #include "data/items/workshop_data.h"
 #include "shell/alert_show.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
 
@@ -33,6 +34,16 @@ void getAddCapaResult(const Value& content) {
     tell(WORKSHOP, &IWorkshopResults::addCapacityResult, kind);
 }
 
+/// [skill id, book, books held]
+void getLearnSkillInfo(const Value& content) {
+    CommonDialogManager::get().showSkillLearn(content[0].toInt(), content[1].toInt(), content[2].toInt());
+}
+
+/// [skill id, present level, copper]
+void getUpgradeSkillInfo(const Value& content) {
+    CommonDialogManager::get().showSkillUpgrade(content[0].toInt(), content[1].toInt(), content[2].toInt());
+}
+
 } // namespace
 
 void addNetWorkshop(const ReplyTable& table) {
@@ -49,7 +60,9 @@ void addNetWorkshop(const ReplyTable& table) {
     table.withContent(MSG_CAIJIE_INFO, "getAllBreakItems", toData(&WorkshopData::getBreakItems));
     table.withContent(MSG_BREAK_ITEM, "BreakItemSuccess", toData(&WorkshopData::updateBreakItems));
 
+    table.withContent(MSG_LEARN_WORK_SKILL, "getLearnSkillInfo", getLearnSkillInfo);
     table.withContent(MSG_LEARN_WORK_SKILL_OK, "LearnSkillOK", LearnSkillOK);
+    table.withContent(MSG_UP_GRADE_WORK_SKILL, "getUpgradeSkillInfo", getUpgradeSkillInfo);
     table.withContent(MSG_UP_GRADE_WORK_SKILL_OK, "UpgradeSkillOK", UpgradeSkillOK);
 }
 

@@ -19,6 +19,8 @@ void addNetHeroXunLian(const ReplyTable& table);
 void addNetFighting(const ReplyTable& table);
 void addNetHeroCopy(const ReplyTable& table);
 void addNetWorkshop(const ReplyTable& table);
+/// Quick buys and speed-ups.
+void addNetCharge(const ReplyTable& table);
 void addNetMapLoader(const ReplyTable& table);
 void addNetFriend(const ReplyTable& table);
 void addNetMail(const ReplyTable& table);

@@ -15,6 +15,7 @@ void registerReplies(const Owner& owner) {
     addNetFighting(table);
     addNetHeroCopy(table);
     addNetWorkshop(table);
+    addNetCharge(table);
     addNetMapLoader(table);
     addNetFriend(table);
     addNetMail(table);
