@@ -89,6 +89,23 @@ MessageHandler toHeroScreen(Operation operation) {
     return toScreen(HEROINFO, operation);
 }
 
+/// [hero id, troop kind, book, books held]
+void getUpBZInfo(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[2].toInt(), content[3].toInt(), UseBookType::HERO_UPBZ, {.hid = content[0].toInt(), .bz = content[1].toInt()});
+}
+
+/// "need" is [skill id, book, books held].
+void getSkillLearnInfo(const Value& content) {
+    const Value need = content["need"];
+    CommonDialogManager::get().showSkillLearn(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
+}
+
+/// "need" is [skill id, present level, copper].
+void getSkillUpgradeInfo(const Value& content) {
+    const Value need = content["need"];
+    CommonDialogManager::get().showSkillUpgrade(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
+}
+
 void addHeroes(const ReplyTable& table) {
     table.always(MSG_NET_GET_ALL_HEROS, "AddYingXiongMessage", AddYingXiongMessage);
     table.always(MSG_NET_GET_A_HERO, "AddYingXiongEquip", AddYingXiongEquip);
@@ -119,23 +136,6 @@ void addSkills(const ReplyTable& table) {
     table.withContent(MSG_LEARN_HSKILL_OK, "HeroLearnSkill", toHeroScreen(&IHeroMsg::learnNewSkill));
     table.withContent(MSG_UPGRADE_HERO_SKILL, "getSkillUpgradeInfo", getSkillUpgradeInfo);
     table.withContent(MSG_UPGRADE_HSKILL_OK, "getNewLevelSkillInfo", toHeroScreen(&IHeroMsg::getNewSkillTime));
-}
-
-/// [hero id, troop kind, book, books held]
-void getUpBZInfo(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[2].toInt(), content[3].toInt(), UseBookType::HERO_UPBZ, {.hid = content[0].toInt(), .bz = content[1].toInt()});
-}
-
-/// "need" is [skill id, book, books held].
-void getSkillLearnInfo(const Value& content) {
-    const Value need = content["need"];
-    CommonDialogManager::get().showSkillLearn(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
-}
-
-/// "need" is [skill id, present level, copper].
-void getSkillUpgradeInfo(const Value& content) {
-    const Value need = content["need"];
-    CommonDialogManager::get().showSkillUpgrade(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
 }
 
 } // namespace

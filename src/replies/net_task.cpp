@@ -12,6 +12,16 @@ using namespace CProtocol;
 
 namespace {
 
+/// [book, books held]
+void getDailyTaskItem(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_TASK);
+}
+
+/// [book, books held, task type]
+void getDailyFlushItem(const Value& content) {
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_FLUSH, {.type = content[2].toInt()});
+}
+
 void addMainTasks(const ReplyTable& table) {
     table.withContent(MSG_MTASKS_INFO, "getAllTasks", toData(&TaskData::ProcessTaskData));
     table.withContent(MSG_DEL_MBIG_TASK, "deleteTask", toData(&TaskData::deleteTask));
@@ -42,16 +52,6 @@ void addDailyTasks(const ReplyTable& table) {
     table.withContent(MSG_FLUSH_A_DAY_TASK, "flushTaskType", toData(&DailyTaskData::flushDailyTask));
     table.withContent(MSG_DAY_EVENT_INF, "getFlushTaskInfo", toData(&FlushTaskData::getInitData));
     table.withContent(MSG_FLUSH_DAY_EVENT, "FlushDayEvent", toData(&FlushTaskData::flushTaskData));
-}
-
-/// [book, books held]
-void getDailyTaskItem(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_TASK);
-}
-
-/// [book, books held, task type]
-void getDailyFlushItem(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_FLUSH, {.type = content[2].toInt()});
 }
 
 } // namespace

@@ -73,7 +73,7 @@ protected:
 
     Owner owner;
 
-private:
+    /// Does something and gives its effects.
     QStringList effectsOf(const std::function<void()>& action) {
         auto& lines = ReplyEffects::get().lines;
         lines.clear();

@@ -7,6 +7,7 @@
 #include "data/role/role_data.h"
 #include "net/requests/heroes.h"
 #include "shell/tell.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 #include "widgets/tips/game_tips_manager.h"
 #include "widgets/tips/item_tip_texts.h"
 #include "widgets/tips/tips_utils.h"
@@ -46,6 +47,7 @@ void TipsData::getItemTips(const Value& data) {
     ItemTipsData& record = itemRecord(data["id"].toInt());
     record.initData(data);
     deliver(record.getInfoString());
+    CommonDialogManager::get().showDesOnBuy();
     tell(ModuleDictionary::MALL, &IMall::showDesOnBuy);
 }
 
