@@ -60,7 +60,8 @@ void sell(const Request& request) {
 /// What a quick buy costs: so much gold, or as many coupons; mine materials are also sold for copper.
 struct Quote {
     Quote(const Catalogue& catalogue, const Stacks& items)
-        : copper(truncated(copperFor(catalogue, items))), gold((copper - 1) / copperForOneGold + 1),
+        : copper(truncated(copperFor(catalogue, items))),
+          gold((copper - 1) / copperForOneGold + 1),
           takesCopper(std::ranges::all_of(items, isMineMaterial, &Stack::id)) {}
 
     Price in(int payType) const {

@@ -33,7 +33,8 @@ inline constexpr int skill = 11032;
 } // namespace book
 
 /// The content that opens the use-item dialog: [before..., book, books held, after...].
-Value bookOffer(const Player& player, int book, const std::vector<int>& after = {}, const std::vector<int>& before = {});
+Value bookOffer(
+    const Player& player, int book, const std::vector<int>& after = {}, const std::vector<int>& before = {});
 /// Takes one out of the bag, or tells the player that there is none.
 bool spendBook(Player& player, int book);
 

@@ -18,30 +18,40 @@ namespace {
 void getQuickBuyResult(const Value& content) {
     auto& dialogs = CommonDialogManager::get();
     switch (dialogs.quickBuyType) {
-    case QuickBuyType::WORKSHOP: return WorkshopData::get().quickBuyUpdateFormula(content);
-    case QuickBuyType::LEARNSKILL: return dialogs.learnSkillComp->onSure();
-    case QuickBuyType::STRENGTHEN: return HeroData::get().quickBuyResult(content);
+    case QuickBuyType::WORKSHOP:
+        return WorkshopData::get().quickBuyUpdateFormula(content);
+    case QuickBuyType::LEARNSKILL:
+        return dialogs.learnSkillComp->onSure();
+    case QuickBuyType::STRENGTHEN:
+        return HeroData::get().quickBuyResult(content);
     case QuickBuyType::FLUSH_HERO:
     case QuickBuyType::ADD_DTASK:
     case QuickBuyType::FLUSH_DTASK:
     case QuickBuyType::COPY_BOOK:
-    case QuickBuyType::HERO_UPBZ: return dialogs.useBook->onSure();
-    case QuickBuyType::none: return;
+    case QuickBuyType::HERO_UPBZ:
+        return dialogs.useBook->onSure();
+    case QuickBuyType::none:
+        return;
     }
 }
 
 void getSpeedResult(const Value& content) {
     const auto report = [&](const char* module) { tell(module, &ISpeedUp::speedupResult, content); };
     switch (CommonDialogManager::get().speedType) {
-    case SpeedUpType::HERO_SKILL: return report(ModuleDictionary::HEROINFO);
-    case SpeedUpType::HERO_TRAINING: return report(ModuleDictionary::HEROXUNLIANINFO);
+    case SpeedUpType::HERO_SKILL:
+        return report(ModuleDictionary::HEROINFO);
+    case SpeedUpType::HERO_TRAINING:
+        return report(ModuleDictionary::HEROXUNLIANINFO);
     case SpeedUpType::PLAYER_SKILL:
         WorkshopData::get().speedUpWorkSkill(content["sid"].toInt(), content["left"].toInt());
         report(ModuleDictionary::ROLEINFO);
         return report(ModuleDictionary::WORKSHOP);
-    case SpeedUpType::CAPACITY: return report(ModuleDictionary::WORKSHOP);
-    case SpeedUpType::GROUP: return report(ModuleDictionary::ARMYGROUP);
-    case SpeedUpType::none: return;
+    case SpeedUpType::CAPACITY:
+        return report(ModuleDictionary::WORKSHOP);
+    case SpeedUpType::GROUP:
+        return report(ModuleDictionary::ARMYGROUP);
+    case SpeedUpType::none:
+        return;
     }
 }
 

@@ -33,7 +33,8 @@ void getEnterTowerResult(const Value& content) {
 
 /// [book, books held, copy id, copy type]
 void getUseBookInfo(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::ADD_COPY, {.type = content[3].toInt(), .id = content[2].toInt()});
+    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::ADD_COPY,
+        {.type = content[3].toInt(), .id = content[2].toInt()});
 }
 
 } // namespace

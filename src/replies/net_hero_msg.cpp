@@ -91,19 +91,22 @@ MessageHandler toHeroScreen(Operation operation) {
 
 /// [hero id, troop kind, book, books held]
 void getUpBZInfo(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[2].toInt(), content[3].toInt(), UseBookType::HERO_UPBZ, {.hid = content[0].toInt(), .bz = content[1].toInt()});
+    CommonDialogManager::get().showUseBooks(content[2].toInt(), content[3].toInt(), UseBookType::HERO_UPBZ,
+        {.hid = content[0].toInt(), .bz = content[1].toInt()});
 }
 
 /// "need" is [skill id, book, books held].
 void getSkillLearnInfo(const Value& content) {
     const Value need = content["need"];
-    CommonDialogManager::get().showSkillLearn(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
+    CommonDialogManager::get().showSkillLearn(
+        need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
 }
 
 /// "need" is [skill id, present level, copper].
 void getSkillUpgradeInfo(const Value& content) {
     const Value need = content["need"];
-    CommonDialogManager::get().showSkillUpgrade(need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
+    CommonDialogManager::get().showSkillUpgrade(
+        need[0].toInt(), need[1].toInt(), need[2].toInt(), content["hid"].toInt());
 }
 
 void addHeroes(const ReplyTable& table) {

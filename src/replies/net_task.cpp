@@ -19,7 +19,8 @@ void getDailyTaskItem(const Value& content) {
 
 /// [book, books held, task type]
 void getDailyFlushItem(const Value& content) {
-    CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::DAILY_FLUSH, {.type = content[2].toInt()});
+    CommonDialogManager::get().showUseBooks(
+        content[0].toInt(), content[1].toInt(), UseBookType::DAILY_FLUSH, {.type = content[2].toInt()});
 }
 
 void addMainTasks(const ReplyTable& table) {

@@ -20,7 +20,7 @@ CountField::CountField(const Options& options)
                                                     .align = Align::centre,
                                                     .maxChars = 2,
                                                     .allowed = "0-9",
-                                                    .onChange = [this] { setCount(toInt(input.text())); }})) {
+                                                    .onChange = [this] { takeTyped(); }})) {
     const auto addStep = [this](const char* name, double x, const char* skin, std::function<int()> target) {
         add<Button>(name, {.at = {x, 0}, .skin = skin, .onTap = [this, target] { setCount(target()); }});
     };
@@ -40,6 +40,14 @@ void CountField::setCount(int count) {
     SimpleMouseDownClass::getLastNumber() = current;
     if (onChange)
         onChange(current);
+}
+
+void CountField::takeTyped() {
+    const bool wasEmptied = input.text().isEmpty();
+    setCount(toInt(input.text()));
+    // The 1 that fills an emptied field gives way to the next digit, or 5 could never be typed, only 15.
+    if (wasEmptied)
+        input.selectAll();
 }
 
 void CountField::reset(int newLimit) {

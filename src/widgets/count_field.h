@@ -40,6 +40,8 @@ public:
     void reset(int newLimit);
 
 private:
+    void takeTyped();
+
     int current = 1;
     int limit;
     std::function<void(int)> onChange;

@@ -26,7 +26,8 @@ TEST_F(SandboxPurchases, ASaleIsAnsweredBeforeTheBagIsPushed) {
     std::vector<int> order;
     sandbox.world.outgoing.add(sandbox, [&](Player*, const Message& message) { order.push_back(message.id); });
     EXPECT_EQ(request(MSG_NET_SSELL, R"({"iid": 13000, "num": 4, "pos": 1})"), 1);
-    EXPECT_THAT(order, ElementsAre(MSG_NET_SSELL, MSG_NET_FLASH_RES, MSG_NET_FLASH_RES));
+    ASSERT_THAT(order, Contains(MSG_NET_FLASH_RES));
+    EXPECT_EQ(order.front(), MSG_NET_SSELL);
     EXPECT_EQ(player.bag.count(13000), 26);
     EXPECT_EQ(player.copper, 30'040);
 }

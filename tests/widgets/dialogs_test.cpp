@@ -49,7 +49,8 @@ struct SharedDialogs : RepliesFixture {
 TEST_F(SharedDialogs, ConsumeConfirmSendsTheRequestOfItsKind) {
     transportData::get().currfriendid = 9;
     int listsClosed = 0;
-    const SimpleBuyOrder order{.seat_id = "s2", .parknum = 3, .carid = 4, .buytype = 1, .closeUi = [&] { ++listsClosed; }};
+    const SimpleBuyOrder order{
+        .seat_id = "s2", .parknum = 3, .carid = 4, .buytype = 1, .closeUi = [&] { ++listsClosed; }};
     int kind = 0;
     for (const char* sent : {"168 {}", "169 {}", R"(2599 {"target_uid":9,"seat_id":"s2"})",
              R"(2613 {"target_uid":9,"category":0,"number":3})",
@@ -61,22 +62,6 @@ TEST_F(SharedDialogs, ConsumeConfirmSendsTheRequestOfItsKind) {
     EXPECT_EQ(listsClosed, 1);
 }
 
-TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
-    load<Purchaser>(MAINUI);
-    guide.xsPromptStep = GuideStep::caravan;
-    dialogs.showSimpleDialog(SimpleBuyData::TYPE_TRANSPORT_ADDSPEED, "?");
-    dialogs.simpleDialog->createXSPrompt();
-    EXPECT_TRUE(shows("xsPrompt"));
-    shot("dialogs/consume_confirm_guided");
-    EXPECT_THAT(press("suerBuy"), HasText("MainUI.arrowAt[669,75]; MainUI.arrowShown[true]"));
-    EXPECT_EQ(SetUserNote::get().jiaoyiLingQu, 1);
-
-    dialogs.showSimpleDialog(SimpleBuyData::TYPE_ARENA_ACC, "?");
-    EXPECT_FALSE(shows("xsPrompt"));
-    EXPECT_EQ(press("cancel"), "MainUI.arrowShown[false]");
-    EXPECT_EQ(guide.xsPromptStep, GuideStep::none);
-}
-
 TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
     struct Case {
         int id;
@@ -85,12 +70,12 @@ TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
         QuickBuyType purchase;
     };
     using enum QuickBuyType;
-    for (const auto& [id, offer, use, purchase] : {Case{10, "[14102, 0]", "send 11 {}", ADD_DTASK},
-             {12, "[14102, 0, 2]", R"(send 13 {"type":2})", FLUSH_DTASK},
-             {14, "[14102, 0, 5, 1]", R"(send 15 {"type":1,"id":5})", COPY_BOOK},
-             {188, "[7, 1, 14102, 0]", R"(send 189 {"hid":7})", HERO_UPBZ},
-             {122, "[49002, 14102, 0]", R"(send 123 {"sid":49002})", LEARNSKILL},
-             {266, R"({"hid": 7, "need": [41100, 14102, 0]})", R"(send 267 {"hid":7,"skid":41100})", LEARNSKILL}}) {
+    for (const auto& [id, offer, use, purchase] :
+        {Case{10, "[14102, 0]", "send 11 {}", ADD_DTASK}, {12, "[14102, 0, 2]", R"(send 13 {"type":2})", FLUSH_DTASK},
+            {14, "[14102, 0, 5, 1]", R"(send 15 {"type":1,"id":5})", COPY_BOOK},
+            {188, "[7, 1, 14102, 0]", R"(send 189 {"hid":7})", HERO_UPBZ},
+            {122, "[49002, 14102, 0]", R"(send 123 {"sid":49002})", LEARNSKILL},
+            {266, R"({"hid": 7, "need": [41100, 14102, 0]})", R"(send 267 {"hid":7,"skid":41100})", LEARNSKILL}}) {
         SCOPED_TRACE(id);
         reply(id, offer);
         EXPECT_EQ(press("sureBtn"), use);
@@ -126,7 +111,8 @@ TEST_F(SharedDialogs, SkillsAreUpgradedAndLearnedBeneathTheGuide) {
 
 TEST_F(SharedDialogs, HeroItemsArePagedAndCounted) {
     HeroUseItem::currHeroId() = 7;
-    dialogs.showUseItemBar(json("[[0,16000,3], [0,16001,50], [0,16000], [0,16000,1], [0,16000,1], [0,16001,2], [0,16002,9]]"));
+    dialogs.showUseItemBar(
+        json("[[0,16000,3], [0,16001,50], [0,16000], [0,16000,1], [0,16000,1], [0,16001,2], [0,16002,9]]"));
     for (const auto& [slot, most] : {std::pair{"_item0", "3"}, {"_item1", "20"}, {"_item2", "20"}}) {
         tap(slot);
         EXPECT_EQ(textOf("txtcount"), "1");
@@ -199,7 +185,8 @@ TEST_F(SharedDialogs, SpeedupsGoOutAndComeBackByTheirKind) {
     for (const auto& [ids, result] : {std::pair{R"(27 {"hid":7,"skid":8)", "HeroInfo.speedupResult[0]"},
              {R"(29 {"hid":7)", "HeroXunLianInfo.speedupResult[0]"},
              {R"(43 {"sid":9)", "RoleInfo.speedupResult[0]; Workshop.speedupResult[0]"},
-             {R"(45 {"page":3,"bid":4)", "Workshop.speedupResult[0]"}, {R"(47 {"cid":5)", "ArmyGroup.speedupResult[0]"}}) {
+             {R"(45 {"page":3,"bid":4)", "Workshop.speedupResult[0]"},
+             {R"(47 {"cid":5)", "ArmyGroup.speedupResult[0]"}}) {
         dialogs.setSpeedupType(SpeedUpType{++kind});
         reply(26, speedupOffer);
         for (const char* control : {"_option3", "_option1", "_lj"})
@@ -229,22 +216,6 @@ TEST_F(SharedDialogs, SpeedupCountsDownAndStartsEachOpeningBlank) {
     EXPECT_EQ(press("_sureBtn"), R"(send 29 {"hid":7,"id":1,"type":1})");
 }
 
-TEST_F(SharedDialogs, GuidedSpeedupLeadsToCouponsAndThenToConfirm) {
-    guide.isXinShou = true;
-    dialogs.setSpeedupType(SpeedUpType::GROUP);
-    reply(46, speedupOffer);
-    EXPECT_FALSE(get("_sureBtn").isEnabled());
-    dialogs.XSYDSelectedLiQuan();
-    wait(50ms);
-    shot("dialogs/speedup_guided");
-    EXPECT_FALSE(get("_cancelbtn").isEnabled());
-    EXPECT_EQ(press("_sureBtn"), R"(send 47 {"cid":5,"id":1,"type":2})");
-
-    dialogs.setSpeedupType(SpeedUpType::GROUP);
-    EXPECT_FALSE(shows("guideMarks"));
-    EXPECT_TRUE(get("_cancelbtn").isEnabled());
-}
-
 TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     const char* offer = R"({"items": [[13000, 2], [13100, 1, 0]], "yy": 5, "lj": 8, "tb": 900})";
     role.currLJ = 7;
@@ -264,19 +235,6 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     reply(126, R"({"items": [[13000, 1]]})");
     EXPECT_FALSE(shows("item1") || shows("_pay0"));
     EXPECT_EQ(press("_buyBut"), R"(send 127 {"items":[[13000,1]],"type":0})");
-}
-
-TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
-    load<Purchaser>(XINSHOUYINDAO);
-    guide.isGongFang = true;
-    guide.hechengIndex = 2;
-    const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
-    reply(126, offer);
-    EXPECT_FALSE(get("_cancel").isEnabled());
-    EXPECT_THAT(press("_buyBut"), HasText("XinShouYinDao.bought[]; send 127"));
-    EXPECT_FALSE(guide.isGongFang);
-    reply(126, offer);
-    EXPECT_TRUE(get("_cancel").isEnabled());
 }
 
 TEST_F(SharedDialogs, AnAwardOfAnUnknownNameIsABareNumber) {

@@ -13,11 +13,16 @@ namespace {
 const char* questionOf(AddCapacityType type, int line) {
     constexpr std::array lines{"addcapacitydialog6", "addcapacitydialog7", "addcapacitydialog8"};
     switch (type) {
-    case AddCapacityType::BACKPACK: return "addcapacitydialog3";
-    case AddCapacityType::TRAINING: return "addcapacitydialog4";
-    case AddCapacityType::HERO: return "addcapacitydialog5";
-    case AddCapacityType::WORKSHOP: return line >= 1 && line <= std::ssize(lines) ? lines[line - 1] : nullptr;
-    case AddCapacityType::SUPPLY: return "addcapacitydialog9";
+    case AddCapacityType::BACKPACK:
+        return "addcapacitydialog3";
+    case AddCapacityType::TRAINING:
+        return "addcapacitydialog4";
+    case AddCapacityType::HERO:
+        return "addcapacitydialog5";
+    case AddCapacityType::WORKSHOP:
+        return line >= 1 && line <= std::ssize(lines) ? lines[line - 1] : nullptr;
+    case AddCapacityType::SUPPLY:
+        return "addcapacitydialog9";
     }
     return nullptr;
 }
@@ -26,7 +31,8 @@ const char* questionOf(AddCapacityType type, int line) {
 
 AddCapacityDialog::AddCapacityDialog() : CommonDialog({.size = {520, 330}, .title = "addCapacity"}) {
     add<CurrencyChoice>("pay", {.at = {86, 198}, .offered = {payType}});
-    add<Label>("caption", {.at = {276, 198}, .size = {64, 44}, .text = text("price"), .style = theme::caption.sized(20)});
+    add<Label>(
+        "caption", {.at = {276, 198}, .size = {64, 44}, .text = text("price"), .style = theme::caption.sized(20)});
     addConfirm("_buy", Foot::left, text("addcapacitydialog1"), [this] { onBuy(); });
     addCancel("_cancel", text("addcapacitydialog2"));
 }
@@ -43,11 +49,16 @@ void AddCapacityDialog::setShow(AddCapacityType type, int price, int line) {
 void AddCapacityDialog::onBuy() {
     closeConfirmed();
     switch (addType) {
-    case AddCapacityType::BACKPACK: return CToS::CToS_AddPackCapacity(payCode(payType));
-    case AddCapacityType::TRAINING: return CToS::CToS_AddTrainCapacity(payCode(payType));
-    case AddCapacityType::HERO: return CToS::CToS_AddHeroCapacity(payCode(payType));
-    case AddCapacityType::WORKSHOP: return CToS::CToS_AddWorkCapacity(payCode(payType), param);
-    case AddCapacityType::SUPPLY: return CToS::CToS_addSupplyCapacity();
+    case AddCapacityType::BACKPACK:
+        return CToS::CToS_AddPackCapacity(payCode(payType));
+    case AddCapacityType::TRAINING:
+        return CToS::CToS_AddTrainCapacity(payCode(payType));
+    case AddCapacityType::HERO:
+        return CToS::CToS_AddHeroCapacity(payCode(payType));
+    case AddCapacityType::WORKSHOP:
+        return CToS::CToS_AddWorkCapacity(payCode(payType), param);
+    case AddCapacityType::SUPPLY:
+        return CToS::CToS_addSupplyCapacity();
     }
 }
 

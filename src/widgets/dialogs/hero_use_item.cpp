@@ -3,8 +3,8 @@
 #include "net/requests/heroes.h"
 #include "shell/sound.h"
 #include "widgets/dialogs/item_caption.h"
-#include "widgets/tips/tips.h"
 #include "widgets/pagers.h"
+#include "widgets/tips/tips.h"
 
 namespace velbor {
 namespace {

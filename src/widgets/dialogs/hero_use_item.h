@@ -41,10 +41,10 @@ private:
     Row<wupin>& _item = well.add<Row<wupin>>("_item", {.at = {72, 22}, .count = perPage, .pitch = 92});
     Label& itemName = well.add<Label>(
         "itemName", {.at = {0, 112}, .size = {well.width(), 34}, .style = theme::heading, .align = Align::centre});
-    Label& emptyNote = well.add<Label>(
-        "emptyNote", {.size = well.size(), .text = text("noHeroItems"), .style = theme::caption, .align = Align::centre});
-    CountField& count = add<CountField>("count",
-        {.at = {232, 240}, .typable = false, .names = {"maxleft", "left", "txtcount", "right", "maxright"}});
+    Label& emptyNote = well.add<Label>("emptyNote",
+        {.size = well.size(), .text = text("noHeroItems"), .style = theme::caption, .align = Align::centre});
+    CountField& count = add<CountField>(
+        "count", {.at = {232, 240}, .typable = false, .names = {"maxleft", "left", "txtcount", "right", "maxright"}});
 };
 
 } // namespace velbor

@@ -7,8 +7,8 @@
 #include "shell/sound.h"
 #include "shell/tell.h"
 #include "widgets/dialogs/item_caption.h"
-#include "widgets/tips/tips.h"
 #include "widgets/guide_marks.h"
+#include "widgets/tips/tips.h"
 #include "widgets/wupin.h"
 
 namespace velbor {
@@ -45,7 +45,8 @@ QuickBuyDialog::QuickBuyDialog()
                                               playEffect(AllGameSound::SELECT);
                                               showTotal();
                                           }})) {
-    add<Label>("caption", {.at = {170, 282}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
+    add<Label>(
+        "caption", {.at = {170, 282}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
 }
 
 void QuickBuyDialog::showBuyInfo(const Value& data) {
@@ -79,11 +80,11 @@ void QuickBuyDialog::showItems() {
                                      .size = QSizeF{slotSide, slotSide} * shrink});
         slot.ShowObject(itemId, 0, count, true);
         attachItemTip(slot);
-        showItemName(itemContainer.add<Label>("name" + str(index),
-                         {.at = {slot.x() - (slotPitch * shrink - slot.width()) / 2, 98},
-                             .size = {slotPitch * shrink, 28},
-                             .style = theme::note,
-                             .align = Align::centre}),
+        showItemName(itemContainer.add<Label>(
+                         "name" + str(index), {.at = {slot.x() - (slotPitch * shrink - slot.width()) / 2, 98},
+                                                  .size = {slotPitch * shrink, 28},
+                                                  .style = theme::note,
+                                                  .align = Align::centre}),
             itemId);
     }
 }

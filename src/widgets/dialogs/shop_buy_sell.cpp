@@ -7,8 +7,8 @@
 #include "shell/alert_show.h"
 #include "shell/tell.h"
 #include "widgets/dialogs/item_caption.h"
-#include "widgets/tips/tips.h"
 #include "widgets/simple_mouse_down_class.h"
+#include "widgets/tips/tips.h"
 
 namespace velbor {
 namespace {

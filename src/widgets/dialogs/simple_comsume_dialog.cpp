@@ -44,8 +44,9 @@ void endGuide() {
 SimpleComsumeDialog::SimpleComsumeDialog() : CommonDialog({.size = {540, 300}, .title = "confirmPurchase"}) {
     well.add<Picture>("emblem", {.at = {14, 26}, .source = "images/dialogs/purse.png"});
     // Narrow, so that the guide's arrow leaves the confirm button's label clear.
-    addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] { onSure(); })
-        .place(Node::Options{.at = {152, 226}, .size = {110, 50}});
+    addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] {
+        onSure();
+    }).place(Node::Options{.at = {152, 226}, .size = {110, 50}});
     addCancel("cancel", text("simplecomsumedialog3")).place(Node::Options{.at = {278, 226}, .size = {110, 50}});
     _hook.changed.add(*this, [this](bool checked) { skipFlagOf(showType) = checked; });
 }
@@ -87,13 +88,18 @@ void SimpleComsumeDialog::cancel() {
 void SimpleComsumeDialog::send() const {
     const int owner = transportData::get().currfriendid;
     switch (showType) {
-    case SimpleBuyData::TYPE_ARENA_TIMES: return CToS::CToS_RequestBuyArenaTimes();
-    case SimpleBuyData::TYPE_ARENA_ACC: return CToS::CToS_SpeedupArenaCD();
-    case SimpleBuyData::TYPE_TRANSPORT_ADDSPEED: return Ps_CToS::c2s_use_jiasu(owner, dataobj.seat_id);
-    case SimpleBuyData::TYPE_TRANSPORT_BUYPARK: return Ps_CToS::c2s_buy_park(owner, 0, dataobj.parknum);
+    case SimpleBuyData::TYPE_ARENA_TIMES:
+        return CToS::CToS_RequestBuyArenaTimes();
+    case SimpleBuyData::TYPE_ARENA_ACC:
+        return CToS::CToS_SpeedupArenaCD();
+    case SimpleBuyData::TYPE_TRANSPORT_ADDSPEED:
+        return Ps_CToS::c2s_use_jiasu(owner, dataobj.seat_id);
+    case SimpleBuyData::TYPE_TRANSPORT_BUYPARK:
+        return Ps_CToS::c2s_buy_park(owner, 0, dataobj.parknum);
     case SimpleBuyData::TYPE_TRANSPORT_BUYCAR:
         return Ps_CToS::c2s_buy_car(owner, dataobj.seat_id, dataobj.carid, dataobj.buytype);
-    case SimpleBuyData::TYPE_ADDPS_NUM: return Ps_CToS::c2s_add_ps_num(0);
+    case SimpleBuyData::TYPE_ADDPS_NUM:
+        return Ps_CToS::c2s_add_ps_num(0);
     }
 }
 

@@ -32,7 +32,8 @@ SpeedupDialog::SpeedupDialog()
     : CommonDialog({.at = QPointF{300, 50}, .size = {650, 484}, .title = "speedUp"}),
       _option(well.add<Row<Option>>("_option", {.at = {10, 10}, .count = SpeedupOffer::options, .rowPitch = 51})) {
     add<Picture>("emblem", {.at = {168, 63}, .size = {56, 56}, .source = "images/dialogs/hourglass.png"});
-    add<Label>("caption", {.at = {232, 66}, .size = {112, 50}, .text = text("timeLeft"), .style = theme::caption.sized(21)});
+    add<Label>(
+        "caption", {.at = {232, 66}, .size = {112, 50}, .text = text("timeLeft"), .style = theme::caption.sized(21)});
     _sureBtn.place(Node::Options{.at = {402, 410}, .size = {126, 50}});
     _cancelbtn.place(Node::Options{.at = {536, 410}, .size = {90, 50}});
     for (int index = 0; index < _option.count(); ++index)
@@ -107,7 +108,8 @@ void SpeedupDialog::firstShowing() {
 }
 
 void SpeedupDialog::allowOnly(Node* control) {
-    std::vector<Node*> controls{&payType.boxOf(Currency::gold), &payType.boxOf(Currency::coupons), &_sureBtn, &_cancelbtn};
+    std::vector<Node*> controls{
+        &payType.boxOf(Currency::gold), &payType.boxOf(Currency::coupons), &_sureBtn, &_cancelbtn};
     for (Option& option : _option.all() | std::views::drop(1))
         controls.push_back(&option);
     for (Node* each : controls)

@@ -42,7 +42,8 @@ private:
 
     Picture& well = addWell(124, 272);
     Row<Option>& _option;
-    Label& _time = add<Label>("_time", {.at = {346, 66}, .size = {170, 50}, .style = theme::highlight.sized(30).bold()});
+    Label& _time =
+        add<Label>("_time", {.at = {346, 66}, .size = {170, 50}, .style = theme::highlight.sized(30).bold()});
     CurrencyChoice& payType = add<CurrencyChoice>("pay",
         {.at = {20, 413}, .onChoose = [this](Currency currency) { changePay(currency); }, .names = {"_yy", "_lj", ""}});
     Button& _sureBtn = addConfirm("_sureBtn", Foot::left, text("speedupdialog7"), [this] { onSure(); });

@@ -22,12 +22,18 @@ SpeedupOffer SpeedupOffer::from(const Value& content) {
 void SpeedupOffer::send(SpeedUpType kind, int option, Currency currency) const {
     const int type = payCode(currency);
     switch (kind) {
-    case SpeedUpType::HERO_SKILL: return CToS::CToS_HSkillSpeedup(heroId, heroSkillId, option, type);
-    case SpeedUpType::HERO_TRAINING: return CToS::CToS_HTrainSpeedup(heroId, option, type);
-    case SpeedUpType::PLAYER_SKILL: return CToS::CToS_WSkillSpeedup(workSkillId, option, type);
-    case SpeedUpType::CAPACITY: return CToS::CToS_CapacitySpeedup(workshopPage, bufferId, option, type);
-    case SpeedUpType::GROUP: return CToS::CToS_GroupSpeedup(groupId, option, type);
-    case SpeedUpType::none: return;
+    case SpeedUpType::HERO_SKILL:
+        return CToS::CToS_HSkillSpeedup(heroId, heroSkillId, option, type);
+    case SpeedUpType::HERO_TRAINING:
+        return CToS::CToS_HTrainSpeedup(heroId, option, type);
+    case SpeedUpType::PLAYER_SKILL:
+        return CToS::CToS_WSkillSpeedup(workSkillId, option, type);
+    case SpeedUpType::CAPACITY:
+        return CToS::CToS_CapacitySpeedup(workshopPage, bufferId, option, type);
+    case SpeedUpType::GROUP:
+        return CToS::CToS_GroupSpeedup(groupId, option, type);
+    case SpeedUpType::none:
+        return;
     }
 }
 

@@ -18,7 +18,8 @@ QString promotionOf(int troop) {
 } // namespace
 
 UseBooks::UseBooks()
-    : NeededItemDialog(QPointF{320, 200}, {.title = "useItem", .confirm = "usebooks2", .buyLink = "usebooks3"}, "_Info") {}
+    : NeededItemDialog(
+          QPointF{320, 200}, {.title = "useItem", .confirm = "usebooks2", .buyLink = "usebooks3"}, "_Info") {}
 
 void UseBooks::setInfo(int bid, int has, UseBookType type, const UseBookParam& pa) {
     bookType = type;
@@ -28,24 +29,36 @@ void UseBooks::setInfo(int bid, int has, UseBookType type, const UseBookParam& p
 
 QString UseBooks::purpose() const {
     switch (bookType) {
-    case UseBookType::FLUSH_HERO: return text("useToRefreshTavern");
-    case UseBookType::DAILY_TASK: return text("useForDailyTask");
-    case UseBookType::DAILY_FLUSH: return text("useToRefreshDailyTasks");
-    case UseBookType::ADD_COPY: return text(param.type == heroCopyType ? "useForHeroCopy" : "useForTower");
-    case UseBookType::HERO_UPBZ: return promotionOf(param.bz);
-    case UseBookType::none: break;
+    case UseBookType::FLUSH_HERO:
+        return text("useToRefreshTavern");
+    case UseBookType::DAILY_TASK:
+        return text("useForDailyTask");
+    case UseBookType::DAILY_FLUSH:
+        return text("useToRefreshDailyTasks");
+    case UseBookType::ADD_COPY:
+        return text(param.type == heroCopyType ? "useForHeroCopy" : "useForTower");
+    case UseBookType::HERO_UPBZ:
+        return promotionOf(param.bz);
+    case UseBookType::none:
+        break;
     }
     return {};
 }
 
 void UseBooks::sendUse() const {
     switch (bookType) {
-    case UseBookType::FLUSH_HERO: return CToS::CToS_UseBookFlushHero();
-    case UseBookType::DAILY_TASK: return CToS::CToS_UseDTaskBook();
-    case UseBookType::DAILY_FLUSH: return CToS::CToS_RefreshDTask(param.type);
-    case UseBookType::ADD_COPY: return CToS::CToS_UseCopyBook(param.type, param.id);
-    case UseBookType::HERO_UPBZ: return CToS::CToS_HeroUpBZ(param.hid);
-    case UseBookType::none: return;
+    case UseBookType::FLUSH_HERO:
+        return CToS::CToS_UseBookFlushHero();
+    case UseBookType::DAILY_TASK:
+        return CToS::CToS_UseDTaskBook();
+    case UseBookType::DAILY_FLUSH:
+        return CToS::CToS_RefreshDTask(param.type);
+    case UseBookType::ADD_COPY:
+        return CToS::CToS_UseCopyBook(param.type, param.id);
+    case UseBookType::HERO_UPBZ:
+        return CToS::CToS_HeroUpBZ(param.hid);
+    case UseBookType::none:
+        return;
     }
 }
 
