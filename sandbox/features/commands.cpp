@@ -60,12 +60,19 @@ bool setMoney(Player& player, const QString& arguments) {
                              .copper = amounts[2] - player.copper});
 }
 
+bool askQuestion(Player& player, const QString& question) {
+    if (!question.isEmpty())
+        ask(player, question, [&player] { tell(player, "已收到你的确认"); });
+    return !question.isEmpty();
+}
+
 } // namespace
 
 void installCommands(World& world) {
     world.addCommand("/level 等级", changeLevel);
     world.addCommand("/clock 13:05", changeClock);
     world.addCommand("/push 消息号 JSON", pushMessage);
+    world.addCommand("/ask 问题", askQuestion);
     world.addCommand("/give 物品号 数量", giveItem);
     world.addCommand("/money 元宝 礼券 铜币", setMoney);
 }

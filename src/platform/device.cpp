@@ -4,9 +4,13 @@
 
 namespace velbor {
 
-bool Browser::open(const QString& address) {
+bool Browser::isWebAddress(const QString& address) {
     const QUrl url{address};
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+bool Browser::open(const QString& address) {
+    if (!isWebAddress(address))
         return false;
     show(address);
     return true;

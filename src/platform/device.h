@@ -42,7 +42,9 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
-    /// Opens an http or https address; any other is refused.
+    /// Whether it is an http or https address.
+    static bool isWebAddress(const QString& address);
+    /// Opens a web address; any other is refused.
     bool open(const QString& address);
 
 protected:

@@ -1,20 +1,97 @@
 #include "screens/main/main_ui.h"
 
 #include "data/role/logging_data.h"
+#include "data/role/role_data.h"
+#include "data/tasks/daily_task_data.h"
 #include "net/requests/group.h"
-#include "shell/kelvo_game_event.h"
+#include "net/requests/role.h"
+#include "screens/main/click_rule.h"
+#include "screens/main/messages/add_window_ui_com.h"
+#include "shell/modules.h"
 #include "widgets/prologue.h"
 
 namespace velbor {
 
-void MainUI::init() {
+void MainUI::createComplete() {
+    Payments::addEventToTamber();
+    showRole();
+    guide.start(*parentNode());
+    connectButtons();
+    listenToServer();
     CToS::CToS_RequestGroupFightReward();
-    KelvoGameEvent{.type = KelvoGameEvent::CHANGE_TAMBER_WINDOW}.dispatch();
+    payments.requestTopUpAddress();
+}
+
+void MainUI::showRole() {
+    const auto& role = RoleData::get();
+    rolePanel.getHeroMessage(UserInfo::get().HeroMsgList);
+    rolePanel.refreshSupplyShow();
+    rolePanel.updateXDL();
+    unlocking.visibleFunction();
+    functionBar.setBagFull(role.bagTotalCount > 0 && role.bagCurrCount >= role.bagTotalCount);
+    updateDailyTask();
+    // A promotion that is due at login is left to the role card's own guide.
+    rank.checkPromotion();
+    _profun.hide();
+}
+
+void MainUI::connectButtons() {
+    const auto connect = [this](Button& button, void (ScreenOpeners::*opener)()) {
+        button.onTap(unlessChangingMap([this, opener] { (openers.*opener)(); }));
+    };
+    using enum GameFunction;
+    for (const auto& [function, opener] :
+        {std::pair{heroes, &ScreenOpeners::onOpenHeroMessage}, {achievements, &ScreenOpeners::openAchievement},
+            {formation, &ScreenOpeners::openSetArmy}, {bag, &ScreenOpeners::onClickOpenBeiBao},
+            {workshop, &ScreenOpeners::openWorkShop}, {training, &ScreenOpeners::openXunlian},
+            {strengthening, &ScreenOpeners::openQiangHua}, {armyGroup, &ScreenOpeners::openArmyGroup},
+            {caravan, &ScreenOpeners::openTransport}, {mail, &ScreenOpeners::openMail},
+            {mall, &ScreenOpeners::onClickInShangCheng}, {dailyActivity, &ScreenOpeners::openDailyFlushTask},
+            {dailyTasks, &ScreenOpeners::openDailyTask}, {arena, &ScreenOpeners::openArena},
+            {ranking, &ScreenOpeners::openRank}, {heroCopies, &ScreenOpeners::openHeroCopy}})
+        connect(unlocking.buttonOf(function), opener);
+    connect(topBar.friendsBtn, &ScreenOpeners::openFriend);
+    connect(topBar.worldMapBtn, &ScreenOpeners::gotoWorld);
+
+    rolePanel.headBtn.onTap(unlessChangingMap([this] {
+        _profun.hide();
+        openers.onClickInRoleMessage();
+    }));
+    rolePanel.staminaBtn.onTap(unlessChangingMap(CToS::CToS_RequestTLTimes));
+    rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
+    chatBtn.onTap([this] { openers.openChatSystem(); });
+}
+
+void MainUI::listenToServer() {
+    using namespace CProtocol;
+    onMessage(*this, CHAT_SVR_AD, [this](const Value& content) { noticeLanes.GetMoveUIMsg(content); });
+    onMessage(*this, MSG_NET_ASK, [this](const Value& content) { GetServersTestData(content); });
+    onMessage(*this, MSG_NET_FLASH_RES, [this](const Value& content) { attributePush.flushGold(content); });
+    onMessage(*this, MSG_USR_GET_ITEM, [this](const Value& content) { aniContainer.showItemsAni(content); });
+    onMessage(*this, MSG_GET_BUY_TL_TIME, [this](const Value& times) { Maincap.getAddTLTimes(times.toInt()); });
+}
+
+void MainUI::GetServersTestData(const Value& question) {
+    addPopUp<addWindowUICom>("question", question).centreOnStage();
 }
 
 void MainUI::onCompleteModule() {
     if (std::exchange(UserInfo::get().isOpenXuYan, false))
         addPopUp<VelborXuYan>("prologue").initPlay();
+}
+
+void MainUI::SetThisVisible(bool visible) {
+    _task.setVisible(visible);
+    rolePanel.setIdentityVisible(visible);
+}
+
+void MainUI::updateDailyTask() {
+    constexpr int markedType = 1;
+    _task.refreshDailyTask();
+    if (!findModule(ModuleDictionary::DAILYTASK) || isModuleShowing(ModuleDictionary::DAILYTASK))
+        return;
+    const DailyOneTask* task = DailyTaskData::get().getTaskByType(markedType);
+    setBlinking(richang, task && task->status == DailyOneTask::AWARD);
 }
 
 } // namespace velbor

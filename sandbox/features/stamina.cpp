@@ -1,0 +1,43 @@
+// Stamina for gold: the day's first purchase is free, and each further one costs more.
+
+#include "sandbox/feature.h"
+
+namespace velbor::sandbox {
+namespace {
+
+constexpr int purchasesPerDay = 6;
+constexpr int priceStep = 20;
+constexpr int staminaBought = 40;
+
+struct StaminaPurchases {
+    QDate day;
+    int count = 0;
+};
+
+int& purchasesToday(Player& player) {
+    auto& purchases = player.state<StaminaPurchases>();
+    if (const QDate today = player.world.now().date(); purchases.day != today)
+        purchases = {today, 0};
+    return purchases.count;
+}
+
+void buyStamina(const Request& request) {
+    Player& player = request.player;
+    int& count = purchasesToday(player);
+    if (count >= purchasesPerDay)
+        tell(player, "今日购买体力的次数已用完");
+    else if (player.stamina >= Player::maxStamina)
+        tell(player, "体力已满，无需购买");
+    else if (tradeOrRefuse(player, {.gold = count * priceStep}, {.stamina = staminaBought}))
+        ++count;
+}
+
+} // namespace
+
+void installStamina(World& world) {
+    world.on(
+        CProtocol::MSG_GET_BUY_TL_TIME, [](const Request& request) { request.reply(purchasesToday(request.player)); });
+    world.on(CProtocol::MSG_BUY_USR_BUY_TL, buyStamina);
+}
+
+} // namespace velbor::sandbox

@@ -1,0 +1,120 @@
+#include "screens/main/guide/newbie_guide.h"
+
+#include "contracts/map.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "screens/main/functions/function_bar.h"
+#include "screens/main/guide/tutorial_talk.h"
+#include "screens/main/tasks/task_panel.h"
+#include "shell/tell.h"
+#include "widgets/guide_prompt.h"
+
+namespace velbor {
+namespace {
+
+/// What `showMCVisible` shows or hides.
+enum Style { whole, frameOnly, pointerOnly };
+
+} // namespace
+
+NewbieGuide::NewbieGuide(TaskPanel& taskPanel, FunctionBar& bar) : taskPanel(taskPanel), bar(bar) {
+    if (GuidePrompt::isGuided()) {
+        clickPrompt = &add<GuideArrow>("clickPrompt", {.at = {1010, 370}, .scale = 1.5});
+        followTracker();
+    }
+}
+
+void NewbieGuide::start(Node& gameLayer) {
+    mcGroup.moveInto(gameLayer);
+    XinShouYinDaoData::get().isXinShouMcComplete = true;
+    setXSMCSize(restX, XinShouYinDaoData::showPromptPosY);
+    showMCVisible(false);
+}
+
+void NewbieGuide::followTracker() {
+    for (const QString type : {TaskMainUICom::HIDE_PROMPT, TaskMainUICom::SHOW_PROMPT})
+        taskPanel._task.on(type, *clickPrompt, [this](const Event& event) {
+            if (isAtTracker())
+                showXSMC.setActive(event.type == TaskMainUICom::SHOW_PROMPT && isTrackerOpen());
+        });
+    taskPanel._scaleBtn1.on(Event::tap, *clickPrompt, [this](const Event&) {
+        if (isAtTracker())
+            showMCVisible(isTrackerOpen());
+    });
+}
+
+bool NewbieGuide::isTrackerOpen() const {
+    return taskPanel._scaleBtn1.isShouXSPrompt;
+}
+
+void NewbieGuide::reachLevel(int level) {
+    if (level <= XinShouYinDaoData::showTargetLevel) {
+        XinShouYinDaoData::get().roleLevel = level;
+        return;
+    }
+    if (clickPrompt)
+        clickPrompt->remove();
+    showMCVisible(false);
+}
+
+void NewbieGuide::setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) {
+    showXSMC.setPos(x, y);
+    if (!GuidePrompt::isGuided() && !isHeroShop)
+        return;
+    showXSMC.setFrameWidth(middleWidth);
+    showXSMC.setActive(!isAtTracker() || isTrackerOpen());
+}
+
+void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {
+    if (isAtTracker())
+        showXSMC.setActive(isTrackerOpen());
+    if (isAtTracker() && !isTrackerOpen())
+        return showClickPrompt(true);
+
+    if (GuidePrompt::isGuided() || isHeroShop) {
+        showStyled(shown, index);
+    } else {
+        showXSMC.showFrame(false);
+        showXSMC.showPointer(true);
+        showXSMC.setActive(shown);
+    }
+    showClickPrompt(!showXSMC.isShown());
+}
+
+void NewbieGuide::showStyled(bool shown, int index) {
+    if (index < whole || index > pointerOnly)
+        return;
+    showXSMC.setVisible(shown || index != whole);
+    showXSMC.showFrame(shown || index != frameOnly);
+    showXSMC.showPointer(shown || index != pointerOnly);
+    showXSMC.setSwinging(shown || index == frameOnly);
+}
+
+void NewbieGuide::showClickPrompt(bool shown) {
+    if (clickPrompt)
+        clickPrompt->setActive(shown);
+}
+
+void NewbieGuide::XSPromptBuZheng(bool withFrame) {
+    const QPointF icon = bar.placeOf(GameFunction::formation);
+    setXSMCSize(icon.x() - 165, icon.y());
+    showMCVisible(withFrame, frameOnly);
+}
+
+void NewbieGuide::createNpcTalkWnd() {
+    tell(ModuleDictionary::MAPLOADER, &IMapNpcs::closeNPCTalk);
+    tell(ModuleDictionary::MAPLOADER, &IMapWalking::clearPlayerAutoRoad, true);
+    if (!npcTalkWnd)
+        npcTalkWnd = &addPopUp<TutorialTalk>("npcTalkWnd", *this);
+    showMCVisible(false);
+}
+
+void NewbieGuide::loadNpcPhotoComplete(const QString& name) {
+    if (npcTalkWnd)
+        npcTalkWnd->showArrivedHead(name);
+}
+
+bool NewbieGuide::isHeroShopPrompt() const {
+    return static_cast<bool>(npcTalkWnd);
+}
+
+} // namespace velbor

@@ -1,0 +1,48 @@
+#include "screens/main/guide/tutorial_talk.h"
+
+#include "contracts/guide.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "screens/main/guide/guide_arrow.h"
+#include "screens/main/guide/tavern_walk.h"
+#include "screens/main/main_texts.h"
+#include "widgets/npc_talk_window.h"
+
+namespace velbor {
+namespace {
+
+constexpr auto innkeeperHead = "2303";
+
+} // namespace
+
+TutorialTalk::TutorialTalk(IGuide& guide) : guide(guide), window(add<PlayerAndNpcTalkWindow2>("window")) {
+    setModal(true);
+    window.isXSClick = true;
+    window.setSpeaker(mainText("mainuimd1"), innkeeperHead);
+    window.setTalk(mainText("mainuimd2"));
+    window.addLink("link",
+        {.at = {340, 226}, .size = {200, 28}, .text = mainText("mainuimd3"), .colour = 0x00FF00, .onTap = [this] {
+             followLink();
+         }});
+    window.add<GuideArrow>("npcTalkPrompt", {.at = {205, 213}});
+    window.on(PlayerAndNpcTalkWindow2::closeNpcTalkEvent, [this](const Event&) {
+        XinShouYinDaoData::get().xinshouHeroShopWnd = false;
+        remove();
+    });
+
+    XinShouYinDaoData::get().xinshouHeroShopWnd = true;
+    XinShouYinDaoData::get().isShowHeroShop = true;
+}
+
+void TutorialTalk::showArrivedHead(const QString& name) {
+    if (name == window.headPic)
+        window.showHead();
+}
+
+void TutorialTalk::followLink() {
+    window.onCloseThis();
+    walkToTavern();
+    XinShouYinDaoData::get().isShowHeroShop = true;
+    guide.showMCVisible(false);
+}
+
+} // namespace velbor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "stage/controls/button.h"
+
+namespace velbor {
+
+/// A question or a notice of the server's, {type, msg, lst}, with up to four buttons of its choosing. Every button
+/// closes it; two particular labels also answer. Each question has a dialog of its own.
+class addWindowUICom final : public Node {
+public:
+    explicit addWindowUICom(const Value& question);
+
+private:
+    void GetServersData(const QString& message, const QStringList& labels);
+    void press(const QString& label);
+    /// Ends the separate tutorial's step, which points at this dialog.
+    void removeXSData();
+
+    /// The answer gives it back.
+    QString questionType;
+    Picture& background = add<Picture>("background", {.size = {522, 216}, .source = "images/publicImage/3201.png"});
+    Picture& emblem =
+        add<Picture>("emblem", {.at = {22, 18}, .size = {92, 92}, .source = "images/zhujiemian/dispatch.png"});
+    Label& _title = add<Label>("_title", {.at = {126, 14},
+                                             .size = {374, 100},
+                                             .style = theme::value.sized(26).outlined(),
+                                             .align = Align::centre,
+                                             .wrap = true,
+                                             .middle = true});
+};
+
+} // namespace velbor

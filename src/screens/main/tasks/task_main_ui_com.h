@@ -1,0 +1,73 @@
+#pragma once
+
+#include "screens/main/tasks/task_lists.h"
+#include "shell/bundle.h"
+#include "stage/controls/scroll_area.h"
+#include "stage/controls/tabs.h"
+
+namespace velbor {
+
+/// A page of the tracker: a scrolling text with links, or a friendly line while it has none.
+class MyTextArea final : public ScrollArea {
+public:
+    explicit MyTextArea(const QString& whileEmpty);
+
+    void setMarkup(const Markup& markup);
+    bool isEmpty() const { return lines.text().isEmpty(); }
+
+private:
+    Label& lines;
+    Label& emptyNote;
+};
+
+/// The task tracker: the tasks in hand on one page, those that can be taken on the other, each step a link that
+/// walks the player there. It draws from the shared task data, and tells the map whether the next main task is locked.
+class TaskMainUICom final : public Node {
+public:
+    // Sent on a page change within the guided levels: the page is empty, or it is not.
+    static constexpr auto HIDE_PROMPT = "clickHideXSPrompt";
+    static constexpr auto SHOW_PROMPT = "clickShowXSPrompt";
+    enum Page { inHand, onOffer };
+
+    TaskMainUICom();
+
+    /// Rebuilds both pages, and shows the first unless it is empty.
+    void refreshTaskShow();
+    /// Its two halves: the main tasks, and the side tasks with the choice of page.
+    void refreshTaskText();
+    void refreshSubTask();
+    /// The tracker does not list the daily tasks.
+    void refreshDailyTask() {}
+
+    void upLv(int level) { currentLevel = level; }
+    /// After a level change: locks or frees the latest main task, with no rebuild.
+    void LvrefreshTaskText();
+
+    void changeTaskField(int index);
+    void reselectPage() { changeTaskField(viewstack.selectedIndex()); }
+    /// Empties the page of the tasks in hand until the next rebuild.
+    void clearTextTask2() { _textArea0.setMarkup({}); }
+
+private:
+    /// A main task's number is also the level that it needs.
+    void weighLevelAgainst(int bigTaskId);
+    void showLists();
+
+    Bundle text{"systemtools"};
+    int currentLevel;
+    TaskLists mainTasks;
+    TaskLists sideTasks;
+    /// Whether the tasks on offer are listed with their level notes.
+    bool booleanShow = false;
+
+    TabBar& _taskBtn = add<TabBar>("_taskBtn", {.size = {172, 44},
+                                                   .labels = {text("Ttaskmainuicom1"), text("Ttaskmainuicom2")},
+                                                   .onSelect = [this](int index) { changeTaskField(index); }});
+    Picture& highlight =
+        add<Picture>("highlight", {.at = {0, 46}, .source = "images/TaskImages/001_31.png", .visible = false});
+    ViewStack& viewstack = add<ViewStack>("viewstack", {.at = {4, 50}});
+    MyTextArea& _textArea0 = viewstack.add<MyTextArea>("_textArea0", text("noTaskInHand"));
+    MyTextArea& _textArea1 = viewstack.add<MyTextArea>("_textArea1", text("noTaskOnOffer"));
+};
+
+} // namespace velbor

@@ -1,0 +1,19 @@
+#include "screens/main/tasks/task_panel.h"
+
+#include "data/tasks/task_data.h"
+
+namespace velbor {
+
+TaskPanel::TaskPanel() : Node({.at = {foldedX, 96}}), lvId(TaskData::get().currBigTaskId) {
+    background.setTaps(Taps::solid);
+}
+
+void TaskPanel::initTaskData(const Value& content) {
+    if (!content.isPresent())
+        return;
+    saveTaskArr = content["ctake"].items();
+    saveTaskArr2 = content["take"].items();
+    _task.clearTextTask2();
+}
+
+} // namespace velbor

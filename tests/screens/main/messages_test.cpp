@@ -1,0 +1,122 @@
+#include "tests/replies/recording_screens.h"
+#include "tests/screens/main/main_screen_fixture.h"
+#include "widgets/notice_lane.h"
+
+namespace velbor {
+namespace {
+
+using namespace ModuleDictionary;
+
+class MainMessages : public MainScreenFixture {
+protected:
+    void ask(const Value& type, const char* labels, const QString& message = "?") {
+        push(86, Value::object({{"type", type}, {"msg", message}, {"lst", json(labels)}}));
+    }
+
+    GifTextMoveUICom& lane(int index) { return get<GifTextMoveUICom>("_moveCon" + str(index)); }
+    QString scrolling(int index) { return textOf("_moveCon" + str(index)); }
+
+    MainUI& screen = logIn(20);
+};
+
+TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
+    struct Case {
+        const char* labels;
+        QStringList buttons;
+        QStringList sentByLast{};
+    };
+    const QString answer = R"(send 87 {"type":"5","id":%1})";
+    for (const Case& each : {
+             Case{R"(["確定", "確定", "取消"])", {"確定", "取消"}, {answer.arg(2)}},
+             Case{R"("確定")", {"確定"}, {answer.arg(1)}},
+             Case{R"(["确定"])", {"确定"}},
+             Case{R"(["a", "b", "c"])", {"a", "b", "c"}},
+             Case{R"(["a", "b", "c", "d", "e"])", {"a", "b", "c", "d"}},
+             Case{"[]", {"确定"}},
+             Case{"null", {"确定"}},
+         }) {
+        SCOPED_TRACE(each.labels);
+        ask(5, each.labels, "<b>?");
+        EXPECT_EQ(textsOf("question"), QStringList{"<b>?"} + each.buttons);
+        EXPECT_EQ(effectsOfTap("question/button" + str(each.buttons.size() - 1)), each.sentByLast);
+        EXPECT_FALSE(shows("question"));
+    }
+}
+
+TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
+    XinShouYinDaoData::get().isAlert = true;
+    ask(3, R"(["確定"])");
+    ask("seven", R"(["確定"])");
+    EXPECT_TRUE(shows("question/guideMarks"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"seven","id":1})"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"3","id":1})"));
+    EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
+}
+
+TEST_F(MainMessages, RefusalsReachTheScreenThatAskedByTheirExactText) {
+    struct Achievements final : RecordingScreen, IAchievement {
+        void tipsAchive() override { note(__func__); }
+    };
+    load<recording::Strengthening>(QIANGHUA);
+    load<Achievements>(ACHIEVEMENT);
+    for (const QString message : {"缺少游戏币!!!!", "背包空间不足!!", "背包空间不足!"})
+        ask(0, "[]", message);
+    EXPECT_THAT(calls(), ElementsAre("QianghuaModule.showButton[]", "AchievementModule.tipsAchive[]"));
+}
+
+TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {
+    for (const QString notice : {"the longest notice of them all", "b", "a longer one", "d", "e"})
+        screen.setMoveUIMsg(notice);
+    wait(100ms);
+    EXPECT_THAT((QStringList{scrolling(1), scrolling(2)}), ElementsAre("b", "a longer one"));
+    screen.setMoveUIMsg("f");
+    EXPECT_THAT(lane(0).dataArray, ElementsAre(Markup{"d"}));
+
+    // An announcement cuts in, and while a second waits the top lane takes no more.
+    reply(514, R"({"msg": "an announcement that takes a long time to pass by, and then some"})");
+    reply(514, R"({"msg": "another"})");
+    screen.setMoveUIMsg("g");
+    wait(100ms);
+    EXPECT_THAT(scrolling(0), HasText("an announcement"));
+    EXPECT_THAT(lane(1).dataArray, ElementsAre(Markup{"e"}, Markup{"g"}));
+
+    EXPECT_TRUE(waitUntil([&] { return lane(0).dataArray.empty(); }));
+    wait(100ms);
+    EXPECT_EQ(scrolling(2), "d");
+}
+
+TEST_F(MainMessages, GainedItemsFlyToTheBagOneReportAfterAnother) {
+    reply(179, R"([["a", 1], ["b", 2], ["c", 3], ["d", 4], ["e", 5]])");
+    reply(179, R"([["f", 6]])");
+    wait(900ms);
+    EXPECT_EQ(get("awardani3").pos(), QPointF(685, 300));
+    EXPECT_FALSE(find("awardani4"));
+    wait(1090ms);
+    EXPECT_LT((get("awardani3").pos() - QPointF{401, 604}).manhattanLength(), 3);
+    wait(100ms);
+    EXPECT_THAT(textsOf("gainedItems"), ElementsAre("6"));
+    wait(2s);
+    EXPECT_FALSE(find("awardani0"));
+}
+
+TEST_F(MainMessages, AReportDuringAnInteractiveFightWaitsToBeAskedFor) {
+    auto& fight = watch(FIGHTPVE);
+    reply(179, R"([["a", 1]])");
+    reply(179, R"([["b", 2]])");
+    EXPECT_FALSE(find("awardani0"));
+    fight.hide();
+    reply(179, "null");
+    EXPECT_THAT(textOf("aniContainer/getItems"), HasText("b X2"));
+}
+
+TEST_F(MainMessages, TheSocialPlatformsRepliesAreConfirmedOrPassedToItsPage) {
+    device->hasHostPage = true;
+    EXPECT_THAT(reply(250, "0"), IsEmpty());
+    EXPECT_THAT(reply(251, "1"), ElementsAre("info 领取礼包成功"));
+    reply(253, R"({"url_params": "a=1"})");
+    ASSERT_THAT(device->hostPageCalls, SizeIs(1));
+    EXPECT_EQ(device->hostPageCalls[0].value, json(R"({"param": "a=1", "sandbox": true})"));
+}
+
+} // namespace
+} // namespace velbor

@@ -1,0 +1,130 @@
+#include "data/map/map_data.h"
+#include "data/tasks/extension_task_data.h"
+#include "data/tasks/task_data.h"
+#include "screens/main/tasks/task_links.h"
+#include "tests/data/sheet_of.h"
+#include "tests/replies/recording_screens.h"
+#include "tests/screens/main/main_screen_fixture.h"
+
+namespace velbor {
+namespace {
+
+using namespace ModuleDictionary;
+
+class MainTracker : public MainScreenFixture {
+protected:
+    MainTracker() {
+        tasks.getLevelTasks(json(R"({"lv": 1, "inf": [[5, "first stage"], [12, "second stage"]]})"));
+        tasks.ProcessTaskData(json(R"({
+            "5": {"name": "<a href='event:9'>five</a>", "inf": [[50, "see [Li]", [3, 1], 301], [51, "beat [Wu]", [3, 2], 302]]},
+            "12": {"name": "twelve", "inf": [[120, "see [Ma]", [4, 1], 401]]}})"));
+        ExtensionTaskData::get().processTaskInfo(
+            sheetOf({"9|90|hens|303|ask [Tao]|3,3|1|5|0|0", "9|91|hens|305|catch [Fox]|3,5|3|5|0|0",
+                "9|92|hens|303|report|3,3|2|5|0|1", "8|80|late|1|wait|3,1|1|20|0|0"}));
+    }
+
+    /// The lines of the page in view.
+    QStringList page() { return textOf("viewstack").split('\n', Qt::SkipEmptyParts); }
+
+    QStringList effectsOfLink(const QString& target) {
+        calls();
+        followTaskLink(target);
+        return calls();
+    }
+
+    TaskData& tasks = TaskData::get();
+};
+
+TEST_F(MainTracker, AMainTaskGoesFromOfferToStepAndItsNameIsNoMarkup) {
+    logIn(8);
+    load<recording::Map>(MAPLOADER);
+    slide("_scaleBtn1");
+    tasks.getAvailable(json(R"({"5": [50]})"));
+    EXPECT_THAT(page(), ElementsAre("[主线] <a href='event:9'>five</a>", "  see Li"));
+
+    tasks.getCurrent(json(R"({"5": [50, 3]})"));
+    EXPECT_THAT(page(), SizeIs(1));
+    tasks.getCurrent(json(R"({"5": [50, 51, 3]})"));
+    calls();
+    tapLink("_textArea0", "Wu");
+    EXPECT_THAT(calls(), ElementsAre("MapLoader.gotoDesPos[3,2]"));
+    EXPECT_EQ(tasks.CurrNpcId, 302);
+}
+
+TEST_F(MainTracker, TheLastOfferDecidesWhetherTheMapLocksTheStory) {
+    struct Map final : RecordingScreen, IMapNpcs {
+        void limit(int level) override { lockedUntil = level; }
+        void openTask() override { lockedUntil = 0; }
+        void updateTaskStatus(int, int, int, bool) override {}
+        void freshMap(int) override {}
+        void closeNPCTalk() override {}
+        void closeNpcTalkWindow() override {}
+        int lockedUntil = -1;
+    };
+    const auto& map = load<Map>(MAPLOADER);
+    tasks.getAvailable(json(R"({"5": [50], "12": [120]})"));
+    logIn(11);
+    slide("_scaleBtn1");
+    EXPECT_THAT(page(), ElementsAre("[主线] second stage"));
+    tap("_taskBtn1");
+    EXPECT_THAT(page(), AllOf(Contains("[主线] twelve (12级可接)"), Not(Contains("  see Ma"))));
+    EXPECT_EQ(map.lockedUntil, 12);
+
+    reachLevel(12);
+    EXPECT_THAT(page(), AllOf(Contains("[主线] twelve"), Contains("  see Ma")));
+    EXPECT_EQ(map.lockedUntil, 0);
+}
+
+TEST_F(MainTracker, AnOfferWithoutADescribedStepIsListed) {
+    logIn(20);
+    tasks.getAvailable(json(R"({"5": [59]})"));
+    EXPECT_THAT(page(), ElementsAre(HasText("five")));
+}
+
+TEST_F(MainTracker, SideTasksAreListedOnceTheStoryHasReachedThem) {
+    logIn(20);
+    slide("_scaleBtn1");
+    tasks.currBigTaskId = 5;
+    auto& side = ExtensionTaskData::get();
+    side.getInitData(json(R"({"ctake": [8, 9], "take": []})"));
+    EXPECT_THAT(page(), ElementsAre("[支线] hens", "  ask Tao"));
+    side.flushSubTask(json("[9, 91]"));
+    EXPECT_THAT(page(), ElementsAre("[支线] hens", "  catch Fox"));
+    side.flushSubTask(json("[9, 92]"));
+    EXPECT_THAT(page(), ElementsAre("[支线] hens（已完成）"));
+    tapLink("_textArea0", "hens");
+    EXPECT_EQ(tasks.CurrNpcId, 303);
+}
+
+TEST_F(MainTracker, OnlyLinksOfIntegersAct) {
+    logIn(20);
+    load<recording::Map>(MAPLOADER);
+    ExtensionTaskData::get().currTask = {{9, 91}};
+    for (const auto& [target, effect] : {std::pair{"3,1,301,more", "MapLoader.gotoDesPos[3,1]"},
+             {"5,0", R"(send 138 {"tid":5})"}, {"9,1", R"(send 155 {"tid":9})"},
+             {"9", R"(send 154 {"tid":9,"sid":91})"}, {"7", R"(send 154 {"tid":7,"sid":0})"}})
+        EXPECT_THAT(effectsOfLink(target), ElementsAre(effect));
+    for (const QString target : {"", "nine", "9x", "5,", "3,a,1"})
+        EXPECT_THAT(effectsOfLink(target), IsEmpty()) << target;
+    MapData::get().isChangeMap = true;
+    EXPECT_THAT(effectsOfLink("3,1,301"), IsEmpty());
+}
+
+TEST_F(MainTracker, ADetailShowsOnlyTheRewardsThatItPays) {
+    RoleData::get().name = "Zhou";
+    logIn(20);
+    reply(138,
+        R"({"tid": 5, "name": "five", "desc": "AAAA, AAAA!", "reward": {"lj": 50, "item": [["A", 2], ["B", 1]]}})");
+    EXPECT_THAT(textsOf("taskDetail"),
+        AllOf(Contains("    Zhou, AAAA!"), Contains("礼券："), Contains("AX2  BX1  "), Not(Contains("指挥等级："))));
+    reply(155, R"({"tid": 5, "name": "side", "reward": {"lv": 1}})");
+    EXPECT_THAT(textsOf("taskDetail"),
+        AllOf(Contains("铜钱："), Contains("指挥等级："), Not(Contains("礼券：")), Not(Contains("道具："))));
+
+    tap("taskDetail/closeBtn");
+    EXPECT_THAT(effectsOfLink("5,0"), IsEmpty());
+    EXPECT_THAT(textsOf("taskDetail"), Contains("five"));
+}
+
+} // namespace
+} // namespace velbor
