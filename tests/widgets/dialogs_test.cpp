@@ -237,6 +237,51 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     EXPECT_EQ(press("_buyBut"), R"(send 127 {"items":[[13000,1]],"type":0})");
 }
 
+TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
+    load<Purchaser>(MAINUI);
+    guide.xsPromptStep = GuideStep::caravan;
+    dialogs.showSimpleDialog(SimpleBuyData::TYPE_TRANSPORT_ADDSPEED, "是否花费10元宝让商队立即到达？");
+    dialogs.simpleDialog->createXSPrompt();
+    EXPECT_TRUE(shows("xsPrompt/jiantou"));
+    shot("dialogs/consume_confirm_guided");
+    EXPECT_THAT(press("suerBuy"), HasText("MainUI.arrowAt[669,75]; MainUI.arrowShown[true]"));
+    EXPECT_EQ(SetUserNote::get().jiaoyiLingQu, 1);
+
+    dialogs.showSimpleDialog(SimpleBuyData::TYPE_ARENA_ACC, "?");
+    EXPECT_FALSE(shows("xsPrompt/jiantou"));
+    EXPECT_EQ(press("cancel"), "MainUI.arrowShown[false]");
+    EXPECT_EQ(guide.xsPromptStep, GuideStep::none);
+}
+
+TEST_F(SharedDialogs, GuidedSpeedupLeadsToCouponsAndThenToConfirm) {
+    guide.isXinShou = true;
+    dialogs.setSpeedupType(SpeedUpType::GROUP);
+    reply(46, speedupOffer);
+    EXPECT_FALSE(get("_sureBtn").isEnabled());
+    dialogs.XSYDSelectedLiQuan();
+    wait(50ms);
+    shot("dialogs/speedup_guided");
+    EXPECT_FALSE(get("_cancelbtn").isEnabled());
+    EXPECT_EQ(press("_sureBtn"), R"(send 47 {"cid":5,"id":1,"type":2})");
+
+    dialogs.setSpeedupType(SpeedUpType::GROUP);
+    EXPECT_FALSE(shows("guideMarks"));
+    EXPECT_TRUE(get("_cancelbtn").isEnabled());
+}
+
+TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
+    load<Purchaser>(XINSHOUYINDAO);
+    guide.isGongFang = true;
+    guide.hechengIndex = 2;
+    const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
+    reply(126, offer);
+    EXPECT_FALSE(get("_cancel").isEnabled());
+    EXPECT_THAT(press("_buyBut"), HasText("XinShouYinDao.bought[]; send 127"));
+    EXPECT_FALSE(guide.isGongFang);
+    reply(126, offer);
+    EXPECT_TRUE(get("_cancel").isEnabled());
+}
+
 TEST_F(SharedDialogs, AnAwardOfAnUnknownNameIsABareNumber) {
     Stage::get().content().add<AwardAni>("award").setContent("?", 3);
     EXPECT_THAT(textsOf("award"), ElementsAre("3"));

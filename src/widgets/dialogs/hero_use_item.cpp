@@ -23,8 +23,9 @@ int& HeroUseItem::currHeroId() {
 }
 
 HeroUseItem::HeroUseItem() : CommonDialog({.size = {640, 376}, .title = "useItem", .hasCloseButton = true}) {
+    halo.setEffects(chosenGlow);
     for (int slot = 0; slot < perPage; ++slot) {
-        _item[slot].setSize({80, 80});
+        _item[slot].setSize(halo.size());
         attachItemTip(_item[slot]);
         _item[slot].onTap([this, slot] {
             playEffect(AllGameSound::SELECT);
@@ -67,8 +68,8 @@ void HeroUseItem::choose(int slot) {
     const int index = (currPage - 1) * perPage + slot;
     if (std::exchange(currSelIndex, index) == index)
         return;
-    for (int each = 0; each < perPage; ++each)
-        _item[each].setEffects(each == slot ? chosenGlow : Effects{});
+    halo.setPos(_item.pos() + _item[slot].pos());
+    halo.setVisible(chosen() != nullptr);
     const Entry entry = chosen() ? *chosen() : Entry{};
     showItemName(itemName, entry.itemId);
     count.reset(entry.owned > 0 ? std::min(entry.owned, mostAtOnce) : mostAtOnce);

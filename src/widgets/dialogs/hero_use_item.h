@@ -38,6 +38,8 @@ private:
     int currSelIndex = -1;
 
     Picture& well = addWell(top + 4, 160);
+    /// It lies behind the chosen slot, whose picture and count a glow of their own would wash out.
+    Picture& halo = well.add<Picture>("halo", {.size = {80, 80}, .source = "slot"});
     Row<wupin>& _item = well.add<Row<wupin>>("_item", {.at = {72, 22}, .count = perPage, .pitch = 92});
     Label& itemName = well.add<Label>(
         "itemName", {.at = {0, 112}, .size = {well.width(), 34}, .style = theme::heading, .align = Align::centre});
