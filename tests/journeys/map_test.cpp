@@ -112,7 +112,7 @@ TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     EXPECT_EQ(game.get("MapLoader/smallPlayer").scenePos(), QPointF(1152, 483));
     EXPECT_FALSE(figure.isVisible());
     EXPECT_FALSE(game.find("MapLoader/player2001") || game.find("MapLoader/npc9"));
-    game.tapAt({600, 20});
+    game.tapAt({450, 20});
     EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
 }
 

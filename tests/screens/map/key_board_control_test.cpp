@@ -1,7 +1,9 @@
 #include "screens/map/key_board_control.h"
 
+#include "data/role/role_data.h"
 #include "screens/map/map_loader.h"
 #include "screens/map/open_new_map_ui_com.h"
+#include "shell/modules.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -33,6 +35,17 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     hold({Qt::Key_Left}, 20);
     EXPECT_EQ(game.requests(CProtocol::MSG_NET_AIM).size(), 1u);
     EXPECT_EQ(map.mapID, 1);
+}
+
+TEST(KeyBoardControl, LetterOpensItsScreenFromItsLevelOn) {
+    Game game{Account::member};
+    KeyBoardControl keys{game.get<MapLoader>("MapLoader")._MyWorldMap};
+    for (const int level : {7, 8}) {
+        RoleData::get().currentLevel = level;
+        keys.onKey(Qt::Key_H, true);
+        game.settle();
+        EXPECT_EQ(isModuleShowing(ModuleDictionary::MAIL), level == 8);
+    }
 }
 
 } // namespace
