@@ -114,8 +114,11 @@ def valley():
 
 def _button(map_id, name):
     half = len(name) * 8.5 + 12
-    return [_clearing(), _emblem(map_id), rect(-half, 8, half * 2, 25, RED if map_id == 2 else "#3a3226", INK, 1.5, 6),
-            rect(2.5 - half, 10.5, half * 2 - 5, 20, None, BRASS, 1, 4), text(0, 26.5, name, 17, "#fff2c8")]
+    plate = [rect(-half, 8, half * 2, 25, RED if map_id == 2 else "#3a3226", INK, 1.5, 6),
+             rect(2.5 - half, 10.5, half * 2 - 5, 20, None, BRASS, 1, 4), text(0, 26.5, name, 17, "#fff2c8")]
+    # The main screen's row of buttons would cover a name that hangs below the southernmost towns.
+    lift = max(0, SPOTS[map_id][1] - 494)
+    return [_clearing(), _emblem(map_id), group(plate, at=(0, -lift))]
 
 
 def _add_price_arrow(file):
