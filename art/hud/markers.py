@@ -57,10 +57,10 @@ def guide_prompt():
         return [path(d, None, INK, 4.4, stroke_linecap="butt"), path(d, None, SIGNAL, 2.2, stroke_linecap="butt")]
 
     file = ClipFile()
-    file.clip("left").layer(file.part(edge(f"M{FRAME_END} -16H6q-5 0-5 5v22q0 5 5 5H{FRAME_END}")))
+    file.clip("left").layer(file.part(edge(f"M{FRAME_END} -18.5H6q-5 0-5 5v27q0 5 5 5H{FRAME_END}")))
     file.clip("middle").layer(file.part([rect(0, y - half, 100, 2 * half, colour, None)
-                                         for half, colour in ((2.2, INK), (1.1, SIGNAL)) for y in (-16, 16)]))
-    file.clip("right").layer(file.part(edge(f"M0-16H{FRAME_END - 6}q5 0 5 5v22q0 5-5 5H0")))
+                                         for half, colour in ((2.2, INK), (1.1, SIGNAL)) for y in (-18.5, 18.5)]))
+    file.clip("right").layer(file.part(edge(f"M0-18.5H{FRAME_END - 6}q5 0 5 5v27q0 5-5 5H0")))
     file.clip("kuang").child("left", "left").child("middle", "middle", key(1, x=FRAME_END)).child(
         "right", "right", key(1, x=FRAME_END + 100))
     pointer = file.part(arrow(92, 21), text(-50, 5.2, "点击这里", 15, INK))

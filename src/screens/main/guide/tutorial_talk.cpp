@@ -10,14 +10,14 @@
 namespace velbor {
 namespace {
 
-constexpr auto innkeeperHead = "2303";
+constexpr auto speakerHead = "2303";
 
 } // namespace
 
 TutorialTalk::TutorialTalk(IGuide& guide) : guide(guide), window(add<PlayerAndNpcTalkWindow2>("window")) {
     setModal(true);
     window.isXSClick = true;
-    window.setSpeaker(mainText("mainuimd1"), innkeeperHead);
+    window.setSpeaker(mainText("mainuimd1"), speakerHead);
     window.setTalk(mainText("mainuimd2"));
     window.addLink("link",
         {.at = {340, 226}, .size = {200, 28}, .text = mainText("mainuimd3"), .colour = 0x00FF00, .onTap = [this] {

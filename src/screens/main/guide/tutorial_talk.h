@@ -7,7 +7,7 @@ namespace velbor {
 class IGuide;
 class PlayerAndNpcTalkWindow2;
 
-/// The innkeeper's invitation to recruit a second hero. It removes itself when its window closes.
+/// The commissar's advice to recruit a second hero. It removes itself when its window closes.
 class TutorialTalk final : public Node {
 public:
     explicit TutorialTalk(IGuide& guide);

@@ -26,7 +26,7 @@ struct ButtonRow {
     double width = 96;
 };
 constexpr ButtonRow buttonRows[] = {
-    {{396}, 132, 104}, {{162, 336}, 120, 120}, {{90, 256, 416}}, {{20, 162, 336, 436}, 120, 78}};
+    {{396}, 132, 104}, {{162, 336}, 120, 120}, {{90, 256, 416}}, {{20, 162, 336, 436}, 120, 72}};
 
 QStringList labelsOf(const Value& list) {
     QStringList labels;

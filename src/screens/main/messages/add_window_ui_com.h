@@ -18,10 +18,10 @@ private:
 
     /// The answer gives it back.
     QString questionType;
-    Picture& background = add<Picture>("background", {.size = {522, 216}, .source = "images/publicImage/3201.png"});
+    Picture& background = add<Picture>("background", {.size = {522, 216}, .source = "window"});
     Picture& emblem =
-        add<Picture>("emblem", {.at = {22, 18}, .size = {92, 92}, .source = "images/zhujiemian/dispatch.png"});
-    Label& _title = add<Label>("_title", {.at = {126, 14},
+        add<Picture>("emblem", {.at = {26, 24}, .size = {92, 92}, .source = "images/zhujiemian/dispatch.png"});
+    Label& _title = add<Label>("_title", {.at = {126, 18},
                                              .size = {374, 100},
                                              .style = theme::value.sized(26).outlined(),
                                              .align = Align::centre,

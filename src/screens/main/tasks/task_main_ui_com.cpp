@@ -10,7 +10,7 @@
 namespace velbor {
 namespace {
 
-constexpr QSizeF pageSize{344, 300};
+constexpr QSizeF pageSize{344, 292};
 constexpr double textWidth = 326;
 /// Task texts name their own sizes, around 12, so they are enlarged as a whole.
 constexpr double textScale = 1.7;
@@ -34,6 +34,7 @@ void MyTextArea::setMarkup(const Markup& markup) {
 }
 
 TaskMainUICom::TaskMainUICom() : currentLevel(RoleData::get().currentLevel) {
+    add<Picture>("shade", {.at = {-4, 46}, .size = pageSize + QSizeF{12, 20}, .source = "shade"}).sendToBack();
     highlight.setSize(pageSize + QSizeF{4, 6});
     viewstack.onRollOver([this] { highlight.show(); }, [this] { highlight.hide(); });
     refreshTaskShow();

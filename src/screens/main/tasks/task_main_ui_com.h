@@ -64,8 +64,8 @@ private:
                                                    .labels = {text("Ttaskmainuicom1"), text("Ttaskmainuicom2")},
                                                    .onSelect = [this](int index) { changeTaskField(index); }});
     Picture& highlight =
-        add<Picture>("highlight", {.at = {0, 46}, .source = "images/TaskImages/001_31.png", .visible = false});
-    ViewStack& viewstack = add<ViewStack>("viewstack", {.at = {4, 50}});
+        add<Picture>("highlight", {.at = {0, 53}, .source = "images/TaskImages/001_31.png", .visible = false});
+    ViewStack& viewstack = add<ViewStack>("viewstack", {.at = {4, 57}});
     MyTextArea& _textArea0 = viewstack.add<MyTextArea>("_textArea0", text("noTaskInHand"));
     MyTextArea& _textArea1 = viewstack.add<MyTextArea>("_textArea1", text("noTaskOnOffer"));
 };
