@@ -18,15 +18,17 @@ namespace {
 constexpr QSize phoneScreen{2400, 1080};
 constexpr int timedFrames = 600;
 
-/// The veteran's five heroes against fifteen troops of all kinds, the same fight every time.
-void startFullFight(Game& game) {
+/// The veteran's five heroes against fifteen troops of all kinds, the same every time. Gives the fight's id.
+int startFullFight(Game& game) {
     chance::seed(1);
     game.player().state<sandbox::LaidMines>().layout.clear();
     std::vector<sandbox::Troop> troops;
     for (int kind = 20; kind < 35; ++kind)
         troops.push_back({kind, 1, 25});
-    sandbox::fight(game.player(), {.defenders = enemyArmy(game.sandbox.world.catalogue, troops), .background = 2});
+    const auto result =
+        sandbox::fight(game.player(), {.defenders = enemyArmy(game.sandbox.world.catalogue, troops), .background = 2});
     game.settle();
+    return result->id;
 }
 
 struct Sprite {
@@ -94,15 +96,18 @@ Measurement frameCost(double FrameCost::*figure) {
     };
 }
 
-/// Each fight is played to its end and left, and is painted once a second.
+/// Each fight is played to its end and left, and is painted now and then. The sandbox shares the heap, so it sends one
+/// fight over and over: its archive of fights must not count against the client.
 Measurement heapAfter(int fights) {
     return [fights](benchmark::State& state) {
         for (auto _ : state) {
             Game game{Account::veteran};
+            const int fightId = startFullFight(game);
             for (int fight = 0; fight < fights; ++fight) {
-                startFullFight(game);
+                sandbox::replayFight(game.player(), fightId);
+                game.settle();
                 for (const Node& result = game.get("_score"); !result.isVisible(); game.screenshot())
-                    Clock::get().advance(1s);
+                    Clock::get().advance(5s);
                 leaveFight(game);
                 game.clearRequests();
             }

@@ -11,15 +11,9 @@ GameOptions withStamina(int stamina) {
     return {.prepare = [stamina](sandbox::Player& player) { player.stamina = stamina; }};
 }
 
-void openAutoFight(Game& game, int team) {
-    FightingData::get().FightTeamID = team;
-    loadModule(ModuleDictionary::AUTOFIGHT);
-    game.settle();
-}
-
 TEST(AutoFight, FightsOnceAMinuteWhileTheStaminaLasts) {
     Game game{Account::veteran, withStamina(27)};
-    openAutoFight(game, 1406);
+    game.talkTo(1406, Function::autoFight);
     EXPECT_EQ(game.textOf("AutoFight/totalTime"), "所需时间：5分0秒");
     EXPECT_EQ(game.textOf("AutoFight/enemyList"), "敌军司令( lv29 )  *1 ");
     game.shot("fight/auto_idle");
@@ -39,14 +33,15 @@ TEST(AutoFight, FightsOnceAMinuteWhileTheStaminaLasts) {
     EXPECT_TRUE(game.shows("AutoFight/result5"));
     EXPECT_EQ(game.textOf("AutoFight/startBtn"), "开始战斗");
     game.tap("AutoFight/closeBtn");
-    openAutoFight(game, 7);
+    FightingData::get().FightTeamID = 7;
+    loadModule(ModuleDictionary::AUTOFIGHT);
     EXPECT_THAT(game.textsOf("AutoFight/team"), ElementsAre("敌军部队", "每仗缴获"))
         << "nothing of the last team stays";
 }
 
 TEST(AutoFight, DoesNotStartWithoutStaminaOrAFormation) {
     Game game{Account::member, withStamina(4)};
-    openAutoFight(game, 304);
+    game.talkTo(Npc::bandit, Function::autoFight);
     game.tap("AutoFight/startBtn");
     EXPECT_THAT(game.noticeText(), HasText("体力不足"));
 
@@ -59,7 +54,7 @@ TEST(AutoFight, DoesNotStartWithoutStaminaOrAFormation) {
 
 TEST(AutoFight, LateResultsDoNotSpendMoreThanWasChosen) {
     Game game{Account::member, withStamina(12)};
-    openAutoFight(game, 304);
+    game.talkTo(Npc::bandit, Function::autoFight);
     for (int tap = 0; tap < 3; ++tap)
         game.tap("AutoFight/nextBtn");
     EXPECT_EQ(game.textOf("AutoFight/chosenOption"), "战斗2次需体力10点");

@@ -55,6 +55,7 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     EXPECT_NE(musicOf(game), mapMusic);
     game.wait(300ms);
     game.shot("fight/opening");
+    EXPECT_EQ(game.get("MapLoader").opacity(), 0) << "the map is not painted under the fight";
     EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), IsEmpty());
 
     game.waitUntil([&] { return game.shows("blast"); });
@@ -81,6 +82,7 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     GameSignalManager::get()._fightEnd.add(game.sandbox, [&] { ++ends; });
     leaveFight(game);
     EXPECT_FALSE(game.shows("FightNewEx") || game.shows("_score"));
+    EXPECT_EQ(game.get("MapLoader").opacity(), 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(musicOf(game), mapMusic);
 }
@@ -112,8 +114,10 @@ TEST(Fight, TwoHundredSeededFightsEndAsTheServerSays) {
 
 TEST(Fight, ASkipPlaysNothingMoreAndANewFightTakesOverFromTheOldOne) {
     Game game{Account::veteran};
-    game.command("/fight 304");
+    FightingData::get().expectFight(FightingData::Origin::arena); // A challenge that was refused.
+    game.talkTo(Npc::bandit, Function::fight);
     skipFight(game);
+    EXPECT_THAT(game.textsOf("_score"), Not(Contains("+5000")));
     game.wait(5s);
     EXPECT_EQ(fieldOf(game).findUnit(9001)->dataInfo().pos, battleOf(game).units.front().start);
 

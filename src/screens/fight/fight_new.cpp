@@ -94,6 +94,7 @@ void FightNew::loadAnimations() {
 void FightNew::enterFight() {
     dispatch({.type = GameModuleEvent::CREATE_COMPLETE, .param = ModuleDictionary::FIGHTNEWEX});
     switchMusic(AllGameSound::BG, AllGameSound::FIGHT_BG);
+    curtain.close();
     startAni.show();
     startAni.mc.gotoAndPlay(1);
     centerField.init();
@@ -130,6 +131,7 @@ void FightNew::FightOver() {
     stopPlayback();
     _bg.clearFightBG();
     hide();
+    curtain.open();
     GameSignalManager::get()._fightEnd.dispatch();
     switchMusic(AllGameSound::FIGHT_BG, AllGameSound::BG);
     tell(ModuleDictionary::MAPLOADER, &IMapPlayer::setPlayerStand);
