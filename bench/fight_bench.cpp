@@ -1,5 +1,6 @@
 #include "bench/target.h"
 #include "core/random.h"
+#include "net/messages.h"
 #include "sandbox/game/fights.h"
 #include "sandbox/game/world.h"
 #include "stage/drawn.h"
@@ -102,6 +103,10 @@ Measurement heapAfter(int fights) {
     return [fights](benchmark::State& state) {
         for (auto _ : state) {
             Game game{Account::veteran};
+            // Hours pass, in which the sandbox's chatter would fill the chat's log.
+            for (const int chatter :
+                {CProtocol::CHAT_SVR_BROADCAST, CProtocol::MSG_BROADCAST_AD, CProtocol::CHAT_SVR_AD})
+                onMessage(game.sandbox, chatter, [](const Value&) {});
             const int fightId = startFullFight(game);
             for (int fight = 0; fight < fights; ++fight) {
                 sandbox::replayFight(game.player(), fightId);
