@@ -92,6 +92,14 @@ bool Bag::removeAt(int position, int count) {
     return true;
 }
 
+bool Bag::replaceAt(int position, int itemId) {
+    const int count = at(position) ? at(position)->count : 0;
+    if (!removeAt(position, count))
+        return false;
+    put(position, {itemId, count});
+    return true;
+}
+
 int Bag::freePosition() const {
     int position = 1;
     while (contents.contains(position))

@@ -39,6 +39,8 @@ public:
     bool add(Stack items);
     bool remove(Stack items);
     bool removeAt(int position, int count);
+    /// Turns the stack at a position into as many of another item.
+    bool replaceAt(int position, int itemId);
 
     int capacity = 32;
 

@@ -2,6 +2,11 @@
 
 #include "screens/fight/auto_fight/auto_fight_dialog.h"
 #include "screens/fight/fight_new.h"
+#include "screens/items/backpack/new_backpack.h"
+#include "screens/items/shops/mall_dialog.h"
+#include "screens/items/shops/new_shopping_dialog.h"
+#include "screens/items/strengthening/qianghua_module.h"
+#include "screens/items/workshop/bomb_workshop.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
 #include "screens/main/main_ui.h"
@@ -18,6 +23,11 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<Logging>(ModuleDictionary::LOGGING);
     modules.addMaker<RoleSelection>(ModuleDictionary::ROLESEL);
     modules.addMaker<MapLoader>(ModuleDictionary::MAPLOADER);
+    modules.addMaker<NewBackpack>(ModuleDictionary::NEWBACKPACK);
+    modules.addMaker<NewShoppingDialog>(ModuleDictionary::NEWSHOPPING);
+    modules.addMaker<MallDialog>(ModuleDictionary::MALL);
+    modules.addMaker<BombWorkshop>(ModuleDictionary::WORKSHOP);
+    modules.addMaker<QianghuaModule>(ModuleDictionary::QIANGHUA);
     modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
     modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);

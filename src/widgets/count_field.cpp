@@ -22,7 +22,8 @@ CountField::CountField(const Options& options)
                                                     .allowed = "0-9",
                                                     .onChange = [this] { takeTyped(); }})) {
     const auto addStep = [this](const char* name, double x, const char* skin, std::function<int()> target) {
-        add<Button>(name, {.at = {x, 0}, .skin = skin, .onTap = [this, target] { setCount(target()); }});
+        if (name)
+            add<Button>(name, {.at = {x, 0}, .skin = skin, .onTap = [this, target] { setCount(target()); }});
     };
     addStep(options.names.toOne, 0, "arrowFirst", [] { return 1; });
     addStep(options.names.less, 47, "minus", [this] { return current - 1; });
@@ -48,6 +49,11 @@ void CountField::takeTyped() {
     // The 1 that fills an emptied field gives way to the next digit, or 5 could never be typed, only 15.
     if (wasEmptied)
         input.selectAll();
+}
+
+void CountField::takeKeyboard() {
+    input.takeKeyboard();
+    input.selectAll();
 }
 
 void CountField::reset(int newLimit) {

@@ -10,7 +10,7 @@ class CountField final : public Node {
 public:
     static constexpr QSizeF fieldSize{264, 44};
 
-    /// The names of its controls, from left to right.
+    /// The names of its controls, from left to right. A button without a name is left out.
     struct Names {
         const char* toOne = "_maxPre";
         const char* less = "_prePage";
@@ -38,6 +38,10 @@ public:
     void setCount(int count);
     /// Starts again from 1, under a new limit.
     void reset(int newLimit);
+    /// Leaves the count as it is until it next changes.
+    void setLimit(int newLimit) { limit = newLimit; }
+    /// Lets the player type over the count.
+    void takeKeyboard();
 
 private:
     void takeTyped();

@@ -108,7 +108,7 @@ TEST_F(Receivers, AStrengthenedPieceIsAskedAboutUnlessTheScreenDoesThat) {
     EXPECT_THAT(
         reply(60, "[3, 20001]"), ElementsAre("HeroInfo.changeEquipID[20001]", "QianghuaModule.changeEquipID[3,20001]"));
     EXPECT_THAT(reply(61, "[8, 3, 20001]"),
-        ElementsAre("HeroInfo.changeHeroEquipID[20001,8,3]", "QianghuaModule.changeHeroEquipID[20001,8,3]", request));
+        ElementsAre("HeroInfo.changeHeroEquipID[20001,8,3]", "QianghuaModule.changeHeroEquipID[20001,8,3]"));
 }
 
 TEST_F(Receivers, APromotionReachesOneScreenAndNeedsARank) {

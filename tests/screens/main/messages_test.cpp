@@ -53,7 +53,7 @@ TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
 }
 
-TEST_F(MainMessages, RefusalsReachTheScreenThatAskedByTheirExactText) {
+TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) {
     struct Achievements final : RecordingScreen, IAchievement {
         void tipsAchive() override { note(__func__); }
     };
@@ -61,7 +61,8 @@ TEST_F(MainMessages, RefusalsReachTheScreenThatAskedByTheirExactText) {
     load<Achievements>(ACHIEVEMENT);
     for (const QString message : {"缺少游戏币!!!!", "背包空间不足!!", "背包空间不足!"})
         ask(0, "[]", message);
-    EXPECT_THAT(calls(), ElementsAre("QianghuaModule.showButton[]", "AchievementModule.tipsAchive[]"));
+    const char* const shown = "QianghuaModule.showButton[]";
+    EXPECT_THAT(calls(), ElementsAre(shown, shown, shown, "AchievementModule.tipsAchive[]"));
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {

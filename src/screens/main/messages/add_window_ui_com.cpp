@@ -36,11 +36,11 @@ QStringList labelsOf(const Value& list) {
     return labels.isEmpty() ? QStringList{closeLabel} : labels;
 }
 
-/// Some refusals arrive only as these texts, and the screens that asked must hear of them.
+/// Some refusals arrive only as a question, and the screens that asked must hear of them. A strengthening can be
+/// refused in any words.
 void passOnRefusal(const QString& message) {
-    if (message == "强化失败!!!" || message == "缺少强化材料!!!!" || message == "缺少游戏币!!!!")
-        tell(ModuleDictionary::QIANGHUA, &IQianghua::showButton);
-    else if (message == "背包空间不足!")
+    tell(ModuleDictionary::QIANGHUA, &IQianghua::showButton);
+    if (message == "背包空间不足!")
         tell(ModuleDictionary::ACHIEVEMENT, &IAchievement::tipsAchive);
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "contracts/items.h"
+#include "screens/items/backpack/bag_page.h"
+#include "screens/items/backpack/open_use_ware_ui_com.h"
+#include "shell/module.h"
+#include "stage/controls/scroll_area.h"
+#include "stage/controls/tabs.h"
+#include "widgets/dialogs/shop_buy_sell.h"
+#include "widgets/pagers.h"
+
+namespace velbor {
+
+/// The bag: shows the player's items by tab and page, and uses, drops and sells them. It keeps to the right half of
+/// the stage, so that an NPC's shop fits beside it.
+class NewBackpack final : public Dialog, public IBackpack, public IFlushData {
+public:
+    NewBackpack();
+
+    void init() override { changeLabel(everything); }
+    void open() override;
+    /// Closes the NPC shop too; `close2` leaves it alone.
+    void close() override;
+    void close2();
+
+    void FlushData() override;
+    void handleSellResult(int itemId, int count, int position) override;
+
+private:
+    static constexpr Bundle text{"newbackpack"};
+    static constexpr int noTab = 0;
+    static constexpr int everything = 1;
+
+    void changeLabel(int tab);
+    void changePage(int page) const;
+    void showItems(const Value& content);
+    void getAddResult(const Value& content);
+    /// Applies the change of one stack of the item grid (wupinlan).
+    void FlushWuPinLanMsg(const BagChange& change);
+    void follow(BagPage::Outcome outcome);
+    void showPage();
+    void addSlot();
+
+    void onMouseClickImg(wupin& slot, QPointF pointer);
+    void cancelUse();
+    void useItem();
+    void dropItem();
+    void sellItem();
+    /// Offers to expand (kuochong) the bag.
+    void kuochong() const;
+
+    int currIndex = noTab;
+    BagPage bag;
+    /// By display position.
+    std::vector<wupin*> slots;
+    wupin* selected = nullptr;
+
+    Window& window = add<Window>(
+        "window", {.at = {638, 2}, .size = {608, 530}, .title = text("title"), .onClose = [this] { close(); }});
+    TabBar& tabs =
+        window.add<TabBar>("tabs", {.at = {24, 56},
+                                       .size = {108, 44},
+                                       .labels = {text("newbackpackmd1"), text("newbackpackmd2"),
+                                           text("newbackpackmd3"), text("newbackpackmd4"), text("newbackpackmd5")},
+                                       .onSelect = [this](int index) { changeLabel(index + 1); },
+                                       .gap = 5});
+    Picture& well = window.add<Picture>("well", {.at = {22, 100}, .size = {564, 356}, .source = "panel"});
+    ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {554, 342}});
+    Picture& selectionGlow = container.content.add<Picture>(
+        "selectionGlow", {.size = Icon::defaultSize, .source = "images/shop/glow.png", .visible = false});
+    Label& emptyNote = well.add<Label>("emptyNote", {.size = well.size(),
+                                                        .text = text("empty"),
+                                                        .style = theme::caption.sized(22).outlined(),
+                                                        .align = Align::centre,
+                                                        .visible = false});
+    /// The slots in use (xianyou) and in all (zonggong).
+    Label& _xianyou = window.add<Label>(
+        "_xianyou", {.at = {22, 462}, .size = {70, 44}, .style = theme::value.sized(22), .align = Align::right});
+    Label& _zonggong =
+        window.add<Label>("_zonggong", {.at = {92, 462}, .size = {60, 44}, .style = theme::value.sized(22)});
+    Arrow& _pageControl =
+        window.add<Arrow>("_pageControl", {.at = {172, 462}, .onPage = [this](int page) { changePage(page); }});
+    Button& expandBtn = window.add<Button>(
+        "expandBtn", {.at = {464, 462}, .label = text("newbackpackmd6"), .onTap = [this] { kuochong(); }});
+    openUseWareUICom& useWnd = add<openUseWareUICom>("useWnd");
+    ShopBuySell& sale = addPopUp<ShopBuySell>("sale");
+};
+
+} // namespace velbor

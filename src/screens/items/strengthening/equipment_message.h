@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/bundle.h"
+#include "stage/label.h"
+#include "stage/row.h"
+#include "widgets/wupin.h"
+
+namespace velbor {
+
+inline constexpr int highestStrengthening = 99;
+
+/// The detail panel of the strengthening screen: a piece's attributes now and after the next step, and what that step
+/// takes. It asks the server for the cost itself.
+class EquipmentMessage final : public Node {
+public:
+    /// The middle of the piece's picture.
+    static constexpr QPointF pictureCentre{224, 62};
+
+    EquipmentMessage();
+
+    void showEquipInfo(int id, int pic);
+    /// The piece on show has been strengthened.
+    void updateEquipInfo(int id) { showEquipInfo(id, currPic); }
+    void clearEquipInfo();
+    bool showsEquipment() const { return !_armImg.isEmpty(); }
+
+    /// The piece shown last, and the material of the last cost reply.
+    int wupinId = 0;
+    int currPic = 0;
+    int needID = 0;
+
+private:
+    static constexpr Bundle text{"qianghuamodule"};
+
+    struct AttributeLine : Node {
+        Label& name =
+            add<Label>("_property", {.size = {136, 30}, .style = theme::body.sized(20), .align = Align::centre});
+        Label& now = add<Label>(
+            "now", {.at = {136, 0}, .size = {136, 30}, .style = theme::value.sized(20), .align = Align::centre});
+        Label& next = add<Label>(
+            "next", {.at = {272, 0}, .size = {136, 30}, .style = theme::good.sized(20).bold(), .align = Align::centre});
+    };
+
+    Label& addCondition(const QString& name, double y, const QString& captionKey);
+    void showStrInfo();
+    /// {sc, need: [[material, needed, owned, copper]]}
+    void setmeseeage(const Value& content);
+    void cleanInfo();
+
+    Picture& forge = add<Picture>("forge", {.source = "images/strengthening/forge.png"});
+    wupin& _armImg = add<wupin>("_armImg", {.at = pictureCentre - QPointF{42, 42}, .size = {84, 84}});
+    Picture& table = add<Picture>("table", {.at = {0, 176}, .size = {448, 136}, .source = "panel"});
+    Row<AttributeLine>& attributes =
+        table.add<Row<AttributeLine>>("_attribute", {.at = {20, 38}, .count = 3, .rowPitch = 30});
+    Picture& needs = add<Picture>("needs", {.at = {0, 318}, .size = {448, 118}, .source = "panel"});
+    Label& _condition0 = addCondition("_condition0", 326, "copperCost");
+    Label& _condition1 = addCondition("_condition1", 360, "material");
+    Label& _currHas = addCondition("_currHas", 394, "owned");
+    Label& _success = addCondition("_success", 454, "successRate");
+};
+
+} // namespace velbor

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "contracts/items.h"
+#include "contracts/purchases.h"
+#include "contracts/role_progress.h"
+#include "screens/items/strengthening/equipment_list.h"
+#include "screens/items/strengthening/equipment_message.h"
+#include "shell/module.h"
+#include "stage/clip.h"
+#include "stage/controls/scroll_area.h"
+#include "widgets/buttons.h"
+#include "widgets/window.h"
+
+namespace velbor {
+
+/// Strengthening (qianghua): raises a piece that a hero wears, or that lies in the bag, by one level a request.
+class QianghuaModule final : public Dialog, public IQianghua, public IQuickBuy, public IRoleLevel {
+public:
+    void init() override;
+    void open() override;
+    void close() override;
+
+    void HeroEquipment(const Value& content) override;
+    void changeEquipID(int position, int newId) override;
+    void changeHeroEquipID(int newId, int heroId, int position) override;
+    void showButton() override { _qianghua.show(); }
+    void updateQuickBuy() override;
+    void updateLv(int level) override { roleLv = level; }
+
+private:
+    /// Whose pieces the list holds.
+    enum class Source { hero, bag };
+
+    struct Piece {
+        int position = 0;
+        int id = 0;
+        int pic = 0;
+        QString name{};
+    };
+
+    static constexpr Bundle text{"qianghuamodule"};
+    static constexpr int heroTabs = 12;
+    static constexpr int bagTab = heroTabs;
+    static constexpr QSizeF tabSize{146, 52};
+
+    void askForPage(int page);
+    void turnPage(int step);
+    void HeroMessage(const Value& content);
+    void SelectedHeroMsg(int tab);
+    void markTab(int tab);
+
+    void BackpackEquipment(const Value& content);
+    void showPieces(const std::vector<Piece>& pieces);
+    void CleanDataCon();
+    void onClickMai(EquipmentList& row);
+
+    void qianghua();
+    void celebrate(const QString& noticeKey);
+    void raiseRow(int position, int newId);
+    void FrameMap();
+    void quickBuy() const;
+    void gotoBuyEquiptment();
+
+    Source conNum = Source::bag;
+    /// A step has succeeded since the list was drawn: the next drawing keeps the selection.
+    bool saveId = false;
+    int currentPage = 1;
+    int totalPage = 1;
+    std::vector<int> SaveHeroId;
+    int currentHeroID = 0;
+    int roleLv = 0;
+    int framecount = 0;
+    std::vector<EquipmentList*> rows;
+    /// The row whose piece the panel shows.
+    EquipmentList* current = nullptr;
+
+    // The strengthen button and the close button stand where the guide's arrow points.
+    Window& window = add<Window>(
+        "window", {.at = {100, 0}, .size = {940, 600}, .title = text("title"), .onClose = [this] { close(); }});
+    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 392}});
+    Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 56});
+    Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 464},
+                                                        .size = tabSize,
+                                                        .label = text("qianhuamd1"),
+                                                        .skin = "row",
+                                                        .style = theme::button.coloured(selectedGold),
+                                                        .onTap = [this] { SelectedHeroMsg(bagTab); }});
+    Button& _prevPageBtn =
+        window.add<Button>("_prevPageBtn", {.at = {42, 530}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
+    Button& _nextPageBtn =
+        window.add<Button>("_nextPageBtn", {.at = {108, 530}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
+
+    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {268, 512}, .source = "panel"});
+    ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {256, 496}});
+    Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
+                                                  .size = {248, 36},
+                                                  .text = text("qianhuamd4"),
+                                                  .style = theme::caption,
+                                                  .align = Align::centre});
+    Button& _tips1 = well.add<Button>("_tips1", {.at = {34, 240},
+                                                    .size = {200, 44},
+                                                    .label = text("qianhuamd5"),
+                                                    .skin = "",
+                                                    .style = theme::good.sized(20).underlined(),
+                                                    .onTap = [this] { gotoBuyEquiptment(); }});
+
+    EquipmentMessage& equipmentMessage = window.add<EquipmentMessage>("equipmentMessage", {.at = {468, 64}});
+    Button& quickBuyLink = window.add<Button>("quickBuy", {.at = {780, 419},
+                                                              .size = {126, 44},
+                                                              .label = text("qianhuamd2"),
+                                                              .skin = "",
+                                                              .style = theme::good.underlined(),
+                                                              .onTap = [this] { quickBuy(); }});
+    Button& _qianghua = window.add<ButtonBigSizePublic>("_qianghua",
+        {.at = {788, 509}, .size = {128, 52}, .label = text("qianhuamd10"), .onTap = [this] { qianghua(); }});
+    Clip& updateEqu = equipmentMessage.add<Clip>(
+        "updateEqu", {.at = EquipmentMessage::pictureCentre, .of = builtinClip("updateEquipment"), .visible = false});
+    Timer effectFrames{*this, Timer::eachFrame, [this] { FrameMap(); }};
+};
+
+} // namespace velbor

@@ -1,0 +1,352 @@
+#include "data/items/item_data.h"
+#include "data/role/role_data.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "net/message_ids.h"
+#include "sandbox/game/dialogs.h"
+#include "screens/items/shops/goods_cell.h"
+#include "shell/platform_data.h"
+#include "tests/support/game.h"
+#include "tests/support/testing.h"
+#include "widgets/wupin.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+constexpr auto bagButton = "MainUI/_tubiao3";
+constexpr auto workshopButton = "MainUI/_tubiao4";
+constexpr auto strengthenButton = "MainUI/_tubiao6";
+constexpr auto mallButton = "MainUI/_tubiao10";
+constexpr int powder = 13000;
+constexpr int stone = 14050;
+constexpr int mine = 51110;
+
+/// The path of the first of the numbered nodes that shows an item.
+template <class Cell>
+QString pathOf(Game& game, const QString& family, int Cell::*field, int itemId) {
+    for (int index = 0; game.find(family + str(index)); ++index)
+        if (game.get<Cell>(family + str(index)).*field == itemId)
+            return family + str(index);
+    return family + "?";
+}
+
+QString bagCell(Game& game, int itemId) {
+    return pathOf(game, "Backpack/cell", &wupin::itemid, itemId);
+}
+
+QString good(Game& game, const QString& shop, int itemId) {
+    return pathOf(game, shop + "/goods", &GoodsCell::wupinId, itemId);
+}
+
+void expectBagAsOnServer(Game& game) {
+    std::map<int, sandbox::Stack> shown;
+    for (int index = 0; index < 40; ++index)
+        if (const auto& slot = game.get<wupin>("Backpack/cell" + str(index)); !slot.isEmpty())
+            shown[slot.position] = {slot.itemid, slot.count};
+    const auto& bag = game.player().bag;
+    EXPECT_EQ(shown, bag.stacks());
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
+    EXPECT_EQ(game.textOf("Backpack/_zonggong"), str(bag.capacity));
+}
+
+void deliverHeldBack(Game& game, int messageId) {
+    game.sandbox.server.release(messageId);
+    game.settle();
+}
+
+TEST(Items, BuyingSellingAssemblingRefiningAndStrengtheningAgreeWithTheServer) {
+    Game game{Account::member};
+    const auto& bag = game.player().bag;
+
+    game.talkTo(Npc::pedlar, Function::shop);
+    game.tap(bagButton);
+    game.shot("items/shop_and_backpack");
+    game.tap(good(game, "NewShopping", 13120));
+    game.type("_buyUICom/_countInput", "4");
+    game.tap("_buyUICom/_buyBut");
+    EXPECT_EQ(bag.count(13120), 4);
+    game.tap(bagCell(game, powder));
+    EXPECT_FALSE(game.get("useWnd/_useBtn").isEnabled());
+    game.tap("useWnd/_sellBtn");
+    game.type("sale/_countInput", "3");
+    game.tap("sale/_buyBut");
+    EXPECT_EQ(bag.count(powder), 27);
+    expectBagAsOnServer(game);
+    game.tap("NewShopping/closeBtn");
+    EXPECT_FALSE(game.shows("Backpack/window"));
+
+    game.tap(workshopButton);
+    game.type("dismantling/count/_count", "3");
+    game.tap("dismantling/certain");
+    EXPECT_EQ(game.textOf("buffer0/_resetTime"), "03分00秒");
+    game.wait(2s);
+    game.tap("buffer0/_speedUp");
+    game.tap("speedup/_sureBtn");
+    EXPECT_FALSE(game.shows("buffer0"));
+    EXPECT_EQ(bag.count(mine), 9);
+    game.tap("Workshop/factory1");
+    game.type("composite/count/_count", "5");
+    EXPECT_EQ(game.textOf("_consumeItem"), "9");
+    game.tap("composite/certain");
+    EXPECT_EQ(bag.count(mine + 1), 3);
+    game.tap("Workshop/closeBtn");
+
+    game.tap(strengthenButton);
+    game.tap("_hero12");
+    game.tap("_qianghua");
+    EXPECT_EQ(bag.count(20001), 1);
+    EXPECT_EQ(game.textOf("piece0/lv"), "强化等级：1");
+    EXPECT_EQ(game.textOf("_currHas"), str(bag.count(stone)));
+    game.tap("QianghuaModule/closeBtn");
+
+    game.tap(bagButton);
+    expectBagAsOnServer(game);
+    game.tap(mallButton);
+    EXPECT_EQ(game.textOf("Mall/_textLabel1"), str(game.player().coupons));
+    EXPECT_EQ(game.textOf("Mall/_textLabel2"), str(game.player().gold));
+    EXPECT_EQ(RoleData::get().currTB.value(), game.player().copper);
+}
+
+TEST(Items, TheBackpackPagesUsesDropsAndGrows) {
+    Game game{Account::veteran};
+    const auto& bag = game.player().bag;
+    game.tap(bagButton);
+    game.tap("Backpack/cell12");
+    game.shot("items/backpack");
+    game.tap("useWnd/_cancelBtn");
+    game.tap("_pageControl/_nextPage");
+    game.command("/give 13000 1");
+    EXPECT_EQ(game.textOf("_pageControl/_pageInfo"), "2/2");
+    EXPECT_EQ(bagCell(game, powder), "Backpack/cell?");
+
+    game.tap("Backpack/label5");
+    const int copper = game.player().copper;
+    game.tap(bagCell(game, 17051));
+    game.tap("useWnd/_useBtn");
+    EXPECT_EQ(game.player().copper, copper + 5000);
+    EXPECT_EQ(game.textOf(bagCell(game, 17051)), "x4");
+
+    const QString medals = bagCell(game, 16010);
+    game.tap(medals);
+    game.tap("useWnd/_dropBtn");
+    game.confirmAlert();
+    EXPECT_EQ(bag.count(16010), 0);
+    EXPECT_TRUE(game.get<wupin>(medals).isEmpty());
+
+    game.tap("Backpack/expandBtn");
+    game.tap("addCapacity/_buy");
+    EXPECT_EQ(game.textOf("_zonggong"), "104");
+    EXPECT_EQ(game.textOf("_xianyou"), str(bag.used()) + "/");
+
+    game.tap("Backpack/closeBtn");
+    game.tap(bagButton);
+    EXPECT_EQ(game.lastRequest(MSG_NET_USER_ITEMS), json(R"({"id": 1, "page": 1})"));
+
+    game.push(MSG_NET_STORE, R"({"type": 1, "sell": {"1002": 5, "3001": 6, "10010": 7}})");
+    EXPECT_EQ(good(game, "NewShopping", 10010), "NewShopping/goods0");
+    game.tap("Backpack/closeBtn");
+    EXPECT_FALSE(game.shows("NewShopping/window"));
+}
+
+TEST(Items, TheMallSellsForEitherCurrencyAndLeadsToPaymentWhenItIsShort) {
+    Game game{Account::member};
+    game.tap(mallButton);
+    game.shot("items/mall");
+    game.tap(good(game, "Mall", stone));
+    game.type("_inputBuyNum", "49");
+    game.tap("mallBuy/nextBtn");
+    game.tap("_liquanGouImg");
+    EXPECT_EQ(game.textOf("_buyTotalNum"), "150");
+    game.shot("items/mall_buy");
+    game.tap("mallBuy/_buyBtn");
+    EXPECT_EQ(game.player().bag.count(stone), 62);
+    EXPECT_EQ(game.textOf("Mall/_textLabel1"), "0");
+
+    game.clearRequests();
+    const auto buyTwoForCoupons = [&] {
+        game.tap(good(game, "Mall", 17021));
+        game.tap("mallBuy/_nextPage");
+        game.tap("mallBuy/_buyBtn");
+    };
+    auto& platform = PlatformData::get();
+    const QString uid = std::exchange(platform.uid, {});
+    buyTwoForCoupons();
+    EXPECT_EQ(game.noticeText(), "礼券不足，无法购买");
+    game.wait(2s);
+
+    game.tap(good(game, "Mall", 34700));
+    game.tap("mallBuy/_maxNext");
+    game.tap("mallBuy/nextBtn");
+    EXPECT_EQ(game.textOf("_inputBuyNum"), "20");
+    game.tap("_buyCancel");
+    game.tap(mallButton);
+    game.tap(mallButton);
+
+    platform.uid = uid;
+    buyTwoForCoupons();
+    EXPECT_EQ(std::tuple(platform.currentItemID, platform.currentItemCount, platform.currentItemPrice),
+        std::tuple(17021, 2, 15));
+    EXPECT_THAT(game.requests(MSG_STORE_BUY_ITEM), IsEmpty());
+    EXPECT_THAT(game.requests(MSG_NET_SHOP), IsEmpty());
+}
+
+TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
+    Game game{Account::veteran};
+    game.tap(workshopButton);
+    EXPECT_EQ(game.textOf("buffer0/_resetTime"), "01时15分00秒");
+    game.tap("dismantling/certain");
+    game.tap("dismantling/certain");
+    EXPECT_EQ(game.requests(MSG_DILEI_GROUP).size(), 1);
+    game.wait(2s);
+
+    game.tap("Workshop/well/_item0");
+    game.type("dismantling/count/_count", "99");
+    EXPECT_EQ(game.textOf("info/_item0/_count"), "100");
+    game.shot("items/assembly");
+    game.tap("_quickBuy");
+    game.tap("quickBuy/_buyBut");
+    EXPECT_FALSE(game.shows("_quickBuy"));
+    game.command("/give 13000 7");
+    game.tap("Workshop/well/_item0");
+    EXPECT_EQ(game.textOf("info/_item0/slot"), "x107");
+
+    game.wait(59s);
+    EXPECT_FALSE(game.shows("buffer1"));
+    EXPECT_EQ(game.textOf("buffer0/_resetTime"), "01时13分59秒");
+    EXPECT_EQ(game.player().bag.count(mine), 41);
+
+    // Answers that come after the player has changed the tab.
+    game.sandbox.server.mute(MSG_SPEED_UP_ZUOFAN);
+    game.sandbox.server.mute(MSG_GET_JL_ITEMS);
+    game.tap("buffer0/_speedUp");
+    game.tap("speedup/_option0");
+    game.tap("speedup/_sureBtn");
+    game.tap("Workshop/factory1");
+    deliverHeldBack(game, MSG_SPEED_UP_ZUOFAN);
+    game.tap("Workshop/factory0");
+    deliverHeldBack(game, MSG_GET_JL_ITEMS);
+    EXPECT_EQ(game.textOf("buffer0/_resetTime"), "43分59秒");
+    EXPECT_FALSE(game.shows("Workshop/well/_item1"));
+}
+
+TEST(Items, TheGuideLeadsThroughTheWorkshopAndStrengthening) {
+    Game game{Account::member, {.prepare = [](auto& player) { player.level = 7; }}};
+    auto& guide = XinShouYinDaoData::get();
+    guide.xsPromptStep = GuideStep::workshop;
+    game.tap(workshopButton);
+    game.shot("items/guided_list");
+    game.tap("Workshop/well/_item0");
+    game.shot("items/guided_assembly");
+    game.tap("dismantling/certain");
+    game.tap("Workshop/closeBtn");
+    EXPECT_EQ(guide.xsPromptStep, GuideStep::none);
+    EXPECT_TRUE(guide.isBuZhen);
+
+    game.wait(2s);
+    guide.xsPromptStep = GuideStep::strengthening;
+    game.tap(strengthenButton);
+    game.tap("_hero12");
+    game.shot("items/guided_strengthening");
+    game.tap("_qianghua");
+    game.shot("items/guided_closing");
+    game.tap("QianghuaModule/closeBtn");
+    EXPECT_EQ(guide.xsPromptStep, GuideStep::none);
+}
+
+TEST(Items, RefiningOffersTheTiersThatAreOpenAndHigher) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  player.level = 39;
+                  for (const int id : {51112, 54110, 52111})
+                      player.bag.add({id, 9});
+              }}};
+    game.tap(workshopButton);
+    game.tap("Workshop/factory1");
+    EXPECT_TRUE(game.shows("composite/Item3"));
+    EXPECT_FALSE(game.shows("composite/Item4"));
+    game.type("composite/count/_count", "20");
+    game.tap("composite/Item1");
+    EXPECT_EQ(game.textOf("composite/count/_count"), "13");
+    game.tap("composite/count/_nextPage");
+    EXPECT_EQ(game.textOf("_consumeItem"), "36");
+    game.shot("items/refining");
+
+    std::erase_if(ItemData::get().itemFormulas, [](const ItemFormula& row) { return row.targetId == mine + 3; });
+    game.tap("composite/Item2");
+    EXPECT_EQ(game.textOf("_consumeItem"), "");
+
+    game.tap("Workshop/well/_item1");
+    game.tap("composite/Item1");
+    EXPECT_EQ(game.noticeText(), "只能精炼成更高的品质");
+    game.tap("composite/certain");
+    EXPECT_THAT(game.requests(MSG_HECHEN_GROUP), IsEmpty());
+
+    game.tap("_nextPageBtn");
+    game.tap("_nextPageBtn");
+    EXPECT_EQ(game.textOf("_ShowPage"), "2/2");
+    EXPECT_FALSE(game.shows("Workshop/well/_item1"));
+}
+
+TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  player.bag.add({30060});
+                  player.bag.add({30099});
+              }}};
+    auto& server = game.sandbox.server;
+    game.tap(strengthenButton);
+    server.mute(MSG_GET_HERO_EQUIPS_EX);
+    game.tap("_hero12");
+    game.push(MSG_NET_GET_A_HERO, R"({"eqs": [[1, 20000, "粗布军帽", 20000]]})");
+    EXPECT_FALSE(game.shows("piece0"));
+    game.tap("_hero0");
+    game.push(MSG_NET_GET_A_HERO, R"({"eqs": {}})");
+    deliverHeldBack(game, MSG_GET_HERO_EQUIPS_EX);
+    EXPECT_FALSE(game.shows("piece0"));
+    EXPECT_TRUE(game.shows("_tips1"));
+    game.clearRequests();
+    game.command("/give 14050 1");
+    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), IsEmpty());
+
+    game.wait(3s);
+    game.tap("_hero12");
+    game.tap("piece2");
+    game.shot("items/strengthening");
+    server.mute(MSG_UPGRADE_HERO_ITEM);
+    game.tap("_qianghua");
+    EXPECT_FALSE(game.shows("_qianghua"));
+    game.tap("piece1");
+    deliverHeldBack(game, MSG_UPGRADE_HERO_ITEM);
+    EXPECT_EQ(game.textOf("piece2/lv"), "强化等级：4");
+    EXPECT_EQ(game.lastRequest(MSG_NET_HERO_ITEM)["id"].toInt(), 21100);
+    game.tap("_qianghua");
+    EXPECT_EQ(game.player().bag.count(21101), 1);
+    game.wait(200ms);
+    game.shot("items/strengthened");
+    game.wait(2s);
+    EXPECT_FALSE(game.shows("updateEqu"));
+
+    game.clearRequests();
+    for (const auto& [row, notice] :
+        {std::pair{"piece6", "强化等级不能超过你的等级"}, {"piece7", "这件装备已经强化到顶了"}}) {
+        game.tap(row);
+        game.tap("_qianghua");
+        EXPECT_EQ(game.noticeText(), notice);
+        game.wait(2s);
+    }
+    EXPECT_EQ(game.textOf("_attribute0/next"), "已满级");
+    EXPECT_THAT(game.requests(MSG_UPGRADE_HERO_ITEM), IsEmpty());
+
+    game.tap("piece0");
+    server.mute(MSG_UPGRADE_HERO_ITEM);
+    game.tap("_qianghua");
+    game.tap("QianghuaModule/closeBtn");
+    game.tap(strengthenButton);
+    game.tap("_hero12");
+    game.tap("_qianghua");
+    sandbox::tell(game.player(), "铁匠不在");
+    game.settle();
+    EXPECT_TRUE(game.shows("_qianghua"));
+}
+
+} // namespace
+} // namespace velbor
