@@ -10,6 +10,7 @@ from kit.clip import ClipFile
 FILES = {
     "Special": [
         "main_screen",
+        "tavern",
     ],
     "OpenNewFunc": [
         "new_function",

@@ -68,7 +68,7 @@ void castAs(Player& player, const Role& role, int reserves) {
     player.exp = player.expForNextLevel() / 3;
     player.rank = role.level * 7 / 16;
     if (const MilitaryRank* next = player.world.catalogue.rank(player.rank + 1))
-        player.merit = next->merit / 2;
+        player.merit = (player.world.catalogue.rank(player.rank)->merit + next->merit) / 2;
     player.groupId = role.groupId;
     player.groupName = role.groupId == none ? "" : groupNames[role.groupId - 1];
     raiseArmy(player, reserves);

@@ -28,6 +28,13 @@ Attributes bareAttributes(int troop, int grade, int level) {
         .speed = scaled(20 + level, leaning.speed)};
 }
 
+int Hero::expForNextLevel() const {
+    if (level < 20)
+        return 10 * level * level + 20 * level;
+    const int n = level - 14;
+    return 50 * n * n * n + 20 * n * n + 10 * n - 5000;
+}
+
 void Hero::gainExp(int amount, int levelCap) {
     exp += amount;
     while (level < levelCap && exp >= expForNextLevel()) {

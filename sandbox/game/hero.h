@@ -27,7 +27,8 @@ struct Hero {
     /// What books and other lasting boosts have added.
     Attributes boost{};
 
-    int expForNextLevel() const { return 20 * level + 2 * level * level; }
+    /// The training screen works the same curve out for itself.
+    int expForNextLevel() const;
 
     /// Adds experience and takes the levels that it pays for, up to the cap; the surplus beyond that is lost.
     void gainExp(int amount, int levelCap);

@@ -7,6 +7,9 @@
 #include "screens/items/shops/new_shopping_dialog.h"
 #include "screens/items/strengthening/qianghua_module.h"
 #include "screens/items/workshop/bomb_workshop.h"
+#include "screens/heroes/role/role_info_dialog.h"
+#include "screens/heroes/tavern/hero_shop_dialog.h"
+#include "screens/heroes/training/hero_xun_lian_info.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
 #include "screens/main/main_ui.h"
@@ -30,6 +33,9 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<QianghuaModule>(ModuleDictionary::QIANGHUA);
     modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
     modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
+    modules.addMaker<RoleInfoDialog>(ModuleDictionary::ROLEINFO);
+    modules.addMaker<HeroShopDialog>(ModuleDictionary::HEROSHOP);
+    modules.addMaker<HeroXunLianInfo>(ModuleDictionary::HEROXUNLIANINFO);
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
     modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);

@@ -20,6 +20,8 @@ public:
     virtual void updateJungong(int merit) = 0;
     /// A work skill was learned or upgraded.
     virtual void updateSkillData(int skillId) = 0;
+    /// Pops the promotion panel up, whether or not the card shows.
+    virtual void openUp() = 0;
     /// Whether the promotion panel is open.
     virtual bool isUpdateJunxianShowing() const = 0;
 };

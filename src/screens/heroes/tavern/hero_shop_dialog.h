@@ -1,0 +1,97 @@
+#pragma once
+
+#include "screens/heroes/tavern/grade_lamp.h"
+#include "screens/heroes/tavern/offer_panel.h"
+#include "shell/module.h"
+#include "widgets/window.h"
+
+namespace velbor {
+
+/// The tavern (JiuGuan): shows the heroes on offer, and asks the server to recruit one or to refresh them.
+class HeroShopDialog final : public Dialog {
+public:
+    void init() override;
+    void open() override;
+    void close() override;
+
+    void OpenThisJiuGuan(bool shown) { setVisible(shown); }
+    /// Step 1 recruits the first hero on offer, step 2 closes the tavern.
+    void buyHeroAndCloseHeroShop(int step);
+    void showHelp();
+    /// Gives the next panel a head from the photo album.
+    void SetHeroTypeNameBoyFun(int head, int armType);
+    void GetJiuGuanData(const Value&) {}
+
+private:
+    using Sender = void (*)();
+
+    void listen();
+    void GetFlushJiuGuanData(const Value& content);
+    void ClearData();
+    void announceOffers();
+    void showHeroCount();
+    void onTimerEvent();
+    void onBuyHero(int index);
+    void FlushBuyHero(int offerId);
+    void askToRefresh(Button& button, Sender request);
+    void refresh(Button& button, Sender request);
+    void onUpdateNow();
+    void flushHeroEx();
+    /// The guide's part of closing by the button.
+    void close2();
+
+    std::vector<HeroOffer> DataList;
+    /// A hero worth keeping is on offer, so a refresh must be confirmed.
+    bool hashero = false;
+    OfferList::Roster roster;
+    int allTime = 0;
+    int nextPhotoPanel = 0;
+
+    Bundle text{"HeroShop"};
+    // The guide's arrow points at fixed places: the fifth panel's button, and the close button.
+    Window& window =
+        add<Window>("window", {.at = {150, 0}, .size = {950, 644}, .title = text("title"), .onClose = [this] {
+                                   close();
+                                   close2();
+                               }});
+    MyMovieClipClass& room = window.add<MyMovieClipClass>("room", {.at = {18, 56}, .of = builtinClip("JiuGuanMainMC")});
+    Picture& counter = window.add<Picture>("counter", {.at = {18, 446}, .source = "images/tavern/1101.png"});
+    Row<OfferPanel>& _container =
+        window.add<Row<OfferPanel>>("_container", {.at = {28, 70}, .count = OfferList::mostOffers, .pitch = 150});
+    Row<GradeLamp>& _pjSpe =
+        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {206, 22}, .count = HeroOffer::highestGrade - 1, .pitch = 52});
+
+    Label& timeCaption = counter.add<Label>("timeCaption", {.at = {216, 106},
+                                                               .size = {292, 26},
+                                                               .text = text("HeroShop5"),
+                                                               .style = theme::caption,
+                                                               .align = Align::centre});
+    Label& showTime = counter.add<Label>("showTime",
+        {.at = {216, 132}, .size = {292, 32}, .style = theme::highlight.sized(24).bold(), .align = Align::centre});
+    Button& _flushMsgBtn = counter.add<PublicButton>("_flushMsgBtn",
+        {.at = {548, 54}, .size = {160, 52}, .label = text("HeroShop6"), .onTap = [this] { onUpdateNow(); }});
+    Label& _flushInfo = counter.add<Label>("_flushInfo", {.at = {544, 114},
+                                                             .size = {168, 48},
+                                                             .text = text("HeroShop8"),
+                                                             .style = theme::overlay.sized(17),
+                                                             .align = Align::centre,
+                                                             .wrap = true});
+    Button& _flushHeroEx = counter.add<ButtonBigSizePublic>(
+        "_flushHeroEx", {.at = {730, 54}, .label = text("HeroShop7"), .onTap = [this] { flushHeroEx(); }});
+    Label& _flushInfo0 = counter.add<Label>("_flushInfo0", {.at = {726, 114},
+                                                               .size = {168, 48},
+                                                               .text = text("HeroShop9"),
+                                                               .style = theme::overlay.sized(17),
+                                                               .align = Align::centre,
+                                                               .wrap = true});
+    Clip& aniContainer = window.add<Clip>("aniContainer", {.at = {475, 230}});
+
+    Node& unseen = window.add<Node>("unseen", {.visible = false});
+    Label& countCaption = unseen.add<Label>("countCaption", {.text = text("HeroShop4")});
+    Label& _heroCountText = unseen.add<Label>("_heroCountText", {.text = "1/1"});
+    Label& _heroViewText = unseen.add<Label>("_heroViewText", {.text = text("HeroShop10")});
+
+    Timer countdown{*this, 1s, [this] { onTimerEvent(); }};
+};
+
+} // namespace velbor

@@ -1,0 +1,235 @@
+#include "data/role/logging_data.h"
+#include "data/role/role_data.h"
+#include "screens/heroes/role/role_info_dialog.h"
+#include "screens/heroes/tavern/offer_list.h"
+#include "stage/controls/check_box.h"
+#include "tests/support/game.h"
+
+// The role card, promotion, the tavern and training.
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+using testing::IsSupersetOf;
+
+TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
+    Game game{Account::veteran};
+    game.tap("MainUI/headBtn");
+    EXPECT_THAT(game.textsOf("RoleInfo"), IsSupersetOf({"赵铁军", "60", "青岚义军", "全军生命 +260"}));
+    EXPECT_TRUE(game.shows("RoleInfo/_hero4"));
+    EXPECT_FALSE(game.shows("RoleInfo/_hero5"));
+    game.shot("role/card");
+    game.hover("RoleInfo/staminaBar");
+    game.wait(600ms);
+    EXPECT_THAT(game.textOf("tips/textTip"), HasText("恢复10点"));
+
+    for (const auto& [group, shown] : {std::pair{"一二三四五六七八", true}, {"一二三四五六七八九", false}}) {
+        game.tap("RoleInfo/closeBtn");
+        RoleData::get().groupName = QString{group};
+        RoleData::get().maxExp = 0;
+        game.tap("MainUI/headBtn");
+        EXPECT_EQ(game.get<Label>("RoleInfo/juntuanName").text(), shown ? group : "");
+    }
+    EXPECT_EQ(game.get<Bar>("RoleInfo/expBar").fraction(), 0);
+
+    game.tap("RoleInfo/rankBtn");
+    EXPECT_THAT(game.textOf("nextjunxian/_jungong"), HasText("不足"));
+    EXPECT_FALSE(game.get("_shengji").isEnabled());
+    game.shot("role/promotion");
+    game.push(MSG_NET_UPDATE_JX, R"({"jx": 40})");
+    EXPECT_FALSE(game.shows("_shengji"));
+    EXPECT_EQ(game.textOf("nextjunxian/_jungong"), "280000");
+    EXPECT_TRUE(game.shows("_xian39/_finish"));
+    game.wait(2s);
+    game.shot("role/promotion_highest");
+    game.tap("updatejunxian/closeBtn");
+
+    game.get<RoleInfoDialog>("RoleInfo").OpenGaiMing();
+    game.get("unequipBox").show();
+    EXPECT_THAT(game.textsOf("unequipBox"), UnorderedElementsAre("卸载装备", "取消卸载"));
+    game.shot("role/boxes");
+    game.tap("changeName/_closeBtn");
+    EXPECT_FALSE(game.shows("changeName"));
+    game.tap("RoleInfo/closeBtn");
+    EXPECT_FALSE(game.shows("unequipBox"));
+}
+
+TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
+    Game game{Account::member, {.prepare = [](auto& player) { player.rank = 1; }}};
+    game.tap("MainUI/headBtn");
+    EXPECT_TRUE(game.shows("RoleInfo/shengguanMC/jiantou"));
+    game.shot("role/card_hint");
+    game.tap("RoleInfo/rankBtn");
+    EXPECT_FALSE(game.shows("RoleInfo/shengguanMC/jiantou"));
+    game.tap("_shengji");
+    EXPECT_EQ(game.lastRequest(MSG_NET_UPDATE_JX)["jx"], 1);
+    EXPECT_EQ(game.textOf("nextjunxian/_jungong"), "200");
+    game.wait(2s);
+    game.tap("_shengji");
+    EXPECT_EQ(game.player().rank, 3);
+    EXPECT_FALSE(game.shows("updatejunxian"));
+    EXPECT_FALSE(game.shows("RoleInfo"));
+    EXPECT_THAT(game.textsOf(), Contains(HasText("酒馆")));
+}
+
+TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
+    Game game{Account::member};
+    RoleData::get().directToroleInfo = 1;
+    UserInfo::get().HeroMsgList.shape = 77;
+    game.tap("MainUI/headBtn");
+    EXPECT_TRUE(game.shows("updatejunxian"));
+    EXPECT_EQ(RoleData::get().directToroleInfo, 0);
+    EXPECT_EQ(game.get<Picture>("RoleInfo/heroImg").source(), "");
+}
+
+TEST(Tavern, RecruitsUntilTheRosterIsFull) {
+    Game game{Account::member};
+    game.talkTo(Npc::innkeeper, Function::tavern);
+    game.wait(1s);
+    EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
+    game.shot("role/tavern_guided");
+    const QString name = game.textOf("HeroShop/_container4/renName");
+    game.tap("HeroShop/_container4/_buyBtn");
+    EXPECT_EQ(game.player().heroes.back().name, name);
+    EXPECT_FALSE(game.shows("HeroShop/_container4"));
+
+    game.tap("HeroShop/_flushMsgBtn"); // The only hero worth keeping has joined, so nothing is asked.
+    game.tap("useBook/sureBtn");
+    EXPECT_EQ(game.player().bag.count(14101), 1);
+    EXPECT_TRUE(game.shows("HeroShop/_container4"));
+
+    game.tap("HeroShop/_container0/_buyBtn");
+    game.wait(1s);
+    game.shot("role/tavern_recruited");
+    game.tap("HeroShop/_container1/_buyBtn");
+    EXPECT_TRUE(game.shows("HeroShop/_container1"));
+    EXPECT_EQ(std::ssize(game.player().heroes), game.player().heroSlots);
+}
+
+TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
+    Game game{Account::veteran, {.prepare = [](auto& player) { player.gold = 150; }}};
+    game.device->hasHostPage = true;
+    game.talkTo(Npc::innkeeper, Function::tavern);
+    game.wait(600ms);
+    game.shot("role/tavern_fanfare");
+    EXPECT_THAT(game.device->hostPageCalls, SizeIs(3));
+    game.wait(3s);
+    game.shot("role/tavern");
+
+    game.tap("HeroShop/_flushHeroEx");
+    game.cancelAlert();
+    EXPECT_THAT(game.requests(MSG_NET_FLUSH_HERO_EX), IsEmpty());
+    game.tap("HeroShop/_flushHeroEx");
+    game.confirmAlert();
+    EXPECT_EQ(game.player().gold, 50);
+    EXPECT_FALSE(game.get("HeroShop/_flushHeroEx").isEnabled());
+    game.wait(600ms);
+
+    const QString name = game.textOf("HeroShop/_container0/renName");
+    game.tap("HeroShop/_flushHeroEx");
+    game.confirmAlert();
+    EXPECT_EQ(game.textOf("HeroShop/_container0/renName"), name) << "Refused: the old list again";
+
+    game.push(MSG_NET_FLUSH_HOUSE_HERO, R"({"heros": {"9": {"Shape": "12601", "BZ": 77, "PJ": 1, "Name": "甲"}}})");
+    EXPECT_FALSE(game.get<Clip>("HeroShop/aniContainer").clipClass());
+    EXPECT_EQ(game.get<Label>("HeroShop/_container0/_typeName").text(), "");
+    EXPECT_FALSE(game.shows("HeroShop/_container1"));
+}
+
+TEST(Tavern, ReadsAListWithinItsBounds) {
+    const auto list = OfferList::from(json(R"({"num": [5, 8, 30], "heros":
+        {"9": {"Shape": "12607", "PJ": 99}, "2": {"PJ": -1}, "3": {}, "4": {}, "5": {}, "6": {}, "7": {}}})"));
+    ASSERT_THAT(list.offers, SizeIs(6));
+    EXPECT_EQ(list.offers[0].id, 9);
+    EXPECT_EQ(list.offers[0].head, 2607);
+    EXPECT_EQ(list.offers[0].PJ, 7);
+    EXPECT_EQ(list.offers[1].PJ, 1);
+    EXPECT_EQ(list.refreshPrice, 50);
+    EXPECT_FALSE(OfferList::from(json(R"({"num": [5, 8]})")).refreshPrice);
+    for (const auto& [seconds, words] : {std::pair{3604, "1小时0分4秒"}, {60, "1分0秒"}, {59, "59秒"}})
+        EXPECT_EQ(tavernCountdown(seconds), words);
+}
+
+void train(Game& game, std::initializer_list<int> rows) {
+    for (const int row : rows)
+        game.tap("HeroXunLianInfo/_hero" + str(row) + "/_selected");
+    game.tap("HeroXunLianInfo/startBtn");
+    game.tap("_xiuzhengCon/_jumpBut");
+    game.confirmAlert();
+    game.wait(1s);
+}
+
+TEST(Training, StartsCountsDownSpeedsUpAndStops) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  for (auto& hero : player.heroes)
+                      hero.exp = hero.expForNextLevel() / (2 + hero.id % 4);
+                  player.heroes[1].level = 10;
+                  player.heroes[1].exp = 0;
+              }}};
+    const auto& pupil = game.player().heroes[1];
+    game.tap("MainUI/_tubiao5");
+    game.tap("HeroXunLianInfo/selAll");
+    game.tap("HeroXunLianInfo/startBtn");
+    game.tap("_xiuzhengCon/_nextTimeBtn");
+    EXPECT_THAT(game.textsOf("_xiuzhengCon/row1"), IsSupersetOf({"3640", "7000"}));
+    game.shot("role/training_plan");
+
+    game.tap("HeroXunLianInfo/startBtn"); // With the panel still open, and nobody chosen.
+    EXPECT_FALSE(game.find("_xiuzhengCon/row0"));
+    EXPECT_EQ(game.textOf("_xiuzhengCon/_textInput"), "1小时");
+    game.tap("_xiuzhengCon/_jumpBut");
+    EXPECT_THAT(game.noticeText(), HasText("没有选择"));
+    game.tap("_xiuzhengCon/closeBtn");
+    game.wait(2s);
+
+    train(game, {1, 3, 4});
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_hero1/_leftTime"), "0:59:59");
+    game.tap("HeroXunLianInfo/_hero1/_selected");
+    EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());
+    game.tap("HeroXunLianInfo/_hero6/_selected");
+    game.wait(20s);
+    game.shot("role/training");
+
+    game.tap("HeroXunLianInfo/_hero1/_addSpeedBtn");
+    game.tap("speedup/_option4");
+    game.tap("speedup/_sureBtn");
+    EXPECT_EQ(pupil.exp, 700);
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_hero1/_perEx"), "58%");
+
+    game.wait(2s);
+    const int expBefore = game.player().heroes[3].exp;
+    game.tap("HeroXunLianInfo/stopAllBtn");
+    game.confirmAlert();
+    EXPECT_THAT(game.requests(MSG_STOP_TRAIN), SizeIs(2));
+    EXPECT_GT(game.player().heroes[3].exp, expBefore);
+    EXPECT_THAT(game.textsOf("HeroXunLianInfo"), Not(Contains("训练中")));
+}
+
+TEST(Training, ARefusedStopOnALaterPageLeavesPageOneInOrder) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  while (player.heroes.size() < 12)
+                      player.recruit(player.heroes[2]);
+                  player.heroes[0].level = player.level + 1;
+              }}};
+    game.tap("MainUI/_tubiao5");
+    game.tap("HeroXunLianInfo/selAll");
+    game.tap("HeroXunLianInfo/startBtn");
+    EXPECT_THAT(game.noticeText(), HasText("高于角色等级"));
+    EXPECT_FALSE(game.shows("_xiuzhengCon"));
+    game.wait(2s);
+
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    train(game, {0});
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "2/2");
+    game.wait(1s);
+    game.tap("HeroXunLianInfo/_hero1/_selected");
+    game.sandbox.server.answerWith(MSG_STOP_TRAIN, 0);
+    game.tap("HeroXunLianInfo/_hero0/_StopBtn");
+    game.confirmAlert();
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "1/2");
+    EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());
+}
+
+} // namespace
+} // namespace velbor
