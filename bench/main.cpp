@@ -102,6 +102,13 @@ Row::Row(Target target) {
     targets().push_back(std::move(target));
 }
 
+Measurement once(std::function<double()> figure) {
+    return [figure](benchmark::State& state) {
+        for ([[maybe_unused]] auto iteration : state)
+            setFigure(state, figure());
+    };
+}
+
 void setFigure(benchmark::State& state, double figure) {
     state.counters[figureCounter] = figure;
 }

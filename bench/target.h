@@ -29,6 +29,9 @@ struct Row {
     explicit Row(Target target);
 };
 
+/// Measures a figure that takes one go to find.
+Measurement once(std::function<double()> figure);
+
 /// Reports something other than the time, such as megabytes; the target's `unit` says what.
 void setFigure(benchmark::State& state, double figure);
 

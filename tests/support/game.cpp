@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "shell/modules.h"
 #include "shell/settings.h"
+#include "tests/support/reply_samples.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -20,6 +21,7 @@ Game::Game(Account account, const GameOptions& options) : StageRig(options.windo
     if (!sandbox.listen())
         throw std::runtime_error{"The sandbox cannot listen on loopback"};
     pointClientAtSandbox();
+    recordRepliesIfAsked(sandbox);
     if (options.prepare)
         options.prepare(player());
     launch();

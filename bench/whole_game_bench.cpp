@@ -1,0 +1,125 @@
+#include "bench/target.h"
+#include "core/text.h"
+#include "shell/modules.h"
+#include "stage/stage_view.h"
+#include "tests/support/game.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <malloc.h>
+
+namespace velbor::bench {
+namespace {
+
+double millisecondsOf(const Action& work) {
+    QElapsedTimer watch;
+    watch.start();
+    work();
+    return static_cast<double>(watch.nsecsElapsed()) / 1e6;
+}
+
+/// Qt's own log tells when the real program has put its first picture on the screen.
+double startTheProgram() {
+    QProcess program;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
+    const double taken = millisecondsOf([&] {
+        program.start(QCoreApplication::applicationDirPath() + "/velbor", {});
+        for (QByteArray log; !log.contains("Flushing"); log += program.readAll())
+            if (!program.waitForReadyRead(10'000))
+                throw std::runtime_error{"The program drew nothing"};
+    });
+    program.kill();
+    program.waitForFinished();
+    return taken;
+}
+
+double logIn() {
+    Game game{Account::veteran, {.until = Until::loginScreen}};
+    game.screenshot();
+    return millisecondsOf([&] {
+        game.enterGame();
+        game.screenshot();
+    });
+}
+
+double repaintsAtRest() {
+    struct PaintCounter final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    Game game{Account::veteran, {.until = Until::loginScreen}};
+    game.window().viewport()->setUpdatesEnabled(true);
+    game.wait(3s);
+    game.window().viewport()->installEventFilter(&paints);
+    game.wait(5s);
+    return paints.count;
+}
+
+/// Opens every screen for the first time, and gives the longest time from a tap to its picture.
+double openEveryScreen() {
+    Game game{Account::veteran};
+    double slowest = 0;
+    const auto open = [&](const QString& button) {
+        game.screenshot();
+        const QPointF point = game.reach(game.get(button)).value();
+        slowest = std::max(slowest, millisecondsOf([&] {
+            game.tapAt(point);
+            game.window().grab();
+        }));
+        for (Node* screen : game.get("MainUI").parentNode()->childNodes())
+            if (screen->nodeName() != ModuleDictionary::MAINUI && screen->nodeName() != ModuleDictionary::MAPLOADER)
+                screen->hide();
+    };
+    for (int icon = 0; icon <= 10; ++icon)
+        open("_tubiao" + str(icon));
+    for (const char* button : {"headBtn", "friendsBtn", "chatBtn"})
+        open(button);
+    game.tap("_scaleCon0/_scaleBtn");
+    game.wait(2s);
+    for (const char* button : {"_openDailyFlushTask", "_openDailyTask", "_openArena", "_openRank", "_HeroCopy"})
+        open(button);
+    for (const auto& [npc, function] : {std::pair{Npc::innkeeper, Function::tavern}, {Npc::armourer, Function::shop},
+             {Npc::towerKeeper, Function::tower}}) {
+        game.approach(npc);
+        open("showNpcTalk/function" + str(function));
+    }
+    return slowest;
+}
+
+/// The whole process's resident peak, so the sandbox and the test rig count too.
+double peakMemory() {
+    malloc_trim(0);
+    if (QFile reset{"/proc/self/clear_refs"}; reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    openEveryScreen();
+    QFile status{"/proc/self/status"};
+    status.open(QIODevice::ReadOnly);
+    return toNumber(QString{status.readAll()}.section("VmHWM:", 1).section("kB", 0, 0)) / 1024;
+}
+
+const Row start{{.what = "Process start to the launcher drawn", .measured = once(startTheProgram), .atMost = 150}};
+const Row login{{.what = "Tap on login to the playable base", .measured = once(logIn), .atMost = 500, .runs = 3}};
+const Row rest{{.what = "Repaints in 5 s of a screen on which nothing moves",
+    .measured = once(repaintsAtRest),
+    .atMost = 0,
+    .unit = "",
+    .runs = 1}};
+const Row opening{
+    {.what = "Slowest first opening of a screen", .measured = once(openEveryScreen), .atMost = 50, .runs = 3}};
+const Row memory{{.what = "Peak memory after opening every screen",
+    .measured = once(peakMemory),
+    .atMost = 150,
+    .unit = "MB",
+    .runs = 2}};
+
+} // namespace
+} // namespace velbor::bench

@@ -1,0 +1,14 @@
+#include "core/trace.h"
+
+#include <QApplication>
+
+/// Gives every fuzzer fonts to lay text out with, and keeps the trace quiet.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Never destroyed: libFuzzer ends the process with exit().
+    [[maybe_unused]] static const auto* const application = new QApplication{*argc, *argv};
+    static const velbor::Owner owner;
+    velbor::traced().add(owner, [](const QString&) {});
+    return 0;
+}
