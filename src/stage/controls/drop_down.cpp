@@ -9,14 +9,14 @@ namespace {
 constexpr double rowHeight = 44;
 constexpr double padding = 6;
 constexpr double arrowRoom = 26;
-constexpr int mostRowsShown = 6;
 
 } // namespace
 
 DropDown::DropDown(const Options& options)
     : Button({.size = options.size, .skin = "dropDown", .style = theme::value}),
       prompt(options.prompt),
-      onSelect(options.onSelect) {
+      onSelect(options.onSelect),
+      rowsShown(options.rowsShown) {
     place(options);
     label().setSize(label().size() - QSizeF{arrowRoom, 0});
     setItems(options.items);
@@ -38,7 +38,7 @@ void DropDown::openList() {
     if (entries.isEmpty())
         return;
     const QRectF field = areaOnStage();
-    const QSizeF inner{field.width() - 2 * padding, rowHeight * std::min<qsizetype>(entries.size(), mostRowsShown)};
+    const QSizeF inner{field.width() - 2 * padding, rowHeight * std::min<qsizetype>(entries.size(), rowsShown)};
     auto& frame = addPopUp<Picture>("dropDownList",
         Picture::Options{.at = field.bottomLeft(), .size = inner + QSizeF{2 * padding, 2 * padding}, .source = "tip"});
     if (frame.areaOnStage().bottom() > Stage::height)

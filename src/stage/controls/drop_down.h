@@ -15,6 +15,8 @@ public:
         QString prompt{};
         /// Called when the player chooses an entry.
         std::function<void(int index)> onSelect{};
+        /// How many entries the list shows at a time.
+        int rowsShown = 6;
         double scale = 1;
         bool visible = true;
     };
@@ -37,6 +39,7 @@ private:
     QStringList entries;
     QString prompt;
     std::function<void(int)> onSelect;
+    int rowsShown;
     int selected = -1;
     Weak<Node> list;
 };
