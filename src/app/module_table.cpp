@@ -2,14 +2,16 @@
 
 #include "screens/fight/auto_fight/auto_fight_dialog.h"
 #include "screens/fight/fight_new.h"
+#include "screens/group/army_group.h"
+#include "screens/group/join/new_army_group.h"
+#include "screens/heroes/role/role_info_dialog.h"
+#include "screens/heroes/tavern/hero_shop_dialog.h"
+#include "screens/heroes/training/hero_xun_lian_info.h"
 #include "screens/items/backpack/new_backpack.h"
 #include "screens/items/shops/mall_dialog.h"
 #include "screens/items/shops/new_shopping_dialog.h"
 #include "screens/items/strengthening/qianghua_module.h"
 #include "screens/items/workshop/bomb_workshop.h"
-#include "screens/heroes/role/role_info_dialog.h"
-#include "screens/heroes/tavern/hero_shop_dialog.h"
-#include "screens/heroes/training/hero_xun_lian_info.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
 #include "screens/main/main_ui.h"
@@ -41,6 +43,8 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);
     modules.addMaker<FightNew>(ModuleDictionary::FIGHTNEWEX);
     modules.addMaker<AutoFightDialog>(ModuleDictionary::AUTOFIGHT);
+    modules.addMaker<ArmyGroup>(ModuleDictionary::ARMYGROUP);
+    modules.addMaker<NewArmyGroup>(ModuleDictionary::NEWARMYGROUP);
 }
 
 } // namespace velbor

@@ -69,6 +69,8 @@ public:
     virtual ~INewArmyGroup() = default;
     /// The application that the group data holds has reached its group.
     virtual void applySuccess() = 0;
+    /// The application was turned down, and the group data holds none any more.
+    virtual void applyFailure() = 0;
     /// A page of the list of groups.
     virtual void showGroupList(const Value& content) = 0;
     /// The details of one of them.

@@ -68,7 +68,8 @@ void getApplyResult(const Value& content) {
         tell(NEWARMYGROUP, &INewArmyGroup::applySuccess);
         break;
     case failed:
-        group.applyingId = ArmyGroupData::noApplication;
+        group.dropApplication();
+        tell(NEWARMYGROUP, &INewArmyGroup::applyFailure);
         break;
     }
 }

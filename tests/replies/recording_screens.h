@@ -140,6 +140,7 @@ struct Group final : RecordingScreen, IGroupMembers, IGroupGrowth, IGroupCityWar
 
 struct GroupFinder final : RecordingScreen, INewArmyGroup {
     void applySuccess() override { note(__func__); }
+    void applyFailure() override { note(__func__); }
     void showGroupList(const Value& content) override { note(__func__, content); }
     void getOtherInfo(const Value& content) override { note(__func__, content); }
 };

@@ -33,6 +33,11 @@ void ArmyGroupData::getApplyAndInvite(const Value& data) {
     allInvitation = recordsOf<Invitation>(data["inf"]);
 }
 
+void ArmyGroupData::dropApplication() {
+    applyingId = noApplication;
+    applyingName.clear();
+}
+
 void ArmyGroupData::handleApplyInfo(const Value& data) {
     allApplyInfo = recordsOf<CityBid>(data);
 }

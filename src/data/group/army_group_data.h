@@ -70,6 +70,7 @@ struct ArmyGroupData : PerLogin<ArmyGroupData>, GroupBattle {
 
     /// Replaces the application and the invitations: {name: [group id, group name], inf: [invitation, ...]}.
     void getApplyAndInvite(const Value& data);
+    void dropApplication();
     /// Replaces the day's bids.
     void handleApplyInfo(const Value& data);
     /// The cities that the player's group attacks or must defend today.

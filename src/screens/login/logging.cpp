@@ -1,5 +1,6 @@
 #include "screens/login/logging.h"
 
+#include "data/group/battle_data.h"
 #include "data/heroes/army_data.h"
 #include "data/heroes/skill_data.h"
 #include "data/role/role_data.h"
@@ -79,6 +80,7 @@ void Logging::OldRoleOrNewRole(const Value& record) {
     XinShouYinDaoData::get().isXinShou = false;
     ArmyData::get().init();
     SkillData::get().init();
+    BattleData::get().init();
     GameConfigManager::get()._configLoadFinish.addOnce(road, [this] { loadPictures(); });
     GameConfigManager::get().loadConfigFile();
 

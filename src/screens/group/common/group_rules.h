@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/group/army_group_data.h"
+#include "shell/bundle.h"
+
+// What the army group's screens share apart from drawing.
+namespace velbor {
+
+inline constexpr Bundle groupText{"ArmyGroup"};
+inline constexpr int topGroupLevel = 10;
+
+inline BasicInfo& ownGroup() {
+    return ArmyGroupData::get().basicInfo;
+}
+
+bool isGroupLeader();
+bool isApplicationPending();
+
+/// "12/30": the members and the room for them at that level.
+QString membersText(int members, int level);
+/// From 100000 on, in whole ten-thousands.
+QString constructionText(int construction);
+/// Hours, minutes and seconds, each with its unit.
+QString upgradeTimeText(int seconds);
+
+/// Moves a running upgrade on, and finishes it when no time is left. With none running it does nothing, so that the
+/// countdown and a late speed-up cannot both raise the level.
+void setUpgradeTimeLeft(BasicInfo& group, int seconds);
+
+/// The text key of what keeps a role of that level from founding a group of that name; null when nothing does.
+const char* foundingRefusal(const QString& name, int roleLevel);
+
+/// Shows the notice of that key.
+void showGroupNotice(const char* key);
+
+} // namespace velbor
