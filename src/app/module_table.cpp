@@ -12,6 +12,11 @@
 #include "screens/items/shops/new_shopping_dialog.h"
 #include "screens/items/strengthening/qianghua_module.h"
 #include "screens/items/workshop/bomb_workshop.h"
+#include "screens/heroes/role/role_info_dialog.h"
+#include "screens/heroes/tavern/hero_shop_dialog.h"
+#include "screens/heroes/training/hero_xun_lian_info.h"
+#include "screens/heroes/other_player/other_player_message.h"
+#include "screens/heroes/roster/hero_info_dialog.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
 #include "screens/main/main_ui.h"
@@ -38,6 +43,8 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<RoleInfoDialog>(ModuleDictionary::ROLEINFO);
     modules.addMaker<HeroShopDialog>(ModuleDictionary::HEROSHOP);
     modules.addMaker<HeroXunLianInfo>(ModuleDictionary::HEROXUNLIANINFO);
+    modules.addMaker<HeroInfoDialog>(ModuleDictionary::HEROINFO);
+    modules.addMaker<OtherPlayerMessage>(ModuleDictionary::OTHERPLAYER);
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
     modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);

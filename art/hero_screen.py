@@ -1,0 +1,142 @@
+"""The hero screens: every hero at full length, and a showcase and a list plate for each of the seven grades."""
+
+import random
+
+from figures import cast, crowd, props
+from figures.ink import placed
+from figures.motion import CARRIES
+from figures.portraits import UPRIGHT_GRIPS
+from figures.rigs import OnFoot
+from kit.frames import WELL, box, corners, grade_tone, inset
+from kit.ornaments import gem, glow, laurel, medallion, metal, polar, rivet, shield, sparkle, star, wings
+from kit.palette import BRASS, GRADES, INK, KHAKI, PAPER, SLATE, STEEL, dark, light, mix
+from kit.props import arms, outfit, signs
+from kit.svg import ellipse, group, line, linear, path, polygon, rect
+
+FOLDER = "images/heroes"
+SHOWCASE, FIGURE, PLATE = (600, 370), (300, 290), (184, 52)
+# The left of the showcase is for writing; the hero stands in the middle of the rest.
+WRITING, STAND_X, STAND_Y = 200, 398, 334
+
+FIRST_HEAD, LAST_HEAD, HEADS_OF_A_KIND = 2601, 2691, 6
+WEAPONS = [props.BROADSWORD, props.FIXED_BAYONET, props.PISTOL, props.MACHINE_GUN, props.SNIPER_RIFLE]
+
+# Grades count from 0 here, as in the kit.
+GILDED, JEWELLED, WINGED = 3, 4, 5
+
+
+def _full_length(rig):
+    pose = CARRIES[rig.use]
+    if rig.use in UPRIGHT_GRIPS:
+        pose, rig = pose.but(grip=UPRIGHT_GRIPS[rig.use]), rig.one_handed()
+    return placed(rig.draw(pose), (FIGURE[0] / 2, FIGURE[1] - 10), 2.3, 0.6)
+
+
+def _trim(grade):
+    return BRASS if grade >= GILDED else light(grade_tone(grade), 0.15)
+
+
+def _sunburst(tone, grade):
+    """Rays that end at the edges of the scene, since a picture cannot clip."""
+    centre_y, (width, height) = 200, SHOWCASE
+
+    def on_edge(degrees):
+        dx, dy = polar(1, degrees)
+        reach = min((width - STAND_X - 4) / max(abs(dx), 1e-6),
+                    (centre_y - 4 if dy < 0 else height - centre_y - 4) / max(abs(dy), 1e-6))
+        return STAND_X + dx * reach, centre_y + dy * reach
+
+    return [polygon([(STAND_X, centre_y), *(on_edge(angle + turn) for turn in range(-5, 6))], light(tone, 0.5), None,
+                    fill_opacity=0.03 + 0.025 * grade) for angle in range(0, 360, 20)]
+
+
+def _ridge(level, rise, colour, seed):
+    pick, (width, height) = random.Random(seed), SHOWCASE
+    crest = [(4 + (width - 8) * step / 14, level - pick.uniform(0.6, 1) * rise * (0.35, 1)[step % 2])
+             for step in range(15)]
+    return polygon([*crest, (width - 4, height - 4), (4, height - 4)], colour, None)
+
+
+def _pedestal(grade):
+    tone, trim = grade_tone(grade), _trim(grade)
+    return group(path("M-84 0V12A84 15 0 0 0 84 12V0z", metal(dark(trim, 0.25))),
+                 ellipse(0, 0, 84, 15, mix(tone, WELL, 0.55)), ellipse(0, 0, 72, 11.5, None, light(trim), 1.2),
+                 ellipse(0, 0, 48, 8, INK, None, fill_opacity=0.45), at=(STAND_X, STAND_Y))
+
+
+def _sparks(grade):
+    pick = random.Random(grade)
+    return [sparkle(pick.uniform(WRITING + 20, 580), pick.uniform(24, 280), pick.uniform(3, 8))
+            for _ in range(7 * max(grade - GILDED + 1, 0))]
+
+
+def _frame(size, grade, weight):
+    """The rarer the hero, the richer the frame: rivets, then gilt corners, then jewels."""
+    tone, trim = grade_tone(grade), _trim(grade)
+    cap = path("M1 1h34q-2 8-13 8q0 7-7 6q1 7-6 7q0 11-8 13z", metal(trim), pen=1.4)
+    ornament = [cap, grade >= JEWELLED and gem(9, 9, 6.5, GRADES[grade])] if grade >= 2 else rivet(9, 9, 3.5, trim)
+    return [box(*size, 3 * weight, None, INK, 6 * weight, 9), box(*size, 3 * weight, None, tone, 3.4 * weight, 9),
+            grade >= GILDED and box(*size, 7 * weight, None, trim, 1.4 * weight, 9),
+            corners(*size, group(ornament, scale=weight))]
+
+
+def _stars(x, y, count, radius, colour=BRASS):
+    return [star(x + index * radius * 2.1, y, radius, colour, radius / 8) for index in range(count)]
+
+
+def _showcase(grade):
+    tone, height = grade_tone(grade), SHOWCASE[1]
+    dusk = mix(tone, SLATE, 0.6 - 0.1 * grade)
+    return [box(*SHOWCASE, 3, linear(mix(dusk, WELL, 0.72), mix(dusk, WELL, 0.2)), radius=9),
+            _sunburst(tone, grade), glow(STAND_X, 200, 165, light(tone, 0.6), 0.3 + 0.07 * grade),
+            _ridge(300, 62, mix(dusk, WELL, 0.55), 3), _ridge(330, 36, mix(dusk, WELL, 0.76), 8),
+            grade >= WINGED and group(wings(STAND_X, 214, 290), opacity=0.9),
+            grade >= JEWELLED and group(laurel(STAND_X, 204, 96, leaves=11), opacity=0.75),
+            _sparks(grade), _pedestal(grade),
+            rect(4, 4, WRITING - 4, height - 8, "#12140f", None, fill_opacity=0.8),
+            line([(WRITING, 5), (WRITING, height - 5)], dark(_trim(grade)), 1.5),
+            grade >= GILDED and wings(WRITING / 2, 58, 168),
+            rect(61, 19, 78, 78, metal(_trim(grade)), radius=4),
+            _stars(WRITING / 2 - grade * 10.5, 115, grade + 1, 10), _frame(SHOWCASE, grade, 1)]
+
+
+def _badge(grade):
+    tone = grade_tone(grade)
+    return [grade >= WINGED and wings(0, 0, 50), grade == JEWELLED and laurel(0, 0, 17, leaves=5),
+            shield(0, 0, 16, dark(tone, 0.15), BRASS if grade >= GILDED else STEEL),
+            group(signs.crown(), scale=0.3) if grade == 6 else star(0, 0, 8.5, PAPER, 0.9)]
+
+
+def _plate(grade, selected):
+    tone = grade_tone(grade)
+    face = linear(mix(tone, WELL, 0.4 if selected else 0.74), mix(KHAKI, WELL, 0.72 if selected else 0.94), to=(1, 0))
+    return [box(*PLATE, 1.5, face, INK, 2, 8), box(*PLATE, 3, None, mix(tone, WELL, 0.4), 1.2, 8),
+            selected and box(*PLATE, 2.6, None, "#ffe074", 3, 8),
+            group(_badge(grade), at=(30, 26)), _stars(114 - grade * 5.25, 41, grade + 1, 5)]
+
+
+def _socket(prop):
+    """An empty place on the body, with a ghost of what belongs there."""
+    return [inset(64, 64, edge=KHAKI), group(prop, at=(32, 32), scale=0.78),
+            box(64, 64, 3, WELL, radius=6, fill_opacity=0.7)]
+
+
+def build(out):
+    for head in (head for head in crowd.HEADS if FIRST_HEAD <= head <= LAST_HEAD):
+        weapon = WEAPONS[(head - FIRST_HEAD) // HEADS_OF_A_KIND % len(WEAPONS)]
+        out.picture(f"{FOLDER}/figure/{head}", *FIGURE, _full_length(OnFoot(crowd.look_of(head), weapon)))
+    out.picture(f"{FOLDER}/figure/default", *FIGURE, _full_length(cast.RECRUIT))
+
+    for grade in range(len(GRADES)):
+        out.picture(f"{FOLDER}/showcase{grade + 1}", *SHOWCASE, _showcase(grade))
+        out.picture(f"{FOLDER}/plate{grade + 1}", *PLATE, _plate(grade, False))
+        out.picture(f"{FOLDER}/plate{grade + 1}_selected", *PLATE, _plate(grade, True))
+
+    worn = [outfit.field_cap(), outfit.tunic(), outfit.belt(), outfit.boots(), arms.broadsword()]
+    for position, prop in enumerate(worn, 1):
+        out.picture(f"{FOLDER}/socket{position}", 64, 64, _socket(prop))
+
+    emblems = [signs.heart(), signs.dash(), arms.sword(), shield(0, 0, 25, SLATE), signs.crosshair(), signs.feather()]
+    for index, emblem in enumerate(emblems):
+        out.picture(f"{FOLDER}/attribute{index}", 34, 34, medallion(17, 17, 16, dark(KHAKI, 0.45), KHAKI),
+                    group(emblem, at=(17, 17), scale=0.44))

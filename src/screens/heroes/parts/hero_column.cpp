@@ -1,0 +1,85 @@
+#include "screens/heroes/parts/hero_column.h"
+
+#include "screens/heroes/parts/hero_texts.h"
+
+namespace velbor {
+namespace {
+
+/// The last is more golden than the other screens' orange, which would be lost on its own plate.
+constexpr Rgb nameColours[] = {0xFFFFFF, 0x00FF51, 0x00D4FE, 0xF5FD00, 0xFA0000, 0xA603F2, 0xFAAF00};
+
+} // namespace
+
+void LinkButtonUICom::showHero(const ListedHero& hero) {
+    saveHeroID = hero.id;
+    saveHeroName = hero.name;
+    saveHeroState = hero.state;
+    saveHeroPinJie = hero.grade;
+    if (hasKnownGrade()) {
+        fontColor = nameColours[hero.grade - 1];
+        idkuang.setSkin("images/heroes/plate" + str(hero.grade));
+    }
+    _heroNameText.setText(hero.name);
+    _heroNameText.setColour(fontColor);
+}
+
+bool LinkButtonUICom::hasKnownGrade() const {
+    return saveHeroPinJie >= 1 && saveHeroPinJie <= std::ssize(nameColours);
+}
+
+HeroColumn::HeroColumn(const Options& options)
+    : onSelect(options.onSelect),
+      nobody(add<Label>("nobody", {.size = well.size(),
+                                      .text = heroText("noHeroes"),
+                                      .style = theme::caption,
+                                      .align = Align::centre,
+                                      .visible = false})) {
+    place(options);
+    for (LinkButtonUICom& entry : _hero.all())
+        entry.idkuang.onTap([this, &entry] { select(entry); });
+    add<Button>("_prevHeroBtn",
+        {.at = {0, footer.y()}, .skin = "arrowLeft", .onTap = [turn = options.onTurn] { turn(-1); }});
+    add<Button>("_nextHeroBtn",
+        {.at = {footer.right() + 2, footer.y()}, .skin = "arrowRight", .onTap = [turn = options.onTurn] { turn(1); }});
+}
+
+void HeroColumn::showHeroes(const std::vector<ListedHero>& heroes) {
+    unmark();
+    _hero.showEach(heroes, std::mem_fn(&LinkButtonUICom::showHero));
+    nobody.setVisible(heroes.empty());
+    list.scrollTo(0);
+    if (!heroes.empty())
+        select(_hero[0]);
+}
+
+void HeroColumn::hideHero(int heroId) {
+    for (LinkButtonUICom& entry : _hero.all())
+        if (entry.saveHeroID == heroId)
+            entry.hide();
+}
+
+void HeroColumn::unmark() {
+    for (LinkButtonUICom& entry : _hero.all())
+        entry.idkuang.setSelected(false);
+}
+
+bool HeroColumn::isEmpty() const {
+    return std::ranges::none_of(_hero.all(), &Node::isShown);
+}
+
+const LinkButtonUICom* HeroColumn::selected() const {
+    for (const LinkButtonUICom& entry : _hero.all())
+        if (entry.isShown() && entry.idkuang.isSelected())
+            return &entry;
+    return nullptr;
+}
+
+void HeroColumn::select(LinkButtonUICom& entry) {
+    if (entry.idkuang.isSelected())
+        return;
+    unmark();
+    entry.idkuang.setSelected(true);
+    onSelect(entry);
+}
+
+} // namespace velbor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/observable.h"
+#include "screens/heroes/parts/hero_replies.h"
+
+namespace velbor {
+
+struct AttributeChange {
+    QString name{};
+    /// A loss may be written with or without its sign.
+    int value = 0;
+    bool isLoss = false;
+
+    bool operator==(const AttributeChange&) const = default;
+};
+
+/// The fields of `HeroData` that hold the shown hero's attributes, in the order of `HeroParticulars::attributes`.
+std::array<Observable<int>*, heroAttributeCount> shownAttributes();
+
+/// Changes the shown hero's attributes as one piece comes off and another goes on, and gives the lines that tell of
+/// it. Either id may be 0.
+std::vector<AttributeChange> exchangePiece(int takenOff, int putOn);
+
+} // namespace velbor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "screens/heroes/parts/hero_column.h"
+#include "screens/heroes/parts/hero_showcase.h"
+#include "screens/heroes/roster/hero_equipment.h"
+#include "screens/heroes/roster/outfitter.h"
+#include "widgets/window.h"
+
+namespace velbor {
+
+/// The face of the hero screen: the list, the selected hero and the bag, side by side.
+class HeroMainUI final : public Window {
+public:
+    explicit HeroMainUI(const Action& onClose);
+
+    void askForPage(int page);
+
+    // One for each reply.
+    void AddServerDataToVBox(const Value& content);
+    void AddShuXingMessageToLabel(const Value& content);
+    void PutArmToHeroPos(const Value& content);
+    void CutHeroArm(const Value& content);
+    void deleteSelectedHero(const Value& content);
+    void handleAddResult(int total);
+
+private:
+    void followHeroData();
+    void SelectedHeroMsg(const LinkButtonUICom& entry);
+    void turnPage(int step);
+    void removeCurrentHeroMeg();
+    void askToDismiss();
+    void showHero();
+    int placePrice() const;
+    void offerPlace();
+
+    int currentPage = 1;
+    int totalPage = 1;
+    int heroesOwned = 0;
+    int heroPlaces = 0;
+    /// The heroes whose dismissal awaits its reply.
+    std::deque<int> dismissals;
+    Weak<Node> removeYXTip;
+
+    HeroColumn& list = add<HeroColumn>("heroList",
+        {.at = {margin, top},
+            .onSelect = [this](const LinkButtonUICom& entry) { SelectedHeroMsg(entry); },
+            .onTurn = [this](int step) { turnPage(step); }});
+    /// Buys a place for one more hero.
+    Button& _hero13 = list.add<PublicButton>("_hero13", {.at = HeroColumn::footer.topLeft(),
+                                                            .size = HeroColumn::footer.size(),
+                                                            .label = heroText("addPlace"),
+                                                            .onTap = [this] { offerPlace(); }});
+    Label& _pageViewCom = list.add<Label>("_pageViewCom", {.visible = false});
+    Label& _heroCountText = list.add<Label>("_heroCountText", {.visible = false});
+    HeroShowcase& hero = add<HeroShowcase>("hero", {.at = {248, top}, .captions = heroText.list("captions")});
+    /// Shows the hero off (zhanshi) in the chat.
+    Button& zhanshiBtn = hero.add<PublicButton>("zhanshiBtn", {.at = HeroShowcase::buttonRoom.topLeft(),
+                                                                  .size = {HeroShowcase::buttonRoom.width(), 46},
+                                                                  .label = heroText("showOff"),
+                                                                  .onTap = [this] { showHero(); }});
+    Outfitter outfitter{hero};
+
+public:
+    Button& delHero = hero.add<PublicButton>("delHero", {.at = zhanshiBtn.pos() + QPointF{0, 52},
+                                                            .size = zhanshiBtn.size(),
+                                                            .label = heroText("dismiss"),
+                                                            .onTap = [this] { askToDismiss(); },
+                                                            .visible = false});
+    HeroEquipment& equipment = add<HeroEquipment>("equipment", QPointF{858, top}, outfitter);
+};
+
+} // namespace velbor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/value.h"
+
+#include <deque>
+
+namespace velbor {
+
+class HeroShowcase;
+class OneHeroArmImgUICom;
+
+/// Puts pieces on the selected hero and takes them off. No reply names its hero, so each is paired with its request,
+/// and changes nothing if another hero has been selected since.
+class Outfitter {
+public:
+    explicit Outfitter(HeroShowcase& hero) : hero(hero) {}
+
+    void putOn(const OneHeroArmImgUICom& inBag);
+    void takeOff(const OneHeroArmImgUICom& worn);
+
+    // Each gives true when a piece has left or entered the bag.
+    bool onPutOn(const Value& content);
+    bool onTakenOff(const Value& content);
+
+private:
+    struct Asked {
+        int heroId = 0;
+        int itemId = 0;
+        /// In the bag for a put-on, on the body for a take-off.
+        int position = 0;
+    };
+
+    int takeWearerOf(int itemId);
+    void showExchange(int takenOff, int putOn);
+
+    HeroShowcase& hero;
+    std::deque<Asked> putOns;
+    std::deque<Asked> takeOffs;
+};
+
+} // namespace velbor
