@@ -93,10 +93,10 @@ def _showcase(grade):
             grade >= WINGED and group(wings(STAND_X, 214, 290), opacity=0.9),
             grade >= JEWELLED and group(laurel(STAND_X, 204, 96, leaves=11), opacity=0.75),
             _sparks(grade), _pedestal(grade),
-            rect(4, 4, WRITING - 4, height - 8, "#12140f", None, fill_opacity=0.8),
+            rect(4, 4, WRITING - 4, height - 8, "#0b0c09", None, fill_opacity=0.88),
             line([(WRITING, 5), (WRITING, height - 5)], dark(_trim(grade)), 1.5),
             grade >= GILDED and wings(WRITING / 2, 58, 168),
-            rect(61, 19, 78, 78, metal(_trim(grade)), radius=4),
+            rect(61, 19, 78, 78, metal(_trim(grade)), radius=4), rect(65, 23, 70, 70, WELL, pen=1),
             _stars(WRITING / 2 - grade * 10.5, 115, grade + 1, 10), _frame(SHOWCASE, grade, 1)]
 
 
@@ -109,7 +109,8 @@ def _badge(grade):
 
 def _plate(grade, selected):
     tone = grade_tone(grade)
-    face = linear(mix(tone, WELL, 0.4 if selected else 0.74), mix(KHAKI, WELL, 0.72 if selected else 0.94), to=(1, 0))
+    # The colour ends where the name begins, which is written in that same colour.
+    face = linear((0, mix(tone, WELL, 0.15 if selected else 0.6)), (0.42, "#0b0c09"), (1, "#0b0c09"), to=(1, 0))
     return [box(*PLATE, 1.5, face, INK, 2, 8), box(*PLATE, 3, None, mix(tone, WELL, 0.4), 1.2, 8),
             selected and box(*PLATE, 2.6, None, "#ffe074", 3, 8),
             group(_badge(grade), at=(30, 26)), _stars(114 - grade * 5.25, 41, grade + 1, 5)]

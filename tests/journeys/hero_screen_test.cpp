@@ -165,9 +165,9 @@ TEST(HeroScreen, DismissalTakesTheHeroAskedAboutAndLeavesAnEmptiedPage) {
 
 TEST(HeroScreen, NothingIsSentOnceTheLastHeroHasGone) {
     Game game{Account::member, {.prepare = [](auto& player) {
-                                    player.heroes.clear();
-                                    fillRoster(player, 1);
-                                }}};
+                  player.heroes.clear();
+                  fillRoster(player, 1);
+              }}};
     openHeroes(game);
     game.tap("HeroInfo/delHero");
     game.tap("removeYXTip/_sureBtn");

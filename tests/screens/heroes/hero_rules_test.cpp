@@ -26,8 +26,8 @@ TEST(HeroRules, APieceAsksForATroopKindAndThenALevel) {
 }
 
 TEST(HeroRules, PlacesBeyondTheRanksOwnGrowDearer) {
-    for (const auto [places, rank, price] : {std::array{3, 4, 30}, {20, 4, 540}, {3, 0, 60}, {5, 5, 60}, {7, 11, 60},
-             {11, 36, 60}, {3, 40, 30}})
+    for (const auto [places, rank, price] :
+        {std::array{3, 4, 30}, {20, 4, 540}, {3, 0, 60}, {5, 5, 60}, {7, 11, 60}, {11, 36, 60}, {3, 40, 30}})
         EXPECT_EQ(heroPlacePrice(places, rank), price) << places << " places at rank " << rank;
 }
 

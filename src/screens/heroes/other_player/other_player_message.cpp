@@ -10,8 +10,8 @@
 namespace velbor {
 
 OtherPlayerMessage::OtherPlayerMessage() {
-    window.add<Label>(
-        "countCaption", {.at = {38, 24}, .size = {94, 32}, .text = text("OtherPlayerString12"), .style = theme::caption});
+    window.add<Label>("countCaption",
+        {.at = {38, 24}, .size = {94, 32}, .text = text("OtherPlayerString12"), .style = theme::caption});
     hero._jinyanCon.setThisWidth(50, 50);
     markHeroTab(_stateBtn, 0);
 }

@@ -36,10 +36,10 @@ private:
     Bundle text{"OtherPlayer"};
     Window& window = add<Window>(
         "window", {.size = {874, 610}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
-    HeroColumn& list = window.add<HeroColumn>("heroList",
-        {.at = {Window::margin, Window::top},
-            .onSelect = [this](const LinkButtonUICom& entry) { askForHero(entry.saveHeroID); },
-            .onTurn = [this](int step) { turnPage(step); }});
+    HeroColumn& list = window.add<HeroColumn>(
+        "heroList", {.at = {Window::margin, Window::top},
+                        .onSelect = [this](const LinkButtonUICom& entry) { askForHero(entry.saveHeroID); },
+                        .onTurn = [this](int step) { turnPage(step); }});
     Label& _pageViewCom = list.add<Label>("_pageViewCom", {.at = HeroColumn::footer.topLeft(),
                                                               .size = HeroColumn::footer.size(),
                                                               .text = outOf(1, 1),
@@ -48,11 +48,11 @@ private:
     Label& _heroNumber = window.add<Label>(
         "_heroNumber", {.at = {132, 24}, .size = {100, 32}, .text = outOf(1, 1), .style = theme::highlight});
     HeroShowcase& hero = window.add<HeroShowcase>("hero", {.at = {250, Window::top}, .captions = captions()});
-    TabBar& _stateBtn = window.add<TabBar>("_stateBtn",
-        {.at = {600, 15},
-            .size = {100, 44},
-            .labels = {text("OtherPlayerString1"), text("OtherPlayerString2")},
-            .onSelect = [this](int index) { selectTab(index); }});
+    TabBar& _stateBtn =
+        window.add<TabBar>("_stateBtn", {.at = {600, 15},
+                                            .size = {100, 44},
+                                            .labels = {text("OtherPlayerString1"), text("OtherPlayerString2")},
+                                            .onSelect = [this](int index) { selectTab(index); }});
 };
 
 } // namespace velbor

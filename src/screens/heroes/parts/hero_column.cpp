@@ -37,8 +37,8 @@ HeroColumn::HeroColumn(const Options& options)
     place(options);
     for (LinkButtonUICom& entry : _hero.all())
         entry.idkuang.onTap([this, &entry] { select(entry); });
-    add<Button>("_prevHeroBtn",
-        {.at = {0, footer.y()}, .skin = "arrowLeft", .onTap = [turn = options.onTurn] { turn(-1); }});
+    add<Button>(
+        "_prevHeroBtn", {.at = {0, footer.y()}, .skin = "arrowLeft", .onTap = [turn = options.onTurn] { turn(-1); }});
     add<Button>("_nextHeroBtn",
         {.at = {footer.right() + 2, footer.y()}, .skin = "arrowRight", .onTap = [turn = options.onTurn] { turn(1); }});
 }

@@ -53,8 +53,9 @@ void HeroEquipment::showGrid(int tab) {
 
 void HeroEquipment::getBeiBaoData(const Value& list) {
     showGrid(arm);
-    tempBeiBaoData = recordsOf(list.items(),
-        [](const Value& row) { return ArmPiece{row[0].toInt(), row[1].toInt(), row[3].toString(), row[2].toInt()}; });
+    tempBeiBaoData = recordsOf(list.items(), [](const Value& row) {
+        return ArmPiece{row[0].toInt(), row[1].toInt(), row[3].toString(), row[2].toInt()};
+    });
     hiderArm();
 }
 

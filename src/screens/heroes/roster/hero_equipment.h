@@ -74,8 +74,11 @@ private:
         add<Picture>("emptyNote", {.at = {24, 214}, .size = {230, 52}, .source = "tip", .visible = false});
     Label& emptyText =
         emptyNote.add<Label>("text", {.size = emptyNote.size(), .style = theme::caption, .align = Align::centre});
-    Label& _pageViewCom = add<Label>("_pageViewCom",
-        {.at = {84, 482}, .size = {110, 44}, .text = outOf(1, 1), .style = theme::value.sized(20), .align = Align::centre});
+    Label& _pageViewCom = add<Label>("_pageViewCom", {.at = {84, 482},
+                                                         .size = {110, 44},
+                                                         .text = outOf(1, 1),
+                                                         .style = theme::value.sized(20),
+                                                         .align = Align::centre});
     Button& _prevHeroBtn =
         add<Button>("_prevHeroBtn", {.at = {38, 482}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
     Button& _nextHeroBtn =

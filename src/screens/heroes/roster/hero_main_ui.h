@@ -41,10 +41,10 @@ private:
     std::deque<int> dismissals;
     Weak<Node> removeYXTip;
 
-    HeroColumn& list = add<HeroColumn>("heroList",
-        {.at = {margin, top},
-            .onSelect = [this](const LinkButtonUICom& entry) { SelectedHeroMsg(entry); },
-            .onTurn = [this](int step) { turnPage(step); }});
+    HeroColumn& list =
+        add<HeroColumn>("heroList", {.at = {margin, top},
+                                        .onSelect = [this](const LinkButtonUICom& entry) { SelectedHeroMsg(entry); },
+                                        .onTurn = [this](int step) { turnPage(step); }});
     /// Buys a place for one more hero.
     Button& _hero13 = list.add<PublicButton>("_hero13", {.at = HeroColumn::footer.topLeft(),
                                                             .size = HeroColumn::footer.size(),

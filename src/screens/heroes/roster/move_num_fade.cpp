@@ -17,9 +17,10 @@ void oneLabelNumber::setCurrentValue(const QString& name, int value, bool isLoss
     _numValue.setColour(isLoss ? 0xAA2E22 : 0xA0D26F);
 }
 
-MoveNumFade::MoveNumFade() : Node({.size = {180, 210}}) {
+// Its size is that of the usual two lines, so that those are what is centred.
+MoveNumFade::MoveNumFade() : Node({.size = {180, 70}}) {
     setTaps(Taps::none);
-    setTransformOriginPoint(width() / 2, height() / 4);
+    setTransformOriginPoint(width() / 2, height() / 2);
 }
 
 void MoveNumFade::addDataToList(const std::vector<AttributeChange>& changes) {
@@ -42,17 +43,15 @@ void MoveNumFade::zoom() {
     for (oneLabelNumber* line : std::exchange(tempConList, {}))
         line->show();
     setScale(0.3);
-    tween(*this, {.duration = 350ms, .scale = 1, .easing = QEasingCurve::OutBack, .onComplete = [this] {
-                      frames.start();
-                  }});
+    tween(*this,
+        {.duration = 350ms, .scale = 1, .easing = QEasingCurve::OutBack, .onComplete = [this] { frames.start(); }});
 }
 
 void MoveNumFade::onFrame() {
     const int framesRisen = ++framesSinceZoom - _stopIndex;
     if (framesRisen == 0)
-        tween(*this, {.duration = 700ms, .alpha = 0, .easing = QEasingCurve::InQuad, .onComplete = [this] {
-                          remove();
-                      }});
+        tween(
+            *this, {.duration = 700ms, .alpha = 0, .easing = QEasingCurve::InQuad, .onComplete = [this] { remove(); }});
     if (framesRisen > 0)
         moveBy(0, -risePerFrame);
     if (framesRisen * risePerFrame >= movePosY)

@@ -3,6 +3,7 @@
 #include "core/timer.h"
 #include "screens/heroes/roster/attribute_changes.h"
 #include "stage/label.h"
+#include "stage/picture.h"
 #include "stage/row.h"
 
 namespace velbor {
@@ -17,6 +18,8 @@ public:
 private:
     static constexpr TextStyle large = theme::overlay.sized(36).bold();
 
+    /// The dark red of a loss would not read over the figure.
+    Picture& shade = add<Picture>("shade", {.at = {-12, 5}, .size = {204, 35}, .source = "shade"});
     Label& _setName = add<Label>("_setName", {.style = large.coloured(0xECD97D)});
     Label& _numValue = add<Label>("_numValue", {.at = {78, 0}, .style = large});
 };

@@ -16,8 +16,11 @@ public:
                                        .text = name,
                                        .style = theme::title.coloured(colour),
                                        .align = Align::centre});
-        well.add<Label>("question",
-            {.at = {16, 58}, .size = {360, 54}, .text = heroText("dismissQuestion"), .align = Align::centre, .wrap = true});
+        well.add<Label>("question", {.at = {16, 58},
+                                        .size = {360, 54},
+                                        .text = heroText("dismissQuestion"),
+                                        .align = Align::centre,
+                                        .wrap = true});
         add<ButtonBigSizePublic>("_sureBtn", {.at = {48, 194}, .label = heroText("confirm"), .onTap = [this, onSure] {
                                                   remove();
                                                   onSure();
