@@ -1,5 +1,6 @@
 #include "app/module_table.h"
 
+#include "screens/caravan/transport.h"
 #include "screens/fight/auto_fight/auto_fight_dialog.h"
 #include "screens/fight/fight_new.h"
 #include "screens/group/army_group.h"
@@ -8,6 +9,7 @@
 #include "screens/heroes/other_player/other_player_message.h"
 #include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/roster/hero_info_dialog.h"
+#include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/tavern/hero_shop_dialog.h"
 #include "screens/heroes/training/hero_xun_lian_info.h"
 #include "screens/items/backpack/new_backpack.h"
@@ -43,6 +45,7 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<HeroXunLianInfo>(ModuleDictionary::HEROXUNLIANINFO);
     modules.addMaker<HeroInfoDialog>(ModuleDictionary::HEROINFO);
     modules.addMaker<OtherPlayerMessage>(ModuleDictionary::OTHERPLAYER);
+    modules.addMaker<Transport>(ModuleDictionary::TRANSPORT);
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
     modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);

@@ -26,6 +26,8 @@ void addNetFriend(const ReplyTable& table);
 void addNetMail(const ReplyTable& table);
 void addNetTeam(const ReplyTable& table);
 void addNetGroup(const ReplyTable& table);
+/// Caravan trade.
+void addNetTransport(const ReplyTable& table);
 void addNetTask(const ReplyTable& table);
 
 } // namespace velbor

@@ -21,6 +21,7 @@ void registerReplies(const Owner& owner) {
     addNetMail(table);
     addNetTeam(table);
     addNetGroup(table);
+    addNetTransport(table);
     addNetTask(table);
 
     // The chat screen has messages of its own; no screen shows this one.

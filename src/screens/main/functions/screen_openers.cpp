@@ -12,7 +12,6 @@
 #include "data/map/map_requests.h"
 #include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
-#include "net/requests/caravan.h"
 #include "net/requests/challenges.h"
 #include "net/requests/fight.h"
 #include "net/requests/group.h"
@@ -126,8 +125,7 @@ void ScreenOpeners::openTransport() {
     tell(MAPLOADER, &IMapWalking::totalClearFindRoad);
     if (closeIfShowing(TRANSPORT, &ITransport::close2))
         return;
-    transportData::get().changuser = true;
-    Ps_CToS::c2s_ChangeUser(transportData::get().currfriendid);
+    transportData::get().revisit();
     loadModule(TRANSPORT);
 }
 

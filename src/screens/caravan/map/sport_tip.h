@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/caravan/caravan_parts.h"
+#include "stage/row.h"
+#include "widgets/wupin.h"
+
+namespace velbor {
+
+/// One kind of goods on a town's tip, with its price and name.
+class oneWareTipCon final : public Node {
+public:
+    /// Takes a row [goods id, name, price].
+    void addDataToList(const Value& row);
+
+private:
+    wupin& picture = add<wupin>("picture", {.at = {7, 0}, .size = {72, 72}});
+    Label& priceValue = add<Label>("priceValue",
+        {.at = {7, 48}, .size = {72, 22}, .style = theme::highlight.bold().outlined(), .align = Align::centre});
+    Label& wareName =
+        add<Label>("wareName", {.at = {0, 74}, .size = {86, 22}, .style = theme::note, .align = Align::centre});
+};
+
+/// The card that tells what a town sells and what it buys.
+class sportTipUICom final : public Node {
+public:
+    explicit sportTipUICom(int cityId);
+
+    int city() const { return cityID; }
+    void addDataToList(const Value& answer);
+    /// Stands at the right of a town's button, within the stage.
+    void standBeside(const QRectF& button);
+
+private:
+    Row<oneWareTipCon>& addGoodsRow(const QString& name, const char* captionKey, double y);
+
+    int cityID;
+
+    Picture& card = add<Picture>("card", {.source = "images/Transport/4007.png"});
+    Label& _orName = add<Label>("_orName", {.at = {86, 12}, .size = {290, 34}, .style = theme::title.sized(24)});
+    Label& _parson = add<Label>("_parson", {.at = {86, 46}, .size = {290, 26}, .style = theme::highlight});
+    Row<oneWareTipCon>& outCon = addGoodsRow("outCon", "tipSells", 86);
+    Row<oneWareTipCon>& inCon = addGoodsRow("inCon", "tipBuys", 218);
+};
+
+} // namespace velbor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/value.h"
+#include "data/caravan/open_requests.h"
+
+#include <map>
+
+namespace velbor {
+
+/// Tells whether a town's last request is old enough for another.
+class SportTipsTimer {
+public:
+    static constexpr Millis timeDelay = 10s;
+
+    void startTimeCount() { end = Clock::get().now() + timeDelay; }
+    bool isTimeOver() const { return Clock::get().now() >= end; }
+
+private:
+    Millis end{0};
+};
+
+/// The towns' prices for their tips. An answer is reused for a while, so that a pointer wandering over the map does
+/// not ask the server again and again.
+class sportTipsData {
+public:
+    /// The stored answer while it is fresh. Otherwise the server is asked, and the result is absent.
+    Value getNetTipsData(int cityId);
+    /// Stores an answer for the town that it was asked for, and gives that town.
+    std::optional<int> receive(const Value& answer);
+
+private:
+    std::map<int, Value> cityTipsDataList;
+    std::map<int, SportTipsTimer> saveTimeConList;
+    OpenRequests<int> asked;
+};
+
+} // namespace velbor
