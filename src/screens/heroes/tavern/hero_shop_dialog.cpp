@@ -48,6 +48,12 @@ void HeroShopDialog::init() {
         layer[layer.size() - 2]->bringToFront();
     XinShouYinDaoData::get().isShowHeroShop = true;
     moveGuideArrow(guideAtBuyButton);
+    Clock::get().after(*this, 500ms, [this] { addWidth(); });
+}
+
+void HeroShopDialog::addWidth() {
+    for (Button* button : {&_flushMsgBtn, &_flushHeroEx})
+        button->setSize(button->size() + QSizeF{1, 0});
 }
 
 void HeroShopDialog::listen() {

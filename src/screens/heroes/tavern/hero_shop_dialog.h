@@ -26,6 +26,7 @@ private:
     using Sender = void (*)();
 
     void listen();
+    void addWidth();
     void GetFlushJiuGuanData(const Value& content);
     void ClearData();
     void announceOffers();
