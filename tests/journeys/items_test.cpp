@@ -4,6 +4,7 @@
 #include "net/message_ids.h"
 #include "sandbox/game/dialogs.h"
 #include "screens/items/shops/goods_cell.h"
+#include "shell/modules.h"
 #include "shell/platform_data.h"
 #include "tests/support/game.h"
 #include "tests/support/testing.h"
@@ -285,6 +286,39 @@ TEST(Items, RefiningOffersTheTiersThatAreOpenAndHigher) {
     game.tap("_nextPageBtn");
     EXPECT_EQ(game.textOf("_ShowPage"), "2/2");
     EXPECT_FALSE(game.shows("Workshop/well/_item1"));
+}
+
+TEST(Items, AWornPieceIsStrengthenedWithStonesBoughtOnTheSpot) {
+    Game game{Account::member, {.prepare = [](auto& player) {
+                  player.bag.remove({stone, player.bag.count(stone)});
+                  player.heroes[0].worn = {20003};
+                  player.heroes[1].worn = {};
+              }}};
+    game.tap(strengthenButton);
+    EXPECT_EQ(game.get<Label>("_condition1").style().colour, 0xFF0000);
+    game.shot("items/strengthening_worn");
+    game.tap("QianghuaModule/quickBuy");
+    game.tap("quickBuy/_buyBut");
+    EXPECT_EQ(game.get<Label>("_condition1").style().colour, theme::white);
+
+    game.tap("_qianghua");
+    EXPECT_EQ(game.player().heroes[0].worn[0], 20004);
+    EXPECT_EQ(game.textOf("piece0/lv"), "强化等级：4");
+    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), Contains(json(R"({"id": 20004})")).Times(1));
+
+    game.wait(2s);
+    game.tap("_hero1");
+    game.tap("_tips1");
+    EXPECT_FALSE(game.shows("QianghuaModule/window"));
+    game.waitUntil([&] { return game.shows("showNpcTalk/function" + str(Function::shop)); });
+}
+
+TEST(Items, UsingADrillBookOpensTheHeroScreen) {
+    Game game{Account::member};
+    game.tap(bagButton);
+    game.tap(bagCell(game, 16000));
+    game.tap("useWnd/_useBtn");
+    EXPECT_TRUE(isModuleShowing(ModuleDictionary::HEROINFO));
 }
 
 TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {

@@ -111,7 +111,8 @@ void NewBackpack::showPage() {
             slot->ShowObject(cell->itemId, cell->position, cell->count);
     }
     // The menu must not act on a stack that has changed under it.
-    if (selected && (selected->isEmpty() || selected->position != useWnd.pos || selected->count != useWnd.count))
+    if (selected && (selected->isEmpty() ||
+                        useWnd.dropArr != std::array{currIndex, selected->position, selected->itemid, selected->count}))
         cancelUse();
     emptyNote.setVisible(bag.cells().empty());
     _pageControl.setPageInfo(bag.page, bag.totalPages);
