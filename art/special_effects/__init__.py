@@ -9,6 +9,7 @@ from kit.clip import ClipFile
 
 FILES = {
     "Special": [
+        "hero_copy",
         "main_screen",
         "tavern",
     ],

@@ -1,6 +1,9 @@
 #include "app/module_table.h"
 
 #include "screens/caravan/transport.h"
+#include "screens/challenges/arena/arena.h"
+#include "screens/challenges/hero_copy/hero_copy_dialog.h"
+#include "screens/challenges/tower/new_tower_copy.h"
 #include "screens/fight/auto_fight/auto_fight_dialog.h"
 #include "screens/fight/fight_new.h"
 #include "screens/group/army_group.h"
@@ -49,6 +52,9 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<MailDialog>(ModuleDictionary::MAIL);
     modules.addMaker<FriendsDialog>(ModuleDictionary::FRIENDS);
     modules.addMaker<RankingDialog>(ModuleDictionary::RANKING);
+    modules.addMaker<HeroCopyDialog>(ModuleDictionary::HEROCOPY);
+    modules.addMaker<Arena>(ModuleDictionary::ARENA);
+    modules.addMaker<NewTowerCopy>(ModuleDictionary::NEWTOWERCOPY);
     modules.addMaker<FightNew>(ModuleDictionary::FIGHTNEWEX);
     modules.addMaker<AutoFightDialog>(ModuleDictionary::AUTOFIGHT);
     modules.addMaker<ArmyGroup>(ModuleDictionary::ARMYGROUP);

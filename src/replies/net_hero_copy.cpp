@@ -33,6 +33,8 @@ void getEnterTowerResult(const Value& content) {
 
 /// [book, books held, copy id, copy type]
 void getUseBookInfo(const Value& content) {
+    // The offer answers the request for a level, so the player who declines it may ask again.
+    HeroCopyData::get().couldFight = 0;
     CommonDialogManager::get().showUseBooks(content[0].toInt(), content[1].toInt(), UseBookType::ADD_COPY,
         {.type = content[3].toInt(), .id = content[2].toInt()});
 }

@@ -1,0 +1,210 @@
+#include "data/challenges/arena_data.h"
+#include "data/challenges/hero_copy_data.h"
+#include "data/fight/fighting_data.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "screens/challenges/arena/rank_digits.h"
+#include "tests/support/fights.h"
+#include "tests/support/game.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+void openFromActivityPanel(Game& game, const QString& button) {
+    if (!game.shows("MainUI/" + button)) {
+        game.tap("MainUI/_scaleBtn");
+        game.wait(1100ms);
+    }
+    game.tap("MainUI/" + button);
+}
+
+void tapEvenIfDead(Game& game, const QString& path) {
+    game.tapAt(game.get(path).areaOnStage().center());
+}
+
+TEST(HeroCopy, ClearingTheLastLevelOpensTheNextHero) {
+    Game game{Account::veteran};
+    openFromActivityPanel(game, "_HeroCopy");
+    game.shot("challenges/copy_heroes");
+    game.tap("HeroCopy/hero5");
+    EXPECT_EQ(game.noticeText(), "先击败前面的头目，才能挑战这一位");
+    game.wait(2s);
+
+    game.tap("HeroCopy/hero4");
+    game.shot("challenges/copy_levels");
+    EXPECT_EQ(game.textOf("levelPage/level2/name"), "林中冷枪");
+    tapEvenIfDead(game, "levelPage/level1");
+    tapEvenIfDead(game, "levelPage/level3");
+    EXPECT_THAT(game.requests(MSG_START_HERO_FB_FIGHT), IsEmpty());
+
+    for (int index = 2; index < 6; ++index) {
+        game.tap("levelPage/level" + str(index));
+        EXPECT_EQ(game.lastRequest(MSG_START_HERO_FB_FIGHT), Value::object({{"id", 5}, {"idx", index + 1}}));
+        leaveFight(game);
+    }
+    EXPECT_FALSE(game.shows("levelPage"));
+    EXPECT_TRUE(game.shows("HeroCopy/hero4/cleared"));
+    EXPECT_FALSE(game.shows("HeroCopy/hero5/lock"));
+    EXPECT_EQ(FightingData::get().FightHeroCopyState, 0);
+}
+
+TEST(HeroCopy, ADeclinedItemOfferLeavesTheLevelsWorking) {
+    Game game{Account::veteran, {.prepare = [](auto& player) { player.bag.add({14103, 1}); }}};
+    openFromActivityPanel(game, "_HeroCopy");
+    game.tap("HeroCopy/hero4");
+    for (int attempt = 0; attempt <= 2; ++attempt) {
+        game.tap("levelPage/abandonBtn");
+        EXPECT_EQ(game.textOf("HeroCopy/freeCount"), str(attempt) + "/2");
+        game.tap("HeroCopy/hero0");
+        game.tap("levelPage/level0");
+        if (attempt < 2)
+            leaveFight(game);
+    }
+    game.tap("useBook/closeBtn");
+    game.tap("levelPage/level0");
+    game.tap("useBook/sureBtn");
+    leaveFight(game);
+    EXPECT_TRUE(game.shows("levelPage/level0/passed"));
+    game.tap("levelPage/abandonBtn");
+    EXPECT_EQ(game.textOf("HeroCopy/itemCount"), "1/2");
+    game.tap("HeroCopy/buyLink");
+    EXPECT_EQ(game.lastRequest(MSG_GET_SELECT_ITEM_NEED), json(R"({"id": 14103, "num": 1})"));
+}
+
+TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
+    Game game{Account::veteran};
+    XinShouYinDaoData::get().isOpenZhuLuQunXiong = true;
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [1, 1, 1], "times": [2, 2]})");
+    game.shot("challenges/copy_guided");
+    EXPECT_FALSE(game.shows("HeroCopy/buyLink"));
+    game.tap("HeroCopy/hero0");
+    EXPECT_EQ(game.noticeText(), "今日的挑战次数已经用完");
+    game.wait(2s);
+    game.push(MSG_FLUSH_HERO_FB_TIMES, "[0, 2]");
+    game.tap("HeroCopy/hero0");
+    game.shot("challenges/copy_levels_guided");
+
+    game.sandbox.server.mute(MSG_START_HERO_FB_FIGHT);
+    game.tap("levelPage/level0");
+    game.tap("levelPage/level0");
+    EXPECT_THAT(game.requests(MSG_START_HERO_FB_FIGHT), SizeIs(1));
+    EXPECT_FALSE(XinShouYinDaoData::get().isOpenZhuLuQunXiong);
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [1, 7]})");
+    EXPECT_EQ(FightingData::get().FightHeroCopyState, 1);
+
+    // That push is not applied a second time, and an opening frees a request that was never answered.
+    game.tap("HeroCopy/hero1");
+    game.tap("levelPage/level0");
+    game.tap("levelPage/leaveBtn");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [8, 8, 6], "times": [0, 0]})");
+    EXPECT_EQ(HeroCopyData::get().couldFight, 0);
+    game.tap("HeroCopy/hero7");
+    EXPECT_TRUE(game.shows("levelPage/level4/passed"));
+    game.shot("challenges/copy_last_levels");
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [8, 7]})");
+    EXPECT_TRUE(game.shows("HeroCopy/hero7/cleared"));
+    game.shot("challenges/copy_all_cleared");
+}
+
+QString rankOn(Game& game, const QString& path) {
+    return game.get<RankDigits>("Arena/" + path + "/rank").digits();
+}
+
+TEST(ArenaJourney, AWinTakesTheOpponentsPlaceAndCanBeReplayed) {
+    Game game{Account::veteran};
+    openFromActivityPanel(game, "_openArena");
+    const QString target = rankOn(game, "card4");
+    const int merit = game.player().merit;
+    game.tap("Arena/card4");
+    leaveFight(game);
+    EXPECT_EQ(rankOn(game, "own"), target);
+    EXPECT_EQ(game.player().merit, merit + 500);
+    EXPECT_EQ(game.textOf("Arena/fightsLeft"), "9");
+    game.wait(2s);
+    EXPECT_EQ(game.textOf("Arena/cooling/time"), "04:58");
+    game.shot("challenges/arena");
+
+    game.tapLink("Arena/log/line0", "回放");
+    EXPECT_EQ(FightingData::get().LinkFight, 1);
+    leaveFight(game);
+    EXPECT_EQ(FightingData::get().LinkFight, 0);
+
+    const int gold = game.player().gold;
+    game.tap("Arena/speedUpBtn");
+    game.tap("simpleDialog/suerBuy");
+    EXPECT_TRUE(game.shows("Arena/ready"));
+    game.tap("Arena/buyBtn");
+    game.shot("challenges/arena_buy");
+    game.tap("simpleDialog/suerBuy");
+    EXPECT_EQ(game.textOf("Arena/fightsLeft"), "10");
+    EXPECT_EQ(game.player().gold, gold - 5 - 10);
+
+    game.tap("Arena/rankListBtn");
+    game.shot("challenges/arena_rank_list");
+    game.push(MSG_GET_COMPETE_RANK, R"([["甲", 30, 12], ["乙", 28, 0], ["丙", 25, 7]])");
+    EXPECT_THAT(game.textsOf("arenaRankList/row1"), ElementsAre("2", "丙", "25", "班长2星"));
+    EXPECT_FALSE(game.shows("arenaRankList/row2"));
+}
+
+TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
+    Game game{Account::veteran};
+    XinShouYinDaoData::get().isOpenJinJiChang = true;
+    openFromActivityPanel(game, "_openArena");
+    game.shot("challenges/arena_guided");
+    game.push(MSG_GET_COMPETE_INFO,
+        R"({"cd": [0, 10, [15, 15]], "usrs": [[9, "甲", 2, 35, 10005], [1003, "", 1, 60, 1234]], "ad": []})");
+    EXPECT_EQ(rankOn(game, "card0"), "10005");
+    EXPECT_FALSE(game.shows("Arena/card1"));
+    EXPECT_EQ(game.textOf("Arena/ready"), "今日的挑战次数已经用完");
+    game.shot("challenges/arena_spent");
+    game.tap("Arena/buyBtn");
+    EXPECT_EQ(game.noticeText(), "今日不能再购买挑战次数了");
+    game.wait(2s);
+
+    game.sandbox.server.mute(MSG_FIGHT_PVE_EX_START);
+    game.tap("Arena/card0");
+    EXPECT_EQ(FightingData::get().ArenaFight, 1);
+    EXPECT_FALSE(XinShouYinDaoData::get().isOpenJinJiChang);
+    game.tap("Arena/returnBtn");
+    EXPECT_EQ(FightingData::get().ArenaFight, 0);
+    openFromActivityPanel(game, "_openArena");
+    EXPECT_EQ(game.textOf("Arena/fightsLeft"), "10");
+}
+
+TEST(ArenaJourney, TheRankRewardIsPaidOnce) {
+    Game game{Account::veteran};
+    ASSERT_GT(ArenaData::get().rewardRank, 0);
+    const int merit = game.player().merit;
+    EXPECT_EQ(game.sandbox.request(game.player(), MSG_TAKE_COMPETE_REWARD).toInt(), 1);
+    EXPECT_GT(game.player().merit, merit);
+    EXPECT_EQ(game.sandbox.request(game.player(), MSG_TAKE_COMPETE_REWARD).toInt(), 0);
+}
+
+TEST(Tower, ClimbsWhileClosedAndStopsAfterTheAbortedFloor) {
+    Game game{Account::veteran};
+    game.talkTo(Npc::towerKeeper, Function::tower);
+    game.shot("challenges/tower_start");
+    game.tap("NewTowerCopy/startBtn");
+    game.wait(6s);
+    EXPECT_EQ(game.get("NewTowerCopy/mask").areaInParent(), QRectF(77, 36, 528, 9));
+
+    game.tap("NewTowerCopy/closeBtn");
+    game.wait(62s);
+    game.push(MSG_GET_TOWER_FB_INF);
+    EXPECT_EQ(game.textOf("NewTowerCopy/slot0"), "12");
+    EXPECT_EQ(game.textOf("NewTowerCopy/countdown"), "3");
+    game.shot("challenges/tower_climb");
+    game.wait(3s);
+    game.tap("NewTowerCopy/abortBtn");
+    EXPECT_THAT(game.requests(MSG_STOP_TOWER_FIGHT), SizeIs(1));
+    game.wait(1s);
+    EXPECT_EQ(game.textOf("NewTowerCopy/attempts"), "一次免费/一次道具");
+
+    game.sandbox.server.mute(MSG_FIGHT_READY);
+    game.tap("NewTowerCopy/formationBtn");
+    EXPECT_THAT(game.requests(MSG_FIGHT_READY), SizeIs(1));
+}
+
+} // namespace
+} // namespace velbor
