@@ -31,7 +31,7 @@ def ground():
             cloud(330, 150, 200, "#f6d6a4"), cloud(980, 120, 240, "#f6d6a4"),
             mountains([(120, 130, 330), (480, 190, 300), (1120, 140, 360)], "#7c5450", "#d8a878"),
             rect(0, 326, WIDTH, HEIGHT - 326, linear("#a98652", "#5c4830"), None),
-            group(works.palisade(WIDTH).shapes, at=(WIDTH / 2, 332)), ellipse(740, 500, 460, 120, None, PAPER, 5),
+            group(works.palisade(WIDTH).shapes, at=(WIDTH / 2, 332)),
             bunting(0, 460), bunting(790, WIDTH),
             [group(crossed(arms.rifle()), at=(x, 38)) for x in (444, 806)],
             ribbon(625, 42, 330, 62), inscription(625, 35, "竞技场", 36, GOLD)]
@@ -59,7 +59,7 @@ def write(out):
     out.picture(f"{FOLDER}/headFrame", 132, 132, head_frame())
     out.picture(f"{FOLDER}/ownPanel", 228, 554, own_panel())
     for shape, rig in cast.ROLES.items():
-        out.picture(f"images/HeroMessage/Arena{shape}", 220, 284, posed(rig, (100, 268), 2.9))
+        out.picture(f"images/HeroMessage/Arena{shape}", 220, 284, posed(rig, (112, 268), 2.35))
 
     chests = {"ownBox": (RED, GOLD), "box0": (BRASS, GOLD), "box1": (STEEL, SILVER), "box2": (WOOD, BRONZE),
               "box3": (OLIVE, KHAKI)}

@@ -63,7 +63,7 @@ def scene(campaign, level):
     troop = cast.ENEMY_TROOPS[campaign.troops[level]]
     is_hero = level == len(campaign.troops) - 1
     pose = motion.CARRIES[troop.use].but(mood="fierce" if is_hero else "")
-    scale = 1.25 if type(troop) is not OnFoot else 1.75 if is_hero else 1.55
+    scale = 1.3 if type(troop) is not OnFoot else 1.42 if is_hero else 1.34
     return [rect(0, 0, *SCENE, linear(*campaign.sky), None), circle(150, 30, 14, PAPER, None, opacity=0.8),
             rays(93, 90, 150, PAPER) if is_hero else None,
             path("M0 84Q30 56 62 80T126 74T186 82V120H0Z", dark(campaign.sky[1], 0.25), None),
@@ -119,14 +119,14 @@ def sheet(size, opening, face):
 
 
 def stamp(words):
-    """A red seal, 88 across."""
+    """A red seal, in the lower right of a picture 88 square."""
     return group(circle(0, 0, 40, PAPER, RED, 5, fill_opacity=0.92), circle(0, 0, 33, None, RED, 1.5),
                  star(0, -21, 7, RED, 0), text(0, 9, words, 20, RED), line([(-16, 19), (16, 19)], RED, 2),
-                 at=(44, 44), rotate=-16)
+                 at=(54, 54), rotate=-16, scale=0.8)
 
 
 def padlock(x, y):
-    return [medallion(x, y, 29, SLATE), group(tokens.lock(), at=(x, y), scale=0.72)]
+    return [medallion(x, y, 29, SLATE), group(tokens.lock(), at=(x, y), scale=1.25)]
 
 
 def write(out):

@@ -52,11 +52,12 @@ def write(out):
 
     picture("background", WIDTH, HEIGHT, background())
     picture("strip", 533, 9, rect(0, 0, 533, 9, linear("#8fd060", "#ffd75e", "#f07838", to=(1, 0)), None))
-    picture("3902", 549, 21, [rect(6, 4, 537, 13, None, colour, pen, radius=4) for colour, pen in ((INK, 6), (BRASS, 3.5))])
+    picture("3902", 549, 21, rect(6, 4, 537, 13, None, INK, 6, radius=4),
+            rect(6, 4, 537, 13, None, BRASS, 3.5, radius=4))
     picture("3904", 34, 34, group(supplies.chest(dark(STEEL), STEEL), at=(17, 17), scale=0.48))
     picture("3905", 34, 34, glow(17, 17, 17, MOON), group(supplies.chest(RED, BRASS), at=(17, 17), scale=0.54))
     picture("3906", 96, 100, shield(48, 48, 46))
     picture("3907", 56, 56, group(signs.arrow(BRASS), at=(28, 28), rotate=60, scale=0.8))
-    picture("3908", 48, 48, circle(24, 24, 21, PAPER), group(tokens.tick(), at=(24, 24), scale=0.6))
+    picture("3908", 48, 48, circle(24, 24, 21, PAPER), group(tokens.tick(), at=(24, 24)))
     picture("3912", 110, 118, stopwatch())
     picture("3915", 44, 44, group(supplies.key(), at=(22, 22), scale=0.72))

@@ -82,8 +82,8 @@ void sendInfo(Player& player) {
 
     const int freeUsed = std::min(standing.fought, freeFights);
     const Value extra = Value::array({standing.bought, standing.fought - freeUsed});
-    player.send(MSG_GET_COMPETE_INFO,
-        Value::object({{"cd", Value::array({cooldownOf(player), freeUsed, extra})}, {"usrs", contenders}, {"ad", log}}));
+    player.send(MSG_GET_COMPETE_INFO, Value::object({{"cd", Value::array({cooldownOf(player), freeUsed, extra})},
+                                          {"usrs", contenders}, {"ad", log}}));
 }
 
 /// Fights, moves a winner up, and writes both logs.

@@ -8,7 +8,6 @@
 #include "screens/fight/fight_new.h"
 #include "screens/group/army_group.h"
 #include "screens/group/join/new_army_group.h"
-#include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/other_player/other_player_message.h"
 #include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/roster/hero_info_dialog.h"

@@ -34,8 +34,10 @@ private:
     ArenaTimesBar& times = add<ArenaTimesBar>("times", {.at = {269, 338}});
     ArenaLog& log = add<ArenaLog>("log", {.at = {269, 406}});
     ArenaRewards& rewards = add<ArenaRewards>("rewards", own);
-    Button& rankListBtn = add<Button>("rankListBtn",
-        {.at = {28, 14}, .size = {228, 48}, .label = arenaText("ArenaFindHeroRank"), .onTap = [this] { onRankList(); }});
+    Button& rankListBtn = add<Button>(
+        "rankListBtn", {.at = {28, 14}, .size = {228, 48}, .label = arenaText("ArenaFindHeroRank"), .onTap = [this] {
+                            onRankList();
+                        }});
     ButtonBigSizePublic& returnBtn = add<ButtonBigSizePublic>(
         "returnBtn", {.at = {1061, 12}, .label = arenaText("return"), .onTap = [this] { onReturn(); }});
     ArenaHeroList& rankList = addPopUp<ArenaHeroList>("arenaRankList");

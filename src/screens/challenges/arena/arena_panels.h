@@ -73,8 +73,8 @@ private:
         "caption", {.size = {120, 60}, .text = arenaText("ArenaString"), .style = theme::caption.sized(20)});
     Label& time = cooling.add<Label>(
         "time", {.at = {112, 0}, .size = {96, 60}, .text = "05:00", .style = theme::title.coloured(0xff0000)});
-    Button& speedUpBtn =
-        cooling.add<Button>("speedUpBtn", {.at = {220, 8}, .label = arenaText("speedUp"), .onTap = [this] { onSpeedUp(); }});
+    Button& speedUpBtn = cooling.add<Button>(
+        "speedUpBtn", {.at = {220, 8}, .label = arenaText("speedUp"), .onTap = [this] { onSpeedUp(); }});
 };
 
 /// The player's latest fights, each with a link that replays it.
@@ -90,10 +90,13 @@ private:
     /// Narrower than the list, to cut its scroll bar off.
     Node& opening = add<Node>("opening", {.at = {20, 38}, .size = {536, 156}});
     ScrollArea& lines = opening.add<ScrollArea>("lines", {.size = {556, 156}});
-    Label& emptyNote = add<Label>("empty",
-        {.at = {0, 40}, .size = {568, 140}, .text = arenaText("emptyLog"), .style = theme::caption, .align = Align::centre});
-    Label& _rankTopInfo =
-        add<Label>("_rankTopInfo", {.at = {20, 194}, .size = {528, 26}, .text = arenaText("rules"), .style = theme::note});
+    Label& emptyNote = add<Label>("empty", {.at = {0, 40},
+                                               .size = {568, 140},
+                                               .text = arenaText("emptyLog"),
+                                               .style = theme::caption,
+                                               .align = Align::centre});
+    Label& _rankTopInfo = add<Label>(
+        "_rankTopInfo", {.at = {20, 194}, .size = {528, 26}, .text = arenaText("rules"), .style = theme::note});
 };
 
 /// The boxes whose tips tell what each rank earns, and the time until the ranks are settled.

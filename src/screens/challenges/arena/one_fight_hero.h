@@ -26,8 +26,8 @@ private:
     Picture& background = add<Picture>("background", {.source = "images/arena/card.png"});
     HeadIcon& head = add<HeadIcon>("head", {.at = {32, 56}, .size = {120, 120}});
     Picture& frame = add<Picture>("frame", {.at = {26, 50}, .source = "images/arena/headFrame.png"});
-    Label& rankCaption =
-        add<Label>("rankCaption", {.at = {38, 8}, .size = {48, 34}, .text = arenaText("ArenaRank"), .style = theme::button});
+    Label& rankCaption = add<Label>(
+        "rankCaption", {.at = {38, 8}, .size = {48, 34}, .text = arenaText("ArenaRank"), .style = theme::button});
     RankDigits& rank = add<RankDigits>("rank", {.at = {97, 25}});
     Label& nameLabel =
         add<Label>("name", {.at = {10, 186}, .size = {164, 30}, .style = theme::button, .align = Align::centre});

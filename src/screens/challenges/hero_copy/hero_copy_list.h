@@ -27,10 +27,10 @@ private:
         {.at = {310, 570}, .size = {160, 48}, .label = copyText("HeroCopyDialogString1"), .onTap = [this] {
              onAbandon();
          }});
-    Button& leaveBtn = window.add<Button>("leaveBtn",
-        {.at = {510, 570}, .size = {160, 48}, .label = copyText("HeroCopyDialogString2"), .onTap = [this] {
-             onClose();
-         }});
+    Button& leaveBtn = window.add<Button>(
+        "leaveBtn", {.at = {510, 570}, .size = {160, 48}, .label = copyText("HeroCopyDialogString2"), .onTap = [this] {
+                         onClose();
+                     }});
 };
 
 } // namespace velbor

@@ -22,8 +22,8 @@ private:
     TowerClimb climb;
     Timer seconds{*this, 1s, [this] { tick(); }};
 
-    Window& window = add<Window>(
-        "window", {.size = {980, 620}, .title = "藏宝塔", .onClose = [this] { close(); }, .centred = true});
+    Window& window =
+        add<Window>("window", {.size = {980, 620}, .title = "藏宝塔", .onClose = [this] { close(); }, .centred = true});
     Picture& scene = window.add<Picture>("scene", {.at = {24, 58}, .source = "images/towerCopy/background.png"});
     Button& formationBtn = window.add<Button>("formationBtn", {.at = {816, 550}, .size = {140, 48}, .label = "布阵"});
 

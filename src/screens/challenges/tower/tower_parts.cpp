@@ -5,7 +5,8 @@ namespace velbor {
 void TowerStrip::showClimbed(int floors) {
     constexpr int floorsPerMark = 10;
     for (int mark = 0; mark < marks.count(); ++mark)
-        marks[mark].setSource(mark < floors / floorsPerMark ? "images/towerCopy/3905.png" : "images/towerCopy/3904.png");
+        marks[mark].setSource(
+            mark < floors / floorsPerMark ? "images/towerCopy/3905.png" : "images/towerCopy/3904.png");
     if (floors > 0) {
         const int uncovered = 535 * floors / 100;
         mask.setX(72 + uncovered);

@@ -27,8 +27,8 @@ public:
 
 private:
     Picture& plate = add<Picture>("plate", {.at = {-48, -100}, .source = "images/towerCopy/3906.png"});
-    Label& number =
-        plate.add<Label>("number", {.at = {18, 22}, .size = {60, 46}, .style = theme::title.sized(34), .align = Align::centre});
+    Label& number = plate.add<Label>(
+        "number", {.at = {18, 22}, .size = {60, 46}, .style = theme::title.sized(34), .align = Align::centre});
     Picture& arrow = add<Picture>("arrow", {.at = {-112, -62}, .source = "images/towerCopy/3907.png"});
     Picture& doneMark = add<Picture>("done", {.at = {14, -116}, .source = "images/towerCopy/3908.png"});
 };
