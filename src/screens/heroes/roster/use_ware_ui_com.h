@@ -25,10 +25,13 @@ private:
     wupin& _wareImgCon = well.add<wupin>("_wareImgCon", {.at = {18, 18}, .size = {88, 88}});
     Label& wareName = well.add<Label>("wareName", {.at = {122, 14}, .size = {294, 30}, .style = theme::heading});
     Label& _wareMsgAreaText = well.add<Label>("_wareMsgAreaText", {.at = {122, 48}, .size = {294, 66}, .wrap = true});
-    CountField& count =
-        add<CountField>("count", {.at = {108, 200},
-                                     .typable = false,
-                                     .names = {.less = "_prevHeroBtn", .field = "_inputPage", .more = "_nextHeroBtn"}});
+    CountField& count = add<CountField>("count", {.at = {108, 200},
+                                                     .typable = false,
+                                                     .names = {.toOne = nullptr,
+                                                         .less = "_prevHeroBtn",
+                                                         .field = "_inputPage",
+                                                         .more = "_nextHeroBtn",
+                                                         .toLimit = nullptr}});
     Button& _sureBut = add<ButtonBigSizePublic>(
         "_sureBut", {.at = {64, 264}, .label = heroText("confirm"), .onTap = [this] { use(); }});
     Button& _cancelBut = add<PublicButton>(
