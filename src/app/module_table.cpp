@@ -1,5 +1,6 @@
 #include "app/module_table.h"
 
+#include "screens/army/new_set_army_dialog.h"
 #include "screens/caravan/transport.h"
 #include "screens/challenges/arena/arena.h"
 #include "screens/challenges/hero_copy/hero_copy_dialog.h"
@@ -11,7 +12,6 @@
 #include "screens/heroes/other_player/other_player_message.h"
 #include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/roster/hero_info_dialog.h"
-#include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/tavern/hero_shop_dialog.h"
 #include "screens/heroes/training/hero_xun_lian_info.h"
 #include "screens/items/backpack/new_backpack.h"
@@ -58,6 +58,7 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<AutoFightDialog>(ModuleDictionary::AUTOFIGHT);
     modules.addMaker<ArmyGroup>(ModuleDictionary::ARMYGROUP);
     modules.addMaker<NewArmyGroup>(ModuleDictionary::NEWARMYGROUP);
+    modules.addMaker<NewSetArmyDialog>(ModuleDictionary::SETARMY);
 }
 
 } // namespace velbor

@@ -5,6 +5,9 @@
 namespace velbor {
 namespace {
 
+constexpr auto dragEnter = "dragEnter";
+constexpr auto dragExit = "dragExit";
+
 /// Carries the picture in the overlay for as long as the drag lasts.
 class Carrier final : public Node {
 public:
@@ -13,12 +16,25 @@ public:
         if (drag.picture)
             adopt("picture", std::move(drag.picture)).centreOn({});
         setPos(Stage::get().pointer);
-        source.on(Event::drag, *this, [this](const Event& event) { setPos(event.position); });
+        source.on(Event::drag, *this, [this](const Event& event) {
+            setPos(event.position);
+            comeOver(Stage::get().root().nodeAt(event.position));
+        });
         source.on(Event::dragEnd, *this, [this](const Event& event) { drop(event.position); });
     }
 
 private:
+    void comeOver(Node* node) {
+        if (node == beneath.get())
+            return;
+        if (const auto left = std::exchange(beneath, node))
+            left->dispatch({.type = dragExit, .bubbles = true});
+        if (beneath)
+            beneath->dispatch({.type = dragEnter, .param = drag.payload, .bubbles = true});
+    }
+
     void drop(QPointF point) {
+        comeOver(nullptr);
         remove();
         Node* const target = Stage::get().root().nodeAt(point);
         const bool taken =
@@ -29,6 +45,7 @@ private:
     }
 
     Drag drag;
+    Weak<Node> beneath;
 };
 
 } // namespace
@@ -40,6 +57,19 @@ void makeDraggable(Node& source, std::function<std::optional<Drag>()> pickUp) {
             // Made as a pop-up so that it goes if its source does.
             source.addPopUp<Carrier>("dragged", source, std::move(*drag)).moveInto(Stage::get().overlay());
         }
+    });
+}
+
+void makeDropTarget(Node& target, DropRule rule) {
+    if (rule.onEnter)
+        target.on(dragEnter, [onEnter = rule.onEnter](const Event& event) { onEnter(event.param); });
+    if (rule.onExit)
+        target.on(dragExit, [onExit = rule.onExit](const Event&) { onExit(); });
+    target.on(Event::drop, [rule = std::move(rule)](const Event& event) {
+        if (rule.accepts && !rule.accepts(event.param))
+            return;
+        event.stop();
+        rule.onDrop(event.param);
     });
 }
 

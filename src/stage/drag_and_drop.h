@@ -19,4 +19,17 @@ struct Drag {
 /// gives nothing to refuse.
 void makeDraggable(Node& source, std::function<std::optional<Drag>()> pickUp);
 
+/// How a node answers the drags that come over it. Each function is given the drag's payload.
+struct DropRule {
+    /// Without one, every drag is accepted.
+    std::function<bool(const Value&)> accepts{};
+    std::function<void(const Value&)> onDrop{};
+    /// For every drag, accepted or not.
+    std::function<void(const Value&)> onEnter{};
+    /// Also just before a drop.
+    Action onExit{};
+};
+
+void makeDropTarget(Node& target, DropRule rule);
+
 } // namespace velbor

@@ -13,12 +13,11 @@ public:
     static constexpr int nothing = -1;
 
     /// Its column and row, from 0.
-    FieldCell(int cx, int cy) : cellx(cx), celly(cy) {
-        setPos(FieldGeometry::cornerOf({cx + 1, cy + 1}));
-        setSize({FieldGeometry::cellSide, FieldGeometry::cellSide});
-    }
+    FieldCell(int cx, int cy);
 
-    void drawDefault() { showRange = false; }
+    void drawDefault();
+    /// Marks it as lying within a unit's range.
+    void drawRange();
 
     const int cellx;
     const int celly;
@@ -27,6 +26,12 @@ public:
     int itemId = nothing;
     FightFieldConst::Kind ownerType = FightFieldConst::NONE;
     bool showRange = false;
+
+private:
+    // What the player of an interactive fight may drop here, and what that asks of the server.
+    bool accepts(const Value& drag) const;
+    void announceRange(const Value& drag);
+    void request(const Value& drag) const;
 };
 
 } // namespace velbor

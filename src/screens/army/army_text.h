@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/bundle.h"
+
+namespace velbor {
+
+inline constexpr Bundle armyText{"setarmysdialog"};
+
+} // namespace velbor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/heroes/army_data.h"
+#include "screens/army/formation/troop_figure.h"
+#include "stage/drag_and_drop.h"
+
+namespace velbor {
+
+/// What a head or a cell knows of its hero, and what a drag from it carries.
+struct DraggedHero {
+    static constexpr int nobody = -1;
+
+    int heroId = nobody;
+    int armyClass = 0;
+    QString heroName{};
+    /// Grade (pinjie).
+    int heroPJ = 1;
+    /// The cell that the hero stands on; 0 for one who rests.
+    int pos = 0;
+
+    static DraggedHero from(const Value& drag) {
+        return {
+            drag["hid"].toInt(), drag["ac"].toInt(), drag["name"].toString(), drag["pj"].toInt(), drag["pos"].toInt()};
+    }
+
+    bool exists() const { return heroId >= 1; }
+    bool isFighting() const { return pos > 0; }
+
+    /// The hero follows the pointer as a figure that stands still.
+    Drag pickUp() const {
+        auto figure = std::make_unique<TroopFigure>(armyClass);
+        figure->changeLabel(ArmyData::STAND);
+        return {.payload = Value::object(
+                    {{"hid", heroId}, {"ac", armyClass}, {"name", heroName}, {"pj", heroPJ}, {"pos", pos}}),
+            .picture = std::move(figure)};
+    }
+};
+
+} // namespace velbor

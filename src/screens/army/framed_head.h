@@ -1,0 +1,25 @@
+#pragma once
+
+#include "stage/picture.h"
+#include "widgets/icons.h"
+
+namespace velbor {
+
+/// A hero's small head in the frame of their grade.
+class FramedHead : public Node {
+public:
+    static constexpr double side = 72;
+
+    FramedHead() { setSize({side, side}); }
+
+    void showHero(int shape, int grade);
+
+    /// The head's picture: a shape without its first digit.
+    static int heroShapeOf(int shape);
+
+private:
+    Picture& frame = add<Picture>("frame", {.size = {side, side}});
+    HeadIcon& _heroImg = add<HeadIcon>("_heroImg", {.at = {5, 5}, .size = {side - 10, side - 10}});
+};
+
+} // namespace velbor

@@ -1,0 +1,192 @@
+#include "core/text.h"
+#include "data/fight/fighting_data.h"
+#include "data/role/role_data.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "sandbox/game/army.h"
+#include "sandbox/game/cast.h"
+#include "screens/army/formation/troop_figure.h"
+#include "shell/modules.h"
+#include "stage/stage_view.h"
+#include "tests/support/game.h"
+
+#include <QtTest/qtesttouch.h>
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+constexpr auto armyButton = "MainUI/_tubiao2";
+
+QString cell(int position) {
+    return "SetArmy/_heroAni" + str(position - 1);
+}
+
+QString pit(int position) {
+    return "SetArmy/_fieldBomb" + str(position - 1);
+}
+
+/// The cells of the player's first heroes, as the server has them.
+std::vector<int> cellsOf(Game& game, int count) {
+    std::vector<int> cells;
+    for (int index = 0; index < count; ++index)
+        cells.push_back(game.player().heroes.at(index).cell);
+    return cells;
+}
+
+const sandbox::MineLayout& laidMines(Game& game) {
+    return game.player().state<sandbox::LaidMines>().layout;
+}
+
+/// With real touch events, where the rig's own drag uses the mouse.
+void dragByFinger(Game& game, const QString& from, const QString& to) {
+    const std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
+    QWindow* const window = game.window().windowHandle();
+    const auto centre = [&](const QString& path) {
+        return game.window().toWindow(game.get(path).areaOnStage().center()).toPoint();
+    };
+    QTest::touchEvent(window, screen.get()).press(0, centre(from));
+    QTest::touchEvent(window, screen.get()).move(0, (centre(from) + centre(to)) / 2);
+    QTest::touchEvent(window, screen.get()).move(0, centre(to));
+    QTest::touchEvent(window, screen.get()).release(0, centre(to));
+    game.settle();
+}
+
+TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
+    Game game{Account::veteran, {.prepare = [](sandbox::Player& player) {
+                  for (int number = 0; number < 6; ++number)
+                      player.recruit(sandbox::inventHero(number + 20, 1 + number, 9));
+              }}};
+    game.tap(armyButton);
+    EXPECT_FALSE(game.get<TroopFigure>(cell(3) + "/heroAni").isDefault);
+    EXPECT_EQ(game.textOf("SetArmy/pageshow"), "1/2");
+
+    game.drag("SetArmy/_head0", cell(7));
+    EXPECT_EQ(game.noticeText(), "最多只能有五名武将上阵。");
+    game.wait(2s);
+    game.drag(cell(3), cell(3));
+    game.drag(cell(3), cell(11));
+    EXPECT_THAT(game.requests(MSG_FIGHT_READY_OK), IsEmpty()) << "neither its own cell nor one for sale takes a hero";
+
+    game.drag(cell(3), cell(8));
+    dragByFinger(game, cell(2), cell(4));
+    EXPECT_THAT(cellsOf(game, 6), ElementsAre(8, 4, 2, 1, 5, 0));
+    EXPECT_EQ(game.textOf(cell(2)), game.player().heroes[2].name);
+    game.shot("army/formation");
+
+    game.drag("SetArmy/_head0", cell(1));
+    game.drag(cell(5), "SetArmy/restContainer");
+    EXPECT_THAT(cellsOf(game, 6), ElementsAre(8, 4, 2, 0, 0, 1));
+    EXPECT_THAT(game.requests(MSG_FIGHT_READY_OK), SizeIs(4));
+    EXPECT_EQ(game.textOf("SetArmy/_allowdrag"), "还可上阵1名武将");
+
+    game.tap("SetArmy/_nextPage");
+    game.tap(cell(11));
+    game.tap("buyPos/suerBuy");
+    game.drag("SetArmy/_head1", cell(11));
+    EXPECT_EQ(game.player().heroes[4].cell, 11) << "a rested hero is listed last";
+}
+
+TEST(SetArmy, RankAndPurseLimitTheFormation) {
+    Game game{Account::member, {.prepare = [](sandbox::Player& player) { player.gold = 30; }}};
+    game.tap(armyButton);
+    game.drag("SetArmy/_head0", cell(1));
+    EXPECT_THAT(game.noticeText(), HasText("军衔不足"));
+    game.wait(2s);
+
+    game.tap(cell(6));
+    EXPECT_THAT(game.textOf("buyPos/_text"), HasText("20"));
+    game.shot("army/buy_cell");
+    game.tap("buyPos/suerBuy");
+    EXPECT_EQ(game.player().gold, 10);
+    game.push(MSG_NET_BUY_HERO_GRID, R"({"refused": 1})");
+    EXPECT_EQ(RoleData::get().HeroPosInfo, 1U);
+
+    for (const int position : {2, 4, 3})
+        game.drag(cell(position), "SetArmy/restContainer");
+    EXPECT_THAT(game.noticeText(), HasText("至少要有一名"));
+    EXPECT_THAT(game.player().formation(), SizeIs(1));
+
+    game.wait(2s);
+    game.tap("SetArmy/rankLink");
+    EXPECT_FALSE(isModuleShowing(ModuleDictionary::SETARMY));
+    EXPECT_TRUE(game.shows("updatejunxian"));
+}
+
+TEST(SetArmy, MinesAreLaidMovedAndLifted) {
+    Game game{Account::veteran, {.prepare = [](sandbox::Player& player) { player.bag.remove({51110, 39}); }}};
+    game.tap(armyButton);
+    game.sandbox.server.mute(MSG_GET_FIGHT_BOMB);
+    game.tap("SetArmy/sel1");
+    game.tapAt(game.get(pit(1)).areaOnStage().center());
+    EXPECT_THAT(game.requests(MSG_SET_FIGHT_BOMB), IsEmpty()) << "the stored layout is not known yet";
+    EXPECT_EQ(game.textOf("bombPanel/_allowdrag"), "");
+    game.sandbox.server.release(MSG_GET_FIGHT_BOMB);
+    game.settle();
+    game.tap("SetArmy/sel1");
+    EXPECT_THAT(game.requests(MSG_GET_FIGHT_BOMB), SizeIs(1));
+    EXPECT_EQ(game.textOf("bombPanel/_allowdrag"), "还可埋设3颗地雷");
+    game.shot("army/mines");
+
+    game.drag("SetArmy/_wp0", pit(1));
+    EXPECT_THAT(game.requests(MSG_SET_FIGHT_BOMB), SizeIs(1));
+    EXPECT_EQ(game.noticeText(), "这种地雷的库存不够了。") << "and no confirmation over it";
+    game.wait(2s);
+    dragByFinger(game, "SetArmy/_wp1", pit(1));
+    EXPECT_EQ(game.noticeText(), "地雷布置已保存。");
+    game.drag(pit(1), pit(16));
+    game.tap(pit(20));
+    game.tap(pit(15));
+    EXPECT_EQ(laidMines(game), (sandbox::MineLayout{{1, 61110}, {4, 51110}, {12, 53111}, {16, 52110}, {18, 51310}}));
+
+    game.tap("SetArmy/_delFieldBomb");
+    EXPECT_THAT(laidMines(game), IsEmpty());
+    EXPECT_EQ(game.textOf("bombPanel/_allowdrag"), "还可埋设8颗地雷");
+}
+
+TEST(SetArmy, TheGuidesHandShowsDragsThatWork) {
+    Game game{Account::member, {.prepare = [](sandbox::Player& player) {
+                  player.level = 7;
+                  player.rank = 9;
+              }}};
+    auto& guide = XinShouYinDaoData::get();
+    const auto followHand = [&](const QString& shot) {
+        const Node& hand = game.get("SetArmy/dragHandMC");
+        const QPointF from = hand.scenePos();
+        game.wait(600ms);
+        game.shot(shot);
+        game.wait(650ms);
+        game.dragBetween(from, hand.scenePos());
+        EXPECT_FALSE(game.find("SetArmy/dragHandMC"));
+    };
+
+    guide.isShowHeroShop = true;
+    game.tap(armyButton);
+    closeAllDialog();
+    EXPECT_TRUE(guide.isShowHeroShop) << "only the close button ends a guide";
+    game.tap(armyButton);
+    followHand("army/guide_hero");
+    EXPECT_THAT(game.player().formation(), SizeIs(4));
+    game.shot("army/guide_close");
+    game.tap("SetArmy/closeBtn");
+    EXPECT_FALSE(guide.isShowHeroShop);
+
+    guide.isBuZhen = true;
+    game.tap(armyButton);
+    game.wait(600ms);
+    game.shot("army/guide_tab");
+    game.tap("SetArmy/sel1");
+    followHand("army/guide_mine");
+    EXPECT_THAT(laidMines(game), SizeIs(3));
+    game.drag("SetArmy/_wp0", pit(1));
+    EXPECT_THAT(game.noticeText(), HasText("已达上限"));
+    game.tap("SetArmy/closeBtn");
+    EXPECT_FALSE(guide.isBuZhen);
+
+    game.command("/level 5");
+    game.tap(armyButton);
+    EXPECT_FALSE(game.shows("SetArmy/sel1"));
+}
+
+} // namespace
+} // namespace velbor
