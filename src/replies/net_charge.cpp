@@ -14,6 +14,13 @@ using namespace CProtocol;
 
 namespace {
 
+/// Uses what was bought for a dialog. Once that has closed, by its use or by the player, the purchase stays in the bag.
+template <class T>
+void confirmIfOpen(const SharedDialog<T>& shared) {
+    if (T* dialog = shared.ifBuilt(); dialog && dialog->isOpen())
+        dialog->onSure();
+}
+
 /// A list of [item id, count] that were bought.
 void getQuickBuyResult(const Value& content) {
     auto& dialogs = CommonDialogManager::get();
@@ -21,7 +28,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::WORKSHOP:
         return WorkshopData::get().quickBuyUpdateFormula(content);
     case QuickBuyType::LEARNSKILL:
-        return dialogs.learnSkillComp->onSure();
+        return confirmIfOpen(dialogs.learnSkillComp);
     case QuickBuyType::STRENGTHEN:
         return HeroData::get().quickBuyResult(content);
     case QuickBuyType::FLUSH_HERO:
@@ -29,7 +36,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::FLUSH_DTASK:
     case QuickBuyType::COPY_BOOK:
     case QuickBuyType::HERO_UPBZ:
-        return dialogs.useBook->onSure();
+        return confirmIfOpen(dialogs.useBook);
     case QuickBuyType::none:
         return;
     }

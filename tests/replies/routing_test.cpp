@@ -1,3 +1,4 @@
+#include "core/trace.h"
 #include "data/items/workshop_data.h"
 #include "data/social/friend_data.h"
 #include "data/social/mail_data.h"
@@ -10,6 +11,17 @@ namespace velbor {
 namespace {
 
 using namespace ModuleDictionary;
+
+/// The messages that must be taken whichever screens have been opened.
+constexpr int receivedIds[] = {10, 12, 14, 17, 26, 27, 28, 29, 33, 42, 43, 44, 45, 46, 47, 51, 52, 56, 60, 61, 65, 66,
+    67, 70, 71, 73, 80, 81, 82, 83, 84, 88, 89, 90, 91, 97, 98, 99, 100, 104, 106, 109, 112, 113, 114, 115, 116, 117,
+    118, 119, 122, 123, 124, 125, 126, 127, 131, 132, 133, 134, 135, 137, 138, 139, 140, 144, 145, 146, 148, 151, 152,
+    153, 155, 156, 157, 158, 160, 161, 162, 163, 170, 182, 183, 184, 188, 189, 190, 191, 224, 225, 228, 229, 230, 231,
+    256, 257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 272, 279, 285, 291, 293, 295, 296, 297, 299, 304,
+    305, 306, 307, 308, 309, 316, 320, 321, 323, 327, 328, 333, 334, 335, 336, 338, 341, 352, 353, 354, 355, 356, 357,
+    358, 360, 361, 362, 364, 365, 366, 368, 369, 370, 371, 372, 373, 374, 375, 384, 385, 387, 390, 393, 396, 398, 400,
+    401, 403, 405, 407, 2576, 2577, 2578, 2579, 2580, 2581, 2582, 2583, 2584, 2592, 2593, 2594, 2595, 2596, 2597, 2598,
+    2599, 2600, 2601, 2608, 2610, 2612, 2613, 2615, 2616};
 
 /// A reply and the one call that it makes.
 struct Route {
@@ -163,11 +175,23 @@ TEST_F(ReplyRouting, WorkshopRepliesAreStoredByKind) {
     EXPECT_EQ(workshop.AllWorkSkill[0].upgradeTime, 30);
 }
 
+TEST_F(ReplyRouting, EveryMessageHasItsReceiverBeforeAnyScreenIsLoaded) {
+    std::vector<int> received;
+    int sent = 0;
+    Owner listening;
+    traced().add(listening, [&](const QString& line) {
+        if (line.startsWith(QString{"Reply %1:"}.arg(sent)))
+            received.push_back(sent);
+    });
+    for (; sent < 3000; ++sent)
+        GNetIns::get().gm_socket.message(sent);
+    EXPECT_THAT(received, testing::ElementsAreArray(receivedIds));
+}
+
 TEST_F(ReplyRouting, NoContentUpsetsAnyReceiver) {
     loadEveryScreen();
-    constexpr int highestId = 407;
     for (const char* content : {"null", "-1", R"("x")", "[]", "{}", "[[]]", R"({"flag": 1, "base": 3, "inf": [[-9]]})"})
-        for (int id = 0; id <= highestId; ++id)
+        for (const int id : receivedIds)
             reply(id, content);
     EXPECT_THAT(reply(97, "3"), ElementsAre("MapLoader.loadMapByID[3]"));
 }

@@ -83,6 +83,7 @@ TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
         EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
         EXPECT_EQ(dialogs.quickBuyType, purchase);
         EXPECT_EQ(told(127, "[[14102, 1]]"), use);
+        EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "a repeated answer must not spend a second item";
         EXPECT_FALSE(shows("sureBtn"));
     }
 }

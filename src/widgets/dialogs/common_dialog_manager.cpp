@@ -37,9 +37,6 @@ void CommonDialogManager::XSYDSelectedLiQuan() {
 
 void CommonDialogManager::setQuickBuyType(QuickBuyType type) {
     quickBuyType = type;
-    // A purchase that some screen starts must not end in the use that the dialog offered earlier.
-    if (UseBooks* dialog = useBook.ifBuilt(); dialog && !dialog->isOpen())
-        dialog->forgetUse();
 }
 
 void CommonDialogManager::startQuickBuy(QuickBuyType type, int itemId, int count) {

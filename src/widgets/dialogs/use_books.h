@@ -9,10 +9,7 @@ class UseBooks final : public NeededItemDialog {
 public:
     UseBooks();
 
-    /// The kind and its parameter outlast the closing, for the confirm that follows a purchase.
     void setInfo(int bid, int has, UseBookType type, const UseBookParam& pa = {});
-    /// From now until the next opening, a confirm sends nothing.
-    void forgetUse() { bookType = UseBookType::none; }
 
 private:
     QString purpose() const;

@@ -1,5 +1,5 @@
 #include "data/fight/fighting_data.h"
-#include "data/heroes/skill_table.h"
+#include "data/heroes/skill_data.h"
 #include "screens/fight/field/field_cell.h"
 #include "screens/fight/interactive/hero_in_field.h"
 #include "screens/fight/interactive/item_in_field.h"
@@ -102,6 +102,12 @@ TEST_F(InteractiveField, AUnitWalksSuffersHealsAndDies) {
     EXPECT_FALSE(hero.mc.isShown());
     EXPECT_THAT(effectsOf([&] { get("skillClone").dispatch({.type = "SkillEnd"}); }),
         ElementsAre(R"(ani_finish {"id":9001,"type":1})"));
+    for (const char* standIn : {SkillData::DefaultAtt, SkillData::DefaultDef}) {
+        hero.showSkill(builtinClip(standIn), SKILL_ANI_TYPE_REPLACE);
+        EXPECT_THAT(effectsOf([] { Clock::get().advanceFrames(19); }), IsEmpty()) << standIn;
+        EXPECT_THAT(effectsOf([] { Clock::get().advanceFrames(1); }), ElementsAre(R"(ani_finish {"id":9001,"type":1})"))
+            << standIn;
+    }
     hero.clearSkill();
 
     hero.getDamage(80);
