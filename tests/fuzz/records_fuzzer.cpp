@@ -1,5 +1,7 @@
 #include "net/record_stream.h"
 
+#include <QByteArrayList>
+
 #include <cstdlib>
 
 namespace {
