@@ -9,7 +9,7 @@ namespace {
 constexpr int fightFunction = 1;
 constexpr int quickFightStamina = 5;
 /// The foes outnumber a player who only follows the story, so each is weaker than a hero.
-constexpr int foeStrengthPercent = 65;
+constexpr int foeStrengthPercent = 60;
 
 /// The rows of fightTeam.xml by team, each with the background of the NPC that leads it.
 struct FoeTeams {
