@@ -96,6 +96,7 @@ TEST(Login, AMissingPictureFileHoldsTheRoadUpUntilARetryFindsIt) {
     game.tap("_enterBtn");
     EXPECT_THAT(game.alertText(), HasText("AllHead"));
     EXPECT_TRUE(game.shows("loadingBar"));
+    game.shot("login/missing_file");
     Files::get().restore("assets/GameAni/AllHead.clip");
     game.confirmAlert();
     EXPECT_TRUE(findModule(ModuleDictionary::CHATUI));
@@ -133,6 +134,48 @@ TEST(Login, APlayerWhoIsThrownOutKeepsTheTicket) {
     EXPECT_EQ(roleName(), "周青山");
 }
 
+TEST(Login, ALoginMayEndInTheMiddleOfAnything) {
+    Game game{Account::veteran};
+    const std::pair<const char*, Action> occupations[] = {
+        {"a fight", [&] { game.command("/fight 906"); }},
+        {"a talk", [&] { game.approach(Npc::innkeeper); }},
+        {"a change of maps",
+            [&] {
+                game.sandbox.server.mute(CProtocol::MSG_NET_AIM);
+                game.tap("MainUI/worldMapBtn");
+            }},
+        {"a purchase",
+            [&] {
+                game.tap("MainUI/_tubiao3");
+                game.tap("Backpack/expandBtn");
+            }},
+    };
+    for (const auto& [what, begin] : occupations) {
+        SCOPED_TRACE(what);
+        begin();
+        game.wait(1s);
+        game.push(CProtocol::MSG_NET_KICKED);
+        game.confirmAlert();
+        game.wait(2s);
+        expectOnlyTheLoginScreen(game);
+        EXPECT_THAT(game.get("application/game").childNodes(), SizeIs(1));
+        EXPECT_THAT(Stage::get().popUps().childNodes(), IsEmpty());
+        EXPECT_THAT(Stage::get().overlay().childNodes(), IsEmpty());
+        game.enterGame();
+        EXPECT_TRUE(game.shows("MainUI/topUpBtn") && !game.shows("loadingBar"));
+    }
+}
+
+TEST(Login, ARoleRecordWithNothingInItStillLeadsToAGameThatCanBeLeft) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(R"({"flag": 1})"));
+    game.tap("_enterBtn");
+    game.wait(2s);
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn") && !game.shows("loadingBar"));
+    game.logOut();
+    EXPECT_TRUE(game.shows("dengLuBtn"));
+}
+
 TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
     Game game{Account::member};
     auto& server = game.sandbox.server;
@@ -154,6 +197,7 @@ TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
 
     loseServerFor(13s);
     EXPECT_EQ(game.alertText(), connectionLost);
+    game.shot("login/connection_lost");
     game.clearRequests();
     game.cancelAlert();
     expectOnlyTheLoginScreen(game);
@@ -164,20 +208,19 @@ TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
 TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {
     Game game{Account::member};
     const auto gold = game.player().gold;
-    const Relay topUp{.type = Relay::OPEN_KELVOPAY_MAIN, .sendKelvoPayData = json(R"({"roleName": "周青山"})")};
-    topUp.dispatch();
+    game.tap("MainUI/topUpBtn");
     game.shot("login/payment");
     game.tap("payment/closeBtn");
     EXPECT_EQ(game.player().gold, gold);
 
     for (int order = 1; order <= 2; ++order) {
-        topUp.dispatch();
+        game.tap("MainUI/topUpBtn");
         game.tap("payment/pay");
         EXPECT_EQ(game.player().gold, gold + order * sandbox::AccountServer::plainTopUp);
     }
     PlatformData& item = PlatformData::get();
     item.currentItemID = 14050, item.currentItemPrice = 7, item.currentItemCount = 1;
-    topUp.dispatch();
+    Relay{.type = Relay::OPEN_KELVOPAY_MAIN}.dispatch();
     game.tap("payment/pay");
     EXPECT_EQ(game.player().gold, gold + 2 * sandbox::AccountServer::plainTopUp + 7);
     EXPECT_EQ(item.currentItemID + item.currentItemPrice + item.currentItemCount, 0);

@@ -10,6 +10,8 @@ namespace velbor {
 class Curtain {
 public:
     explicit Curtain(Node& cover) : cover(cover) {}
+    /// A login may end during a fight, and the login screen outlives it.
+    ~Curtain() { open(); }
 
     void close();
     void open();
