@@ -46,11 +46,14 @@ void Velbor::listenToLauncher() {
     using Relay = KelvoGameEvent;
     Relay::listen(*this, Relay::EXIT_KELVOGAME_TO_KELVOSDK, [this](const Relay&) { SkipLogingMain(); });
     Relay::listen(*this, Relay::PAY_KELVOGAME_SUCCESSFUL,
-        [](const Relay& event) { postPaymentCallback(event.payMsg["orderId"].toString()); });
-    Relay::listen(*this, Relay::NET_SOCKET_CON, [this](const Relay&) {
-        createXMLLoader();
-        Relay{.type = Relay::RESTART_NETCONNET_SUCCEED}.dispatch();
-    });
+        [](const Relay& event) { KelvoPayBack(event.payMsg["orderId"].toString()); });
+    Relay::listen(*this, Relay::NET_SOCKET_CON, [this](const Relay&) { restartConnet(); });
+}
+
+/// The launcher hears at once, without waiting for the file or the connection.
+void Velbor::restartConnet() {
+    createXMLLoader();
+    KelvoGameEvent{.type = KelvoGameEvent::RESTART_NETCONNET_SUCCEED}.dispatch();
 }
 
 void Velbor::appComplete() {
@@ -61,10 +64,7 @@ void Velbor::appComplete() {
         if (Module* module = GameModuleManager::get().getDataByName(name))
             isFirst ? showFirstTime(name, *module) : showAgain(*module);
     });
-    manager._onChatReady.add(*this, [] {
-        GameAniLoader::get().loadAllGameAni();
-        tell(MAINUI, &IMainStartUp::onCompleteModule);
-    });
+    manager._onChatReady.add(*this, [] { tell(MAINUI, &IMainStartUp::onCompleteModule); });
     manager.loadMultiModule({LOGGING});
     AllGameSound::init();
     AllGameSound::readLocalStorage();

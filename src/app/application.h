@@ -15,6 +15,7 @@ public:
 
 private:
     void listenToLauncher();
+    void restartConnet();
     void appComplete();
 
     void wireProgress();

@@ -15,9 +15,9 @@ constexpr int mostReconnects = 3;
 } // namespace
 
 ConnectionWatch::ConnectionWatch() {
-    onMessage(*this, GNetCfg::MSG_NET_CONNECTED, [this](const Value&) { failedSeries = 0; });
+    onMessage(*this, GNetCfg::MSG_NET_CONNECTED, [this](const Value&) { net_connected_handler(); });
     onMessage(*this, GNetCfg::MSG_NET_CLOSED, [this](const Value&) { net_closed_handler(); });
-    onMessage(*this, CProtocol::C2S_DEBUG_OFFLINE, [this](const Value&) { offlineTimer.stop(); });
+    onMessage(*this, CProtocol::C2S_DEBUG_OFFLINE, [this](const Value&) { stillOnline(); });
     onMessage(*this, CProtocol::C2S_RE_CONNECT, [this](const Value&) { reconnectSuccess(); });
 }
 

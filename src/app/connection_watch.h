@@ -15,7 +15,9 @@ public:
     void reset();
 
 private:
+    void net_connected_handler() { failedSeries = 0; }
     void net_closed_handler();
+    void stillOnline() { offlineTimer.stop(); }
     void tryReconnect();
     void reconnectSuccess();
     void giveUp();

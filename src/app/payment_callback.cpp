@@ -8,7 +8,7 @@
 
 namespace velbor {
 
-void postPaymentCallback(const QString& orderId) {
+void KelvoPayBack(const QString& orderId) {
     PlatformData& platform = PlatformData::get();
     const RoleData& role = RoleData::get();
     const Settings& settings = Settings::get();

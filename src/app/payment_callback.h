@@ -5,6 +5,6 @@
 namespace velbor {
 
 /// Tells the account server of an order placed at the channel. Whatever it credits arrives from the game server.
-void postPaymentCallback(const QString& orderId);
+void KelvoPayBack(const QString& orderId);
 
 } // namespace velbor

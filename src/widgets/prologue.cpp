@@ -27,8 +27,12 @@ VelborXuYan::VelborXuYan()
 }
 
 void VelborXuYan::initPlay() {
-    tween(*this, {.duration = fadeTime, .alpha = 1, .onComplete = [this] { _btn.setTaps(Taps::listening); }});
+    fadeIn();
     tellStory();
+}
+
+void VelborXuYan::fadeIn() {
+    tween(*this, {.duration = fadeTime, .alpha = 1, .onComplete = [this] { _btn.setTaps(Taps::listening); }});
 }
 
 void VelborXuYan::tellStory() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void tellStory();
+    void fadeIn();
     void fadeOut();
 
     Node& bgimg = add<Node>("bgimg");

@@ -88,13 +88,34 @@ TEST(SharedDialogsJourney, EachDialogIsLeftWithoutARequest) {
     dialogs.showUseItemBar(json("[[0, 16000, 10], [0, 16001, 5], [0, 16002, 2], [0, 17051, 5], [0, 11032, 3]]"));
     leave("dialogs/use_on_hero", "heroUseItem/closeBtn");
 
-    dialogs.showAddCapacity(AddCapacityType::BACKPACK, 20);
-    leave("dialogs/add_capacity", "addCapacity/_cancel");
-
     dialogs.setQuickBuyType(QuickBuyType::WORKSHOP);
     game.push(MSG_GET_SELECT_ITEM_NEED,
         R"({"items": [[13000, 12], [13100, 6], [13110, 3], [13120, 1]], "yy": 13, "lj": 13, "tb": 1000})");
     leave("dialogs/quick_buy", "quickBuy/_cancel");
+
+    game.tap("MainUI/_tubiao3");
+    game.tap("Backpack/expandBtn");
+    leave("dialogs/add_capacity", "addCapacity/_cancel");
+}
+
+TEST(SharedDialogsJourney, ASenselessOfferOpensADialogThatCanBeLeft) {
+    Game game{Account::veteran};
+    const std::pair<int, const char*> offers[] = {{MSG_GET_SELECT_ITEM_NEED, "quickBuy/_cancel"},
+        {MSG_GET_UP_HERO_BZ_NEED, "useBook/closeBtn"}, {MSG_LEARN_WORK_SKILL, "learnSkill/closeBtn"},
+        {MSG_UP_GRADE_WORK_SKILL, "upgradeSkill/closeBtn"}, {MSG_GET_ZUOFAN_SPEED_INF, "speedup/_cancelbtn"}};
+    const char* contents[] = {R"("<b>")", "[2147483647, 2147483647, 2147483647, 2147483647]",
+        "[-2147483648, -2147483648, -1e300, {}]",
+        R"({"items": [[], 7, [-1, -1], [1e18, 1e18]], "yy": -5, "tb": [], "need": [1e18], "left": 2147483647})"};
+    for (const auto& [messageId, wayOut] : offers)
+        for (const char* content : contents) {
+            SCOPED_TRACE(content);
+            if (messageId == MSG_GET_ZUOFAN_SPEED_INF)
+                CommonDialogManager::get().setSpeedupType(SpeedUpType::CAPACITY);
+            game.push(messageId, content);
+            game.wait(1s);
+            game.tap(wayOut);
+            EXPECT_FALSE(game.shows(wayOut));
+        }
 }
 
 } // namespace
