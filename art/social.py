@@ -12,14 +12,11 @@ from kit.svg import circle, ellipse, group, line, linear, path, polygon, rect, t
 BRONZE = "#b8703a"
 
 
-def fading(colour, opacity):
-    """A fill that thins out towards both ends."""
-    return linear((0, colour, 0), (0.06, colour, opacity), (0.94, colour, opacity), (1, colour, 0), to=(1, 0))
-
-
 def notice_lane(width, height):
-    return [rect(0, 0, width, height, fading("#14170f", 0.72), None),
-            [rect(0, y, width, 1, fading(BRASS, 0.7), None) for y in (0, height - 1)]]
+    """An opaque ticker: it lies over captions and chat lines, which would show through the notice."""
+    return [rect(0, 0, width, height, linear("#262b1a", "#14170f"), None),
+            [rect(0, y, width, 1.5, BRASS, None) for y in (0, height - 1.5)],
+            [rect(x, 0, 4, height, BRASS, None) for x in (0, width - 4)]]
 
 
 def strip(width, height):

@@ -97,6 +97,10 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
         EXPECT_TRUE(game.get(path).areaOnStage().adjusted(-16, 0, 0, 0).contains(tip)) << path;
         game.tap(path);
     };
+    const auto reopenSlots = [&] {
+        game.tap("tsUI/closeBtn");
+        game.tap("zqBtn");
+    };
     follow("ps0/bg");
     game.shot("caravan/guided_start");
     follow("Transport/map3");
@@ -104,9 +108,15 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     follow("Transport/map1");
     follow("queding");
     takeNotice(game);
+    const QPointF atLamp = game.get("showXSMC").scenePos();
+    reopenSlots();
+    EXPECT_EQ(game.get("showXSMC").scenePos(), atLamp);
     follow("ps0/jiasu");
     confirmPurchase(game);
     takeNotice(game);
+    const QPointF atIncome = game.get("showXSMC").scenePos();
+    reopenSlots();
+    EXPECT_EQ(game.get("showXSMC").scenePos(), atIncome);
     follow("ps0/getmoney");
     follow("Transport/returnBtn");
     EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::none);
@@ -197,6 +207,50 @@ TEST(Caravan, ARefusedVisitLeavesThePlayerInTheHouseBefore) {
     EXPECT_TRUE(game.shows("ps2/getmoney"));
 }
 
+TEST(Caravan, OfTwoQuickHouseChangesTheLastConfirmedStands) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    game.tap("_friendCon/tab");
+    game.wait(600ms);
+    game.sandbox.server.mute(MSG_NET_QUEUE_CHANGE_USR);
+    const auto confirm = [&](const char* slotList) {
+        game.push(MSG_NET_QUEUE_CHANGE_USR, R"({"stat": true})");
+        game.push(MSG_NET_QUEUE_SHOW_QUEUE, slotList);
+    };
+    const char* fifthSeat = R"({"queue_list": [["041", 1]]})";
+    const char* firstSeat = R"({"queue_list": [["001", 1]]})";
+
+    game.tap("friendCon0");
+    game.tap("friendCon1");
+    confirm(fifthSeat);
+    confirm(firstSeat);
+    EXPECT_FALSE(game.shows("ps4/carimg")) << "That vehicle stands in the first friend's house";
+
+    game.tap("_getMyHomeBtn");
+    game.tap("friendCon0");
+    confirm(firstSeat);
+    game.push(MSG_NET_QUEUE_CHANGE_USR, R"({"stat": false})");
+    EXPECT_EQ(game.lastRequest(MSG_NET_QUEUE_CHANGE_USR)["target_uid"], game.player().id);
+    confirm(firstSeat);
+    EXPECT_TRUE(game.shows("ps4/newPark"));
+}
+
+TEST(Caravan, AnswersToWhatThePlayerHasLeftAreDropped) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    game.sandbox.server.mute(MSG_NET_QUEUE_FREE_TOOLS);
+    game.tap("ps0/bg");
+    game.tap("Transport/map3");
+    game.tap("jiaoYi/closeBtn");
+    game.push(MSG_NET_QUEUE_FREE_TOOLS, R"({"tool_list": []})");
+    EXPECT_EQ(game.noticeText(), "");
+
+    game.tap("Transport/returnBtn");
+    game.push(MSG_NET_QUEUE_SHOW_VEHICLES, R"({"vehicles_list": [[1, "a"]]})");
+    openCaravan(game);
+    EXPECT_FALSE(game.shows("buycarui"));
+}
+
 TEST(Caravan, EachTransferIsBookedInItsOwnDirection) {
     Game game{Account::veteran};
     openCaravan(game);
@@ -206,6 +260,10 @@ TEST(Caravan, EachTransferIsBookedInItsOwnDirection) {
         game.tap("_sureBtn");
     };
     const int copper = game.player().copper;
+    game.tap("_getOutBtn");
+    game.tap("tiquWnd/_maxBtn");
+    game.shot("caravan/withdrawal");
+    game.tap("tiquWnd/_cancelBtn");
     transfer("_getOutBtn", "999999999");
     EXPECT_EQ(shownPurse(game), 0);
     EXPECT_EQ(game.player().copper, copper + 24000);

@@ -22,7 +22,7 @@ void chooseChannel(Game& game, int channel) {
 TEST(Chat, LineGoesOutWithFaceCodesAndComesBackWithFaces) {
     Game game{Account::veteran};
     EXPECT_FALSE(game.shows("ChatUI"));
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap(chatButton);
     game.tap("ChatUI/hboxBtn2");
     game.type(input, "  #01混蛋#35#12");
     const auto typed = game.get<TextInput>(input).content();
@@ -50,7 +50,7 @@ TEST(Chat, LineGoesOutWithFaceCodesAndComesBackWithFaces) {
 
 TEST(Chat, RefusedLinesStayInTheInput) {
     Game game{Account::member, {.prepare = [](auto& player) { player.groupId = -1, player.groupName = ""; }}};
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap(chatButton);
     say(game, "  ");
     say(game, "<a http://x");
     EXPECT_THAT(game.noticeText(), HasText("链接"));
@@ -69,7 +69,7 @@ TEST(Chat, RefusedLinesStayInTheInput) {
 
 TEST(Chat, EchoOfAPrivateLineLeadsToTheReceiversHeroes) {
     Game game{Account::member};
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap(chatButton);
     chooseChannel(game, 4);
     game.type("siliaoCon/_inputName", "霍长城");
     game.shot("social/chat_private_target");
@@ -92,7 +92,7 @@ TEST(Chat, EchoOfAPrivateLineLeadsToTheReceiversHeroes) {
 
 TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
     Game game{Account::veteran};
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap(chatButton);
     hear(game, 3, "江映雪", 2004, "今晚八点守城，大家别迟到 #26#27");
     hear(game, 4, "孟大川", 2005, "借我几颗地雷吧 #33", "赵铁军");
     hear(game, 10, "无名", 1, "看不见");
@@ -131,6 +131,21 @@ TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
     }
     game.tap("ChatUI/chatBtn2");
     EXPECT_EQ(game.textOf("Mail/sendBox/_sender"), "白玉霜");
+}
+
+TEST(Chat, BroadcastsScrollBeneathAnAnnouncement) {
+    Game game{Account::veteran};
+    game.command("/announce <font color='#00ff51'>【公告】</font>今晚八点攻城 #28");
+    for (const char* kind : {"boss", "hero", "compete"})
+        game.command(QString{"/broadcast "} + kind);
+    game.wait(14s);
+    EXPECT_THAT(game.textOf("_moveCon0"), HasText("【公告】今晚八点攻城 \uFFFC"));
+    EXPECT_THAT(game.textOf("_moveCon1"), HasText("拿下"));
+    EXPECT_THAT(game.textOf("_moveCon2"), HasText("竞技场")) << "A recruited hero is told in the chat alone";
+    game.shot("social/notice_lanes");
+    game.wait(20s);
+    for (const char* lane : {"_moveCon0", "_moveCon1", "_moveCon2"})
+        EXPECT_FALSE(game.shows(lane));
 }
 
 } // namespace

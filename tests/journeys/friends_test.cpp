@@ -7,7 +7,7 @@ using namespace CProtocol;
 
 TEST(Friends, CardsLeadToChatMailAndParting) {
     Game game{Account::veteran};
-    openSocialScreen(game, ModuleDictionary::FRIENDS);
+    game.tap(friendsButton);
     EXPECT_EQ(game.textOf("Friends/_count"), "13/50");
     game.shot("social/friends");
     game.tap("Friends/_friend0/_chat");
@@ -35,7 +35,7 @@ TEST(Friends, CardsLeadToChatMailAndParting) {
 TEST(Friends, TwoPlayersBefriendEachOtherAndTalk) {
     Game game{Account::member};
     auto& other = game.sandbox.enter(Account::veteran);
-    openSocialScreen(game, ModuleDictionary::FRIENDS);
+    game.tap(friendsButton);
     game.tap("Friends/_addFriend");
     game.tap("addfri/addBtn");
     EXPECT_THAT(game.noticeText(), HasText("不能为空"));

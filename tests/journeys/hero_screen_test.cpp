@@ -1,6 +1,7 @@
 #include "data/heroes/hero_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/cast.h"
+#include "shell/modules.h"
 #include "tests/journeys/social.h"
 
 namespace velbor {
@@ -34,7 +35,9 @@ void releaseReplies(Game& game, int messageId) {
 }
 
 void lookAtHeroesOf(Game& game, const sandbox::Player& other) {
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    // No tap can raise the chat over a hero screen that is already open.
+    loadModule(ModuleDictionary::CHATUI);
+    game.settle();
     hear(game, 1, other.name, other.id, "来看看");
     tapInNewestLine(game, other.name.left(1));
     game.tap("ChatUI/chatBtn0");

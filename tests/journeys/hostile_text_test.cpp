@@ -1,4 +1,5 @@
 #include "screens/social/chat/chat_lines.h"
+#include "shell/modules.h"
 #include "tests/journeys/social.h"
 #include "widgets/face_codes.h"
 
@@ -21,7 +22,7 @@ std::vector<Hostile> hostileTexts() {
 
 TEST(HostileText, ShowsAsTypedInTheChatAndForgesNoLink) {
     Game game{Account::veteran};
-    openSocialScreen(game, ModuleDictionary::CHATUI);
+    game.tap(chatButton);
     for (const auto& [typed, shown] : hostileTexts()) {
         SCOPED_TRACE(shown.toStdString());
         hear(game, 1, "甲", 2001, typed);
@@ -57,8 +58,11 @@ TEST(HostileText, ShowsAsTypedInTheNamesOfANotice) {
 
 TEST(HostileText, ShowsAsTypedInMailFriendsAndRanking) {
     Game game{Account::veteran};
-    for (const char* module : {ModuleDictionary::RANKING, ModuleDictionary::FRIENDS, ModuleDictionary::MAIL})
-        openSocialScreen(game, module);
+    // All three at once, which no taps could do: each covers the others' buttons.
+    for (const char* module : {ModuleDictionary::RANKING, ModuleDictionary::FRIENDS, ModuleDictionary::MAIL}) {
+        loadModule(module);
+        game.settle();
+    }
     for (int id = 1; const auto& [typed, shown] : hostileTexts()) {
         SCOPED_TRACE(shown.toStdString());
         const auto row = [](std::initializer_list<Value> cells) { return Value::array().append(Value::array(cells)); };

@@ -8,7 +8,7 @@ using namespace CProtocol;
 
 TEST(Mail, InboxPagesOpensAndDeletesAcrossPages) {
     Game game{Account::veteran};
-    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap(mailButton);
     EXPECT_EQ(game.textOf("Mail/_pageInfo"), "1/2");
     game.tap("Mail/_mail2/_selected");
     game.shot("social/mail_inbox");
@@ -34,7 +34,7 @@ TEST(Mail, InboxPagesOpensAndDeletesAcrossPages) {
     game.tap("Mail/_selectAll");
     game.tap("Mail/closeBtn");
     EXPECT_FALSE(MailData::get().allMails.at(0).selected);
-    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap(mailButton);
     game.tap("Mail/_selectAll");
     game.tap("Mail/_delete");
     game.wait(2s);
@@ -45,7 +45,7 @@ TEST(Mail, InboxPagesOpensAndDeletesAcrossPages) {
 
 TEST(Mail, RefusedMailComesBackUnlessAnotherIsBegun) {
     Game game{Account::member};
-    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap(mailButton);
     game.tap("Mail/tabs1");
     for (const auto& [field, complaint] :
         {std::pair{"_sender", "收件人"}, std::pair{"_title", "标题"}, std::pair{"_content", "正文"}}) {
@@ -79,7 +79,7 @@ TEST(Mail, TwoPlayersWriteToEachOther) {
     auto& other = game.sandbox.enter(Account::member);
     game.sandbox.request(other, MSG_MAIL_TO_USR, json(R"({"rname": "赵铁军", "title": "问好", "msg": "团长好"})"));
     game.settle();
-    openSocialScreen(game, ModuleDictionary::MAIL);
+    game.tap(mailButton);
     game.tap("Mail/_mail0");
     EXPECT_EQ(game.textOf("readBox/_content"), "团长好");
     game.tap("Mail/_reply");

@@ -1,12 +1,16 @@
+#include "core/text.h"
 #include "data/xin_shou_yin_dao_data.h"
-#include "tests/journeys/social.h"
+#include "shell/modules.h"
+#include "tests/support/game.h"
 
 namespace velbor {
 namespace {
 
 TEST(Ranking, PagesComeFromTheServerAndStayAsTheyWereLeft) {
     Game game{Account::veteran};
-    openSocialScreen(game, ModuleDictionary::RANKING);
+    game.tap("MainUI/_scaleBtn");
+    game.wait(1100ms);
+    game.tap("MainUI/_openRank");
     EXPECT_THAT(game.textsOf("Ranking/_infoself"), UnorderedElementsAre("4", "赵铁军", "60", "团长一阶", "青岚义军"));
     EXPECT_EQ(game.textOf("Ranking/_info0/_name"), "霍长城");
     game.shot("social/ranking");
@@ -18,7 +22,7 @@ TEST(Ranking, PagesComeFromTheServerAndStayAsTheyWereLeft) {
     XinShouYinDaoData::get().xsPromptStep = GuideStep::ranking;
     game.tap("Ranking/closeBtn");
     EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::none);
-    openSocialScreen(game, ModuleDictionary::RANKING);
+    game.tap("MainUI/_openRank");
     EXPECT_EQ(game.textOf("Ranking/_pageInfo"), "3/3");
     EXPECT_THAT(game.requests(CProtocol::MSG_GET_USR_RANK), SizeIs(2));
 
@@ -26,6 +30,10 @@ TEST(Ranking, PagesComeFromTheServerAndStayAsTheyWereLeft) {
         CProtocol::MSG_GET_USR_RANK, R"({"inf": [[1, "a", 1, 0], [2, "b", 1, 5], [3, "c", 1, 40], [4, "d", 1, 41]]})");
     for (int row = 0; const char* expected : {"", "列兵五阶", "师长五阶", ""})
         EXPECT_EQ(game.textOf("Ranking/_info" + str(row++) + "/_param0"), expected);
+
+    // The window lies over the main screen's button, so the tap is handed to the button itself.
+    game.get("MainUI/_openRank").dispatch({.type = Event::tap});
+    EXPECT_FALSE(game.shows("Ranking"));
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "shell/modules.h"
 #include "stage/label.h"
 #include "tests/support/game.h"
 
 // What the journeys through the chat, the mail, the friends list and the ranking share.
 namespace velbor {
 
-inline void openSocialScreen(Game& game, const QString& module) {
-    loadModule(module);
-    game.settle();
-}
+inline constexpr auto chatButton = "MainUI/chatBtn";
+inline constexpr auto mailButton = "MainUI/_tubiao9";
+inline constexpr auto friendsButton = "MainUI/friendsBtn";
 
 /// Sends the client a chat line.
 inline void hear(Game& game, int channel, const QString& name, int id, const QString& words, const QString& to = {}) {

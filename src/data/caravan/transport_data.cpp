@@ -25,11 +25,14 @@ void transportData::confirmHouseChange() {
 }
 
 bool transportData::refuseHouseChange() {
-    houseChanges.answer();
+    const auto refused = houseChanges.answer();
     if (houseChanges.isWaiting())
         return false;
     view(confirmedOwner);
     changuser = false;
+    // That house's slots and counts came while the refused one was taken to be viewed, and were shown as its.
+    if (refused && refused->followsAnother)
+        revisit();
     return true;
 }
 

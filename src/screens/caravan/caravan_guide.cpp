@@ -74,10 +74,11 @@ void tradeConfirmed() {
 void slotListReopened() {
     if (progress() != traded)
         return;
+    // The arrow comes back to the first row's collect button, or to its speed-up lamp.
     if (SetUserNote::get().jiaoyiLingQu == 1)
-        pointAt(597, 140);
+        pointAt(669, 75);
     else
-        pointAt(678, 141);
+        pointAt(633, 76);
 }
 
 void speedUpOffered() {

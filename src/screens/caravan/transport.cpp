@@ -187,6 +187,9 @@ void Transport::openCarAbout(const Value& content) {
 }
 
 void Transport::setCarListData(const Value& content) {
+    // A late answer must not leave the shop waiting for the next opening.
+    if (!isShown())
+        return;
     buycarui.setcarData(content);
     buycarui.show();
 }

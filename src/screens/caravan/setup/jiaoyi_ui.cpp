@@ -52,6 +52,9 @@ void jiaoyiUI::sendTo(int cityId) {
 
 void jiaoyiUI::setFreeCardata(const Value& content) {
     const auto& state = transportData::get();
+    // The player has closed the setup since it asked.
+    if (state.saveCityID == 0)
+        return;
     showSelectedVehicle(std::nullopt);
     carlist.getCarData(content);
     citystName.setText(Queryinfo::cityName(state.saveCityID));
