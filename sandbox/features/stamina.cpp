@@ -1,6 +1,7 @@
 // Stamina for gold: the day's first purchase is free, and each further one costs more.
 
 #include "sandbox/feature.h"
+#include "sandbox/game/rewards.h"
 
 namespace velbor::sandbox {
 namespace {
@@ -10,15 +11,11 @@ constexpr int priceStep = 20;
 constexpr int staminaBought = 40;
 
 struct StaminaPurchases {
-    QDate day;
     int count = 0;
 };
 
 int& purchasesToday(Player& player) {
-    auto& purchases = player.state<StaminaPurchases>();
-    if (const QDate today = player.world.now().date(); purchases.day != today)
-        purchases = {today, 0};
-    return purchases.count;
+    return ofToday<StaminaPurchases>(player).count;
 }
 
 void buyStamina(const Request& request) {

@@ -21,6 +21,8 @@
 #include "screens/items/workshop/bomb_workshop.h"
 #include "screens/login/logging.h"
 #include "screens/login/role_selection.h"
+#include "screens/main/gifts/landing_bag.h"
+#include "screens/main/gifts/online_gift_dialog.h"
 #include "screens/main/main_ui.h"
 #include "screens/map/map_loader.h"
 #include "screens/social/chat/chat_ui.h"
@@ -41,6 +43,8 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<BombWorkshop>(ModuleDictionary::WORKSHOP);
     modules.addMaker<QianghuaModule>(ModuleDictionary::QIANGHUA);
     modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
+    modules.addMaker<OnlineGiftDialog>(ModuleDictionary::ONLINEGIFT);
+    modules.addMaker<LandingBag>(ModuleDictionary::LANDINGBAG);
     modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
     modules.addMaker<RoleInfoDialog>(ModuleDictionary::ROLEINFO);
     modules.addMaker<HeroShopDialog>(ModuleDictionary::HEROSHOP);

@@ -7,6 +7,8 @@
 namespace velbor {
 
 struct NetMainUI : PerLogin<NetMainUI> {
+    static constexpr int onlineGiftsPerDay = 3;
+
     /// An online gift is left for today. The main screen clears it when the gift's countdown has run out.
     bool isTimeFinish = false;
 };

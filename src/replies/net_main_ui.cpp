@@ -14,7 +14,6 @@ using namespace ModuleDictionary;
 
 namespace {
 
-constexpr int onlineGiftsPerDay = 3;
 
 void openHeroShop(const Value& content) {
     HeroShopData::get().HeroData = content;
@@ -32,7 +31,7 @@ void getOnlineTime(const Value& content) {
     role.onlineTime = content["inf"][0].toInt();
     role.getTimes = content["inf"][1].toInt();
 
-    const bool isGiftLeft = role.getTimes < onlineGiftsPerDay;
+    const bool isGiftLeft = role.getTimes < NetMainUI::onlineGiftsPerDay;
     NetMainUI::get().isTimeFinish = isGiftLeft;
     tell(MAINUI, &IMainButtons::hideCanvs, isGiftLeft ? 1 : 0);
     if (isGiftLeft)

@@ -18,6 +18,8 @@ Settings::Settings() {
     salt = file.value("accountServer/salt").toString();
     invitationCode = file.value("register/invitationCode").toString();
     storyPicture = file.value("hostPage/storyPicture").toString();
+    paymentSite = file.value("hostPage/paymentSite").toString();
+    applicationNumber = file.value("hostPage/applicationNumber").toInt();
     developerNumber = file.value("channel/developerNumber").toInt();
     gameNumber = file.value("channel/gameNumber").toInt();
     serverNumber = file.value("channel/serverNumber").toInt();

@@ -25,6 +25,9 @@ struct Settings : PerRun<Settings> {
     QString invitationCode;
     /// The address of the picture that goes with a story shared on the social platform.
     QString storyPicture;
+    /// "http://host" of the social platform's payment site, and this game's number on that platform.
+    QString paymentSite;
+    int applicationNumber = 0;
 
     // The numbers that the channel assigned to this game.
     int developerNumber = 0;

@@ -18,6 +18,8 @@ void MainUI::createComplete() {
     guide.start(*parentNode());
     connectButtons();
     listenToServer();
+    gifts.start();
+    attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
     CToS::CToS_RequestGroupFightReward();
     payments.requestTopUpAddress();
 }
@@ -59,6 +61,7 @@ void MainUI::connectButtons() {
     }));
     rolePanel.staminaBtn.onTap(unlessChangingMap(CToS::CToS_RequestTLTimes));
     rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
+    topBar._onlineBase.onTap(unlessChangingMap([this] { _onlineList.toggle(); }));
     chatBtn.onTap([this] { openers.openChatSystem(); });
 }
 
@@ -83,6 +86,12 @@ void MainUI::onCompleteModule() {
 void MainUI::SetThisVisible(bool visible) {
     _task.setVisible(visible);
     rolePanel.setIdentityVisible(visible);
+}
+
+void MainUI::hidePlayerInfo() {
+    otherPlayer.hidePlayerInfo();
+    _onlineList.hide();
+    topBar._onlineBase.hide();
 }
 
 void MainUI::updateDailyTask() {

@@ -7,12 +7,15 @@
 #include "contracts/team.h"
 #include "screens/main/functions/function_unlocking.h"
 #include "screens/main/functions/screen_openers.h"
+#include "screens/main/gifts/gift_desk.h"
 #include "screens/main/guide/newbie_guide.h"
 #include "screens/main/messages/animation_layer.h"
 #include "screens/main/messages/notice_lanes.h"
 #include "screens/main/panels/role_panel.h"
 #include "screens/main/panels/top_bar.h"
 #include "screens/main/payments.h"
+#include "screens/main/players/online_list.h"
+#include "screens/main/players/other_player_info.h"
 #include "screens/main/role/attribute_push.h"
 #include "screens/main/role/level_up.h"
 #include "screens/main/role/maincapacity.h"
@@ -57,10 +60,10 @@ public:
     void LevelUpPlayerJunXian(const Value& content) override { rank.LevelUpPlayerJunXian(content); }
     void updateJunxian(int newRank) override { rank.updateJunxian(newRank); }
 
-    void showOtherPlayerInfo(int) override {}
-    void hideOtherPlayerInfo() override {}
+    void showOtherPlayerInfo(int uid) override { otherPlayer.showPlayerInfo(uid); }
+    void hideOtherPlayerInfo() override { otherPlayer.hidePlayerInfo(); }
     void showOnlineBase() override { topBar._onlineBase.show(); }
-    void hidePlayerInfo() override { topBar._onlineBase.hide(); }
+    void hidePlayerInfo() override;
 
     void onOpenHeroMessage() override { openers.onOpenHeroMessage(); }
     void openAchievement() override { openers.openAchievement(); }
@@ -122,12 +125,14 @@ private:
     Button& chatBtn = add<Button>("chatBtn", {.at = {8, 596}, .label = "聊天", .skin = "publicButt"});
     NewbieGuide& guide = add<NewbieGuide>("guide", _scaleCon2, functionBar);
     FunctionUnlocking& unlocking = add<FunctionUnlocking>("unlocking", functionBar, _scaleCon0, guide);
+    OtherPlayerInfo& otherPlayer = add<OtherPlayerInfo>("otherPlayer");
     promptFunction& _profun = add<promptFunction>("_profun");
     TaskXiangXiSayUICom& taskDetail = add<TaskXiangXiSayUICom>("taskDetail");
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
     NoticeLanes& noticeLanes = addPopUp<NoticeLanes>("noticeLanes");
+    OnlineList& _onlineList = addPopUp<OnlineList>("_onlineList");
     Maincapacity& Maincap = addPopUp<Maincapacity>("Maincap");
 
     ScreenOpeners openers{*this, functionBar, _task};
@@ -135,6 +140,7 @@ private:
     LevelUpDisplay levelUp{rolePanel, functionBar, unlocking, guide, aniContainer};
     AttributePush attributePush{rolePanel, functionBar, _task, levelUp, rank};
     Payments payments{*this};
+    GiftDesk& gifts = add<GiftDesk>("gifts", _scaleCon0, topBar.giftCodeBtn, payments.PlatformURL);
 };
 
 } // namespace velbor

@@ -2,28 +2,13 @@
 
 #include "data/records.h"
 #include "data/social/friend_data.h"
-#include "data/social/mail_data.h"
-#include "shell/modules.h"
 #include "widgets/shortened.h"
 
 namespace velbor {
 
-bool isFriendListFull() {
-    return std::ssize(FriendData::get().allFriends) >= mostFriends;
-}
-
 int friendIdOf(const QString& name) {
     const FriendInfo* known = findBy(FriendData::get().allFriends, &FriendInfo::name, name);
     return known ? known->id : 0;
-}
-
-bool isFriend(const QString& name) {
-    return FriendData::get().getAllFriendsName().contains(name);
-}
-
-void writeMailTo(const QString& name) {
-    MailData::get().directToUser = name;
-    loadModule(ModuleDictionary::MAIL);
 }
 
 QString oneLine(const QString& text, qsizetype longest) {

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "stage/controls/tabs.h"
+#include "widgets/player_actions.h"
 
 // What the chat, the mail, the friends list and the ranking have in common.
 namespace velbor {
 
-inline constexpr int mostFriends = 50;
-bool isFriendListFull();
 /// 0 for a name that is no friend's.
 int friendIdOf(const QString& name);
-bool isFriend(const QString& name);
 
-/// Opens the mail dialog's writing view, addressed to that player.
-void writeMailTo(const QString& name);
 
 /// Another player's text, made fit for a place that has room for one line.
 QString oneLine(const QString& text, qsizetype longest = 100);

@@ -2,7 +2,7 @@
 
 #include "core/timer.h"
 #include "screens/challenges/arena/arena_info.h"
-#include "screens/challenges/arena/rank_digits.h"
+#include "widgets/rank_digits.h"
 #include "stage/controls/button.h"
 #include "stage/controls/scroll_area.h"
 #include "widgets/price_tag.h"

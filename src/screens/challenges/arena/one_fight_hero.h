@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/challenges/arena/arena_info.h"
-#include "screens/challenges/arena/rank_digits.h"
+#include "widgets/rank_digits.h"
 #include "stage/label.h"
 #include "stage/picture.h"
 #include "widgets/icons.h"

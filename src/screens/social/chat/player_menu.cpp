@@ -1,10 +1,6 @@
 #include "screens/social/chat/player_menu.h"
 
-#include "data/heroes/hero_data.h"
-#include "net/requests/heroes.h"
-#include "net/requests/social.h"
 #include "screens/social/social_parts.h"
-#include "shell/alert_show.h"
 #include "shell/bundle.h"
 
 namespace velbor {
@@ -46,20 +42,12 @@ void ChatBtnList::openFor(const ChatPlayer& tapped, QPointF pointer) {
 }
 
 void ChatBtnList::showHeroes() const {
-    if (player.id == 0)
-        return;
-    HeroData::get().isChickOtherMsg = true;
-    HeroData::get().saveClickPlayerID = player.id;
-    CToS::CToS_SendHeroIp(1, player.id);
+    if (player.id != 0)
+        showHeroesOf(player.id);
 }
 
 void ChatBtnList::addAsFriend() const {
-    if (isFriendListFull())
-        AlertShow::info(text("ChatUI_AS1"));
-    else if (isFriend(player.name))
-        AlertShow::info(text("ChatUI_AS2"));
-    else
-        CToS::CToS_AddFriend(player.name);
+    askForFriendship(player.name, text("ChatUI_AS1"), text("ChatUI_AS2"));
 }
 
 } // namespace velbor

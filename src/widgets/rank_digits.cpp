@@ -1,4 +1,4 @@
-#include "screens/challenges/arena/rank_digits.h"
+#include "widgets/rank_digits.h"
 
 #include "core/text.h"
 #include "stage/clip.h"

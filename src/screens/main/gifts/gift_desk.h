@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/timer.h"
+#include "screens/main/gifts/online_gift_entry.h"
+#include "stage/node.h"
+
+namespace velbor {
+
+class ArenaRewardDialog;
+class Button;
+class FirstPaying;
+class GroupRewardDialog;
+class NewerIsVip;
+class NewerNotVip;
+class SequenceDialog;
+class VIPDialog;
+class VipDailyReward;
+class VipPrivilege;
+
+/// The main screen's gifts and rewards: shows their buttons, opens their dialogs, hears the server's answers and runs
+/// the countdowns. It draws nothing itself.
+class GiftDesk final : public Node {
+public:
+    GiftDesk(ActivityPanel& panel, Button& giftCodeButton, const QString& topUpAddress);
+
+    /// Shows what waits at login, and starts the countdowns.
+    void start();
+    /// `RoleData::firstPayFlag` was pushed.
+    void firstPayChanged();
+    /// Opens or closes the seven-day login gift (libao).
+    static void openLogLiBao();
+    void showActivityGift() {}
+
+    // No button of this edition leads to these.
+    void openVip();
+    void showZuntNewer();
+    void getDailyGift();
+    void showVipPrivilege();
+    void showDailyGift() { showVipPrivilege(); }
+
+private:
+    /// Opens a dialog, which is built at its first opening and then kept.
+    template <class T, class... Args>
+    T& open(T*& dialog, const QString& name, Args&&... args);
+    void connectButtons();
+    void listenToServer();
+    void openFirstPay();
+    void getFightRewardInfo(const Value& content);
+    void getArenaReward(const Value& result);
+    void getFirstPayReward(const Value& result);
+    void tick();
+    void countVipTime();
+
+    ActivityPanel& panel;
+    Button& giftCodeButton;
+    const QString& topUpAddress;
+    OnlineGiftEntry onlineGift{panel};
+    Timer _onlinetime{*this, 1s, [this] { tick(); }};
+    /// What the player achieved in the army group's city war.
+    struct {
+        int kills = 0;
+        int score = 0;
+    } gReward;
+
+    ArenaRewardDialog* arenaRewardDialog = nullptr;
+    GroupRewardDialog* groupRewardDialog = nullptr;
+    FirstPaying* firstPayDialog = nullptr;
+    SequenceDialog* SeqDialog = nullptr;
+    VIPDialog* VipDialog = nullptr;
+    NewerNotVip* nnv = nullptr;
+    NewerIsVip* niv = nullptr;
+    VipPrivilege* vp = nullptr;
+    VipDailyReward* vdr = nullptr;
+};
+
+} // namespace velbor

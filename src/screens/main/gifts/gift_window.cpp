@@ -1,0 +1,31 @@
+#include "screens/main/gifts/gift_window.h"
+
+#include "shell/sound.h"
+
+namespace velbor {
+
+GiftWindow::GiftWindow(const Look& look)
+    : Window({.size = look.size, .title = mainText(look.title),
+          .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{}, .centred = true, .modal = true, .visible = false}) {
+    if (!look.picture.isEmpty())
+        add<Picture>("picture", {.at = {margin, top}, .source = look.picture});
+}
+
+void GiftWindow::open() {
+    playEffect(AllGameSound::OPEN);
+    bringToFront();
+    show();
+}
+
+void GiftWindow::close() {
+    playEffect(AllGameSound::CLOSE);
+    hide();
+    closed();
+}
+
+Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent) {
+    return add<Button>(name, {.at = at, .size = {150, 46}, .label = mainText(name),
+        .skin = isProminent ? "bigBtnStyle" : "publicBut", .onTap = std::move(action)});
+}
+
+} // namespace velbor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/main/main_texts.h"
+#include "widgets/window.h"
+
+namespace velbor {
+
+/// A modal window in the middle of the stage, with a picture behind its controls.
+class GiftWindow : public Window {
+public:
+    void open();
+    void close();
+
+protected:
+    struct Look {
+        QSizeF size{};
+        /// The key of its title.
+        const char* title = nullptr;
+        /// Lies at the top left corner of the content.
+        QString picture{};
+        bool hasCloseButton = true;
+    };
+
+    explicit GiftWindow(const Look& look);
+
+    /// A button whose caption is the text of its name. A prominent one is what the window is there for.
+    Button& addButton(const QString& name, QPointF at, Action action, bool isProminent = false);
+    /// Called after every closing.
+    virtual void closed() {}
+};
+
+} // namespace velbor
