@@ -34,7 +34,10 @@ struct GiftsToday {
 };
 
 struct GiftRecord {
-    explicit GiftRecord(Player& player) : loginDay(player.account == Account::veteran ? 6 : player.account == Account::member ? 2 : 0) {}
+    explicit GiftRecord(Player& player)
+        : loginDay(player.account == Account::veteran  ? 6
+                   : player.account == Account::member ? 2
+                                                       : 0) {}
 
     /// The latest login's place in the seven days, from 1.
     int loginDay;
@@ -52,7 +55,8 @@ void handOnce(const Request& request, bool& isTaken, const Reward& reward) {
 
 void sendOnlineGift(Player& player) {
     const auto wait = std::max<std::int64_t>(player.state<GiftRecord>().onlineGiftDueAt - player.world.seconds(), 0);
-    player.send(MSG_GET_ON_LINE_REWARD, Value::object({{"inf", Value::array({wait, ofToday<GiftsToday>(player).onlineGiftsTaken})}}));
+    player.send(MSG_GET_ON_LINE_REWARD,
+        Value::object({{"inf", Value::array({wait, ofToday<GiftsToday>(player).onlineGiftsTaken})}}));
 }
 
 void startOnlineWait(Player& player) {
@@ -86,7 +90,8 @@ void takeLoginGift(const Request& request) {
 
 void takeFirstTopUpGift(const Request& request) {
     Player& player = request.player;
-    const bool isHanded = player.firstTopUp == Player::rewardReady && handOver(player, {.items = {{17053, 2}, {14050, 20}, {14105, 5}, {34700, 1}}});
+    const bool isHanded = player.firstTopUp == Player::rewardReady &&
+                          handOver(player, {.items = {{17053, 2}, {14050, 20}, {14105, 5}, {34700, 1}}});
     if (isHanded)
         player.firstTopUp = Player::rewardTaken;
     request.reply(int{isHanded});
@@ -133,7 +138,8 @@ void installGifts(World& world) {
 
     // There is no social platform here to ask, so everyone counts as its member of the first level.
     world.on(CProtocolZunt::MSG_TAKE_ZUNT_NEW_LB, [](const Request& request) {
-        handOnce(request, request.player.state<GiftRecord>().hasNewcomerGift, {.items = {{14105}, {19041}, {19011}, {51112}}});
+        handOnce(request, request.player.state<GiftRecord>().hasNewcomerGift,
+            {.items = {{14105}, {19041}, {19011}, {51112}}});
     });
     world.on(CProtocolZunt::MSG_TAKE_ZUNT_DAY_LB, [](const Request& request) {
         handOnce(request, ofToday<GiftsToday>(request.player).hasPlatformGift, {.items = {{11630}, {11640}}});

@@ -29,6 +29,9 @@
 #include "screens/social/friends/friends_dialog.h"
 #include "screens/social/mail/mail_dialog.h"
 #include "screens/social/ranking/ranking_dialog.h"
+#include "screens/tasks/achievement_module.h"
+#include "screens/tasks/daily_flush_task.h"
+#include "screens/tasks/daily_task.h"
 #include "shell/game_module_manager.h"
 
 namespace velbor {
@@ -45,6 +48,9 @@ void addModules(GameModuleManager& modules) {
     modules.addMaker<MainUI>(ModuleDictionary::MAINUI);
     modules.addMaker<OnlineGiftDialog>(ModuleDictionary::ONLINEGIFT);
     modules.addMaker<LandingBag>(ModuleDictionary::LANDINGBAG);
+    modules.addMaker<DailyTask>(ModuleDictionary::DAILYTASK);
+    modules.addMaker<DailyFlushTask>(ModuleDictionary::DAILYFLUSHTASK);
+    modules.addMaker<AchievementModule>(ModuleDictionary::ACHIEVEMENT);
     modules.addMaker<ChatUI>(ModuleDictionary::CHATUI);
     modules.addMaker<RoleInfoDialog>(ModuleDictionary::ROLEINFO);
     modules.addMaker<HeroShopDialog>(ModuleDictionary::HEROSHOP);

@@ -14,7 +14,6 @@ using namespace ModuleDictionary;
 
 namespace {
 
-
 void openHeroShop(const Value& content) {
     HeroShopData::get().HeroData = content;
     loadModule(HEROSHOP);

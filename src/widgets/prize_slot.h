@@ -23,7 +23,8 @@ public:
 
 /// Fills the first slots and hides the rest.
 inline void showRewards(const Row<PrizeSlot>& slots, const RewardItems& items, bool alwaysShowCount = false) {
-    slots.showEach(items, [=](wupin& slot, RewardItem item) { slot.ShowObject(item.id, 0, item.count, alwaysShowCount); });
+    slots.showEach(
+        items, [=](wupin& slot, RewardItem item) { slot.ShowObject(item.id, 0, item.count, alwaysShowCount); });
 }
 
 } // namespace velbor

@@ -2,9 +2,9 @@
 #include "data/challenges/hero_copy_data.h"
 #include "data/fight/fighting_data.h"
 #include "data/xin_shou_yin_dao_data.h"
-#include "widgets/rank_digits.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
+#include "widgets/rank_digits.h"
 
 namespace velbor {
 namespace {

@@ -18,8 +18,8 @@ namespace {
 using namespace CProtocol;
 
 TEST(Gifts, ArenaMeritFollowsTheRanksBand) {
-    for (const auto& [rank, merit] : {std::pair{1, 90000}, {3, 70000}, {4, 55000}, {10, 46000}, {11, 55000}, {50, 37450},
-             {51, 37000}, {100, 22300}, {101, 22000}, {521, 1000}, {5000, 1000}})
+    for (const auto& [rank, merit] : {std::pair{1, 90000}, {3, 70000}, {4, 55000}, {10, 46000}, {11, 55000},
+             {50, 37450}, {51, 37000}, {100, 22300}, {101, 22000}, {521, 1000}, {5000, 1000}})
         EXPECT_EQ(arenaMeritOf(rank), merit) << rank;
 }
 
@@ -56,10 +56,10 @@ TEST(Gifts, OnlineGiftCountsDownAndIsTaken) {
 
 TEST(Gifts, CountdownsRunThoughNoneDidAtLogin) {
     Game game{Account::member, {.prepare = [](sandbox::Player& entrant) {
-        entrant.world.when<sandbox::LoggedIn>([](sandbox::Player& player, const auto&) {
-            player.send(MSG_GET_ON_LINE_REWARD, json(R"({"inf": [0, 0]})"));
-        });
-    }}};
+                  entrant.world.when<sandbox::LoggedIn>([](sandbox::Player& player, const auto&) {
+                      player.send(MSG_GET_ON_LINE_REWARD, json(R"({"inf": [0, 0]})"));
+                  });
+              }}};
     game.wait(2100ms);
     EXPECT_EQ(game.get("MainUI/_scaleCon0").y(), 0) << "a gift that is due opens the panel";
 
@@ -131,8 +131,9 @@ TEST(Gifts, CodesAreFilteredAndJudged) {
 
 TEST(Gifts, ArenaAndCityWarRewardsAreTaken) {
     Game game{Account::member, {.prepare = [](sandbox::Player& player) {
-        player.world.when<sandbox::LoginRecord>([](auto&, const auto& login) { login.record.set("cidx", 10007); });
-    }}};
+                  player.world.when<sandbox::LoginRecord>(
+                      [](auto&, const auto& login) { login.record.set("cidx", 10007); });
+              }}};
     game.sandbox.server.mute(MSG_TAKE_COMPETE_REWARD);
     game.sandbox.server.mute(MSG_TAKE_CORPS_FIGHT_REWARD);
     openActivity(game, "_getArenaReward");
@@ -176,7 +177,8 @@ TEST(Gifts, VipsTakeTheirRewards) {
     EXPECT_EQ(game.get<wupin>("vp/_wp26").itemid, 14101);
     EXPECT_FALSE(game.find("vp/_wp27"));
     game.tap("vp/_openYear");
-    EXPECT_THAT(game.device->openedAddresses, ElementsAre("http://127.0.0.1:8090/lirra/index.shtml?aid=game1.yop&paytime=year"));
+    EXPECT_THAT(game.device->openedAddresses,
+        ElementsAre("http://127.0.0.1:8090/lirra/index.shtml?aid=game1.yop&paytime=year"));
     game.tap("vp/gotIt");
 
     RoleData::get().isZuntVip = 1;

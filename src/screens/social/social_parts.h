@@ -9,7 +9,6 @@ namespace velbor {
 /// 0 for a name that is no friend's.
 int friendIdOf(const QString& name);
 
-
 /// Another player's text, made fit for a place that has room for one line.
 QString oneLine(const QString& text, qsizetype longest = 100);
 

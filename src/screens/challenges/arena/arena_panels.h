@@ -2,10 +2,10 @@
 
 #include "core/timer.h"
 #include "screens/challenges/arena/arena_info.h"
-#include "widgets/rank_digits.h"
 #include "stage/controls/button.h"
 #include "stage/controls/scroll_area.h"
 #include "widgets/price_tag.h"
+#include "widgets/rank_digits.h"
 
 // The parts of the arena screen around the opponents' cards.
 namespace velbor {

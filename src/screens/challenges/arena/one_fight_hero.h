@@ -1,10 +1,10 @@
 #pragma once
 
 #include "screens/challenges/arena/arena_info.h"
-#include "widgets/rank_digits.h"
 #include "stage/label.h"
 #include "stage/picture.h"
 #include "widgets/icons.h"
+#include "widgets/rank_digits.h"
 
 namespace velbor {
 

@@ -9,7 +9,8 @@ namespace velbor {
 
 FirstPaying::FirstPaying(const QString& topUpAddress) : GiftWindow({{920, 556}, "sclb"}), PlatformURL(topUpAddress) {
     add<Clip>("_bgimg", {.at = {margin, top}, .of = builtinClip("PayBagMC")});
-    showRewards(add<Row<PrizeSlot>>("wp", {.at = {392, 324}, .count = 4, .pitch = 80, .scale = 1.5}), {{17053, 2}, {14050, 20}, {14105, 5}, {34700, 1}});
+    showRewards(add<Row<PrizeSlot>>("wp", {.at = {392, 324}, .count = 4, .pitch = 80, .scale = 1.5}),
+        {{17053, 2}, {14050, 20}, {14105, 5}, {34700, 1}});
 }
 
 void FirstPaying::goToPay() const {

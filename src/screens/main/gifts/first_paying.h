@@ -13,14 +13,16 @@ public:
     /// The address must outlast the dialog; it is "" until the account server has named it.
     explicit FirstPaying(const QString& topUpAddress);
 
-    Button& _getWard = addButton("_getWard", {640, 484}, [this] { getWard(); }, true);
+    Button& _getWard = addButton(
+        "_getWard", {640, 484}, [this] { getWard(); }, true);
 
 private:
     void goToPay() const;
     void getWard();
 
     const QString& PlatformURL;
-    Button& _payfor = addButton("_payfor", {450, 484}, [this] { goToPay(); }, true);
+    Button& _payfor = addButton(
+        "_payfor", {450, 484}, [this] { goToPay(); }, true);
 };
 
 } // namespace velbor

@@ -38,8 +38,10 @@ T& GiftDesk::open(T*& dialog, const QString& name, Args&&... args) {
 }
 
 void GiftDesk::connectButtons() {
-    panel._getArenaReward.onTap(unlessChangingMap([this] { open(arenaRewardDialog, "arenaRewardDialog").showInfo(ArenaData::get().rewardRank); }));
-    panel._getGroupReward.onTap(unlessChangingMap([this] { open(groupRewardDialog, "groupRewardDialog").showReward(gReward.kills, gReward.score); }));
+    panel._getArenaReward.onTap(unlessChangingMap(
+        [this] { open(arenaRewardDialog, "arenaRewardDialog").showInfo(ArenaData::get().rewardRank); }));
+    panel._getGroupReward.onTap(unlessChangingMap(
+        [this] { open(groupRewardDialog, "groupRewardDialog").showReward(gReward.kills, gReward.score); }));
     panel._firstPay.onTap(unlessChangingMap([this] { openFirstPay(); }));
     panel._landingBagBtn.onTap(openLogLiBao);
     giftCodeButton.onTap(unlessChangingMap([this] { open(SeqDialog, "SeqDialog"); }));
@@ -62,7 +64,8 @@ void GiftDesk::openLogLiBao() {
 }
 
 void GiftDesk::openFirstPay() {
-    open(firstPayDialog, "firstPayDialog", topUpAddress)._getWard.setEnabled(RoleData::get().firstPayFlag == FirstPaying::waiting);
+    open(firstPayDialog, "firstPayDialog", topUpAddress)
+        ._getWard.setEnabled(RoleData::get().firstPayFlag == FirstPaying::waiting);
 }
 
 void GiftDesk::firstPayChanged() {

@@ -5,8 +5,12 @@
 namespace velbor {
 
 GiftWindow::GiftWindow(const Look& look)
-    : Window({.size = look.size, .title = mainText(look.title),
-          .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{}, .centred = true, .modal = true, .visible = false}) {
+    : Window({.size = look.size,
+          .title = mainText(look.title),
+          .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{},
+          .centred = true,
+          .modal = true,
+          .visible = false}) {
     if (!look.picture.isEmpty())
         add<Picture>("picture", {.at = {margin, top}, .source = look.picture});
 }
@@ -24,8 +28,11 @@ void GiftWindow::close() {
 }
 
 Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent) {
-    return add<Button>(name, {.at = at, .size = {150, 46}, .label = mainText(name),
-        .skin = isProminent ? "bigBtnStyle" : "publicBut", .onTap = std::move(action)});
+    return add<Button>(name, {.at = at,
+                                 .size = {150, 46},
+                                 .label = mainText(name),
+                                 .skin = isProminent ? "bigBtnStyle" : "publicBut",
+                                 .onTap = std::move(action)});
 }
 
 } // namespace velbor

@@ -20,12 +20,15 @@ public:
 private:
     Bundle text{"LandingBag"};
     Picture& plate = add<Picture>("plate", {.size = size(), .source = "panel"});
-    Label& day = add<Label>("day", {.at = {8, 0}, .size = {96, 74}, .style = theme::heading.sized(24), .align = Align::centre});
+    Label& day =
+        add<Label>("day", {.at = {8, 0}, .size = {96, 74}, .style = theme::heading.sized(24), .align = Align::centre});
     Row<PrizeSlot>& _ware = add<Row<PrizeSlot>>("_ware", {.at = {110, 5}, .count = 6, .pitch = 70});
-    Picture& lingquimg = add<Picture>("lingquimg", {.at = {544, 9}, .source = "images/gifts/claimed", .visible = false});
+    Picture& lingquimg =
+        add<Picture>("lingquimg", {.at = {544, 9}, .source = "images/gifts/claimed", .visible = false});
 
 public:
-    Button& _lingQuBtn = add<Button>("_lingQuBtn", {.at = {542, 14}, .size = {116, 46}, .label = text("LandingBag_as7"), .skin = "bigBtnStyle"});
+    Button& _lingQuBtn = add<Button>(
+        "_lingQuBtn", {.at = {542, 14}, .size = {116, 46}, .label = text("LandingBag_as7"), .skin = "bigBtnStyle"});
 };
 
 /// The seven-day login (landing) gift. The table is only for show: the server decides what a claim grants.
@@ -41,9 +44,12 @@ private:
     void clickLingQu();
 
     Bundle text{"LandingBag"};
-    Window& window = add<Window>("window", {.size = {952, 626}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
-    Picture& poster = window.add<Picture>("poster", {.at = {Window::margin, Window::top}, .source = "images/gifts/sevenDays"});
-    Row<OneDayLandingBag>& _onedayCon = window.add<Row<OneDayLandingBag>>("_onedayCon", {.at = {256, Window::top}, .count = 7, .rowPitch = 78});
+    Window& window = add<Window>(
+        "window", {.size = {952, 626}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
+    Picture& poster =
+        window.add<Picture>("poster", {.at = {Window::margin, Window::top}, .source = "images/gifts/sevenDays"});
+    Row<OneDayLandingBag>& _onedayCon =
+        window.add<Row<OneDayLandingBag>>("_onedayCon", {.at = {256, Window::top}, .count = 7, .rowPitch = 78});
     /// Today's row, while its gift waits.
     OneDayLandingBag* currLingQuCon = nullptr;
     /// Each opening allows one claim.

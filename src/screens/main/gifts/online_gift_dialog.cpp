@@ -27,7 +27,8 @@ void OnlineGiftDialog::showMessage() {
 void OnlineGiftDialog::askToTake() {
     if (nextGift() + RoleData::get().currTL < staminaLimit)
         return takeIfDue();
-    AlertShow::pop(mainText("OnlineGiftString2"), {.sureLabel = mainText("OnlineGiftString3"), .onSure = [this] { takeIfDue(); }, .owner = this});
+    AlertShow::pop(mainText("OnlineGiftString2"),
+        {.sureLabel = mainText("OnlineGiftString3"), .onSure = [this] { takeIfDue(); }, .owner = this});
 }
 
 void OnlineGiftDialog::takeIfDue() {

@@ -24,13 +24,27 @@ private:
     void askToTake();
     void takeIfDue();
 
-    Window& window = add<Window>("window", {.size = {620, 380}, .title = mainText("olgft"), .onClose = [this] { close(); }, .centred = true});
-    Picture& picture = window.add<Picture>("picture", {.at = {Window::margin, Window::top}, .source = "images/onlineLibao/4301.png"});
-    Label& giftCaption = window.add<Label>("giftCaption", {.at = {450, 76}, .text = mainText("OnlineGiftString0"), .style = theme::value.sized(20), .align = Align::centre});
-    Label& _tl = window.add<Label>("_tl", {.at = {430, 112}, .size = {130, 64}, .text = "+20", .style = theme::title.sized(48)});
-    Label& timeCaption = window.add<Label>("timeCaption", {.at = {450, 200}, .text = mainText("OnlineGiftString1"), .style = theme::value.sized(20), .align = Align::centre});
-    Label& _timeshow = window.add<Label>("_timeshow", {.at = {350, 232}, .size = {200, 44}, .text = "00：00：00", .style = theme::title.sized(32), .align = Align::centre});
-    Button& _getWard = window.add<Button>("_getWard", {.at = {370, 302}, .label = mainText("_getWard"), .skin = "bigBtnStyle", .onTap = [this] { askToTake(); }});
+    Window& window = add<Window>(
+        "window", {.size = {620, 380}, .title = mainText("olgft"), .onClose = [this] { close(); }, .centred = true});
+    Picture& picture =
+        window.add<Picture>("picture", {.at = {Window::margin, Window::top}, .source = "images/onlineLibao/4301.png"});
+    Label& giftCaption = window.add<Label>("giftCaption", {.at = {450, 76},
+                                                              .text = mainText("OnlineGiftString0"),
+                                                              .style = theme::value.sized(20),
+                                                              .align = Align::centre});
+    Label& _tl =
+        window.add<Label>("_tl", {.at = {430, 112}, .size = {130, 64}, .text = "+20", .style = theme::title.sized(48)});
+    Label& timeCaption = window.add<Label>("timeCaption", {.at = {450, 200},
+                                                              .text = mainText("OnlineGiftString1"),
+                                                              .style = theme::value.sized(20),
+                                                              .align = Align::centre});
+    Label& _timeshow = window.add<Label>("_timeshow", {.at = {350, 232},
+                                                          .size = {200, 44},
+                                                          .text = "00：00：00",
+                                                          .style = theme::title.sized(32),
+                                                          .align = Align::centre});
+    Button& _getWard = window.add<Button>("_getWard",
+        {.at = {370, 302}, .label = mainText("_getWard"), .skin = "bigBtnStyle", .onTap = [this] { askToTake(); }});
 };
 
 } // namespace velbor

@@ -14,7 +14,8 @@ struct RankBand {
     int base;
     int lessPerRank;
 };
-constexpr RankBand rankBands[] = {{3, 100000, 10000}, {10, 61000, 1500}, {50, 59950, 450}, {100, 52300, 300}, {521, 27050, 50}};
+constexpr RankBand rankBands[] = {
+    {3, 100000, 10000}, {10, 61000, 1500}, {50, 59950, 450}, {100, 52300, 300}, {521, 27050, 50}};
 constexpr int leastMerit = 1000;
 
 } // namespace
@@ -50,9 +51,12 @@ GroupRewardDialog::GroupRewardDialog() : GiftWindow({dialogSize, "gcjl", "images
 }
 
 void GroupRewardDialog::showReward(int kill, int score) {
-    const auto line = [score](const char* key, qint64 perPoint) -> QString { return mainText(key) + str(score * perPoint); };
+    const auto line = [score](const char* key, qint64 perPoint) -> QString {
+        return mainText(key) + str(score * perPoint);
+    };
     _kill.setText(str(kill));
-    _reward.setText(QStringList{line("groupreward2", 1000), line("groupreward3", 5000), line("groupreward4", 10)}.join('\n'));
+    _reward.setText(
+        QStringList{line("groupreward2", 1000), line("groupreward3", 5000), line("groupreward4", 10)}.join('\n'));
 }
 
 } // namespace velbor

@@ -16,10 +16,16 @@ private:
     static void handleResult(const Value& verdict);
     void closed() override { numberInput.setText({}); }
 
-    Label& hint = add<Label>("hint", {.at = {236, 74}, .size = {340, 30}, .text = mainText("giftCodeHint"), .style = theme::caption.sized(20)});
-    TextInput& numberInput = add<TextInput>("numberInput", {.at = {236, 116}, .size = {340, 50}, .prompt = mainText("giftCodePrompt"),
-        .maxChars = 20, .allowed = "0-9a-zA-Z", .onEnter = [this] { lingqu(); }});
-    Button& sengNumber = add<Button>("sengNumber", {.at = {326, 188}, .label = mainText("sequencedialog1"), .skin = "bigBtnStyle", .onTap = [this] { lingqu(); }});
+    Label& hint = add<Label>("hint",
+        {.at = {236, 74}, .size = {340, 30}, .text = mainText("giftCodeHint"), .style = theme::caption.sized(20)});
+    TextInput& numberInput = add<TextInput>("numberInput", {.at = {236, 116},
+                                                               .size = {340, 50},
+                                                               .prompt = mainText("giftCodePrompt"),
+                                                               .maxChars = 20,
+                                                               .allowed = "0-9a-zA-Z",
+                                                               .onEnter = [this] { lingqu(); }});
+    Button& sengNumber = add<Button>("sengNumber",
+        {.at = {326, 188}, .label = mainText("sequencedialog1"), .skin = "bigBtnStyle", .onTap = [this] { lingqu(); }});
 };
 
 } // namespace velbor

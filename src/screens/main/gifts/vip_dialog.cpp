@@ -30,7 +30,8 @@ void VIPDialog::updateTime() {
     if (!isShown())
         return;
     const int left = std::max(RoleData::get().vipTime, 0);
-    _timeLeft.setText(str(left / day) + "天" + twoDigits(left % day / hour) + "小时" + twoDigits(left % hour / 60) + "分" + twoDigits(left % 60) + "秒");
+    _timeLeft.setText(str(left / day) + "天" + twoDigits(left % day / hour) + "小时" + twoDigits(left % hour / 60) +
+                      "分" + twoDigits(left % 60) + "秒");
 }
 
 void VIPDialog::getRewardInfo(const Value& result) {

@@ -21,7 +21,8 @@ RewardItems shareOf(int level, RewardItems items) {
 
 void openPaymentPage(const QString& product) {
     const auto& settings = Settings::get();
-    Device::get().browser->open(settings.paymentSite + "/lirra/index.shtml?aid=game" + str(settings.applicationNumber) + product);
+    Device::get().browser->open(
+        settings.paymentSite + "/lirra/index.shtml?aid=game" + str(settings.applicationNumber) + product);
 }
 
 } // namespace
@@ -46,7 +47,8 @@ Action ZuntDialog::closingFor(Action next) {
 }
 
 void ZuntDialog::showNewcomerGift() {
-    showRewards(add<Row<PrizeSlot>>("_wp", {.at = {83, 298}, .count = 4, .pitch = 100}), {{14105}, {19041}, {19011}, {51112}});
+    showRewards(
+        add<Row<PrizeSlot>>("_wp", {.at = {83, 298}, .count = 4, .pitch = 100}), {{14105}, {19041}, {19011}, {51112}});
 }
 
 NewerNotVip::NewerNotVip(Action showPrivileges) : ZuntDialog({{530, 470}, "zuntNewer", "images/gifts/zuntInvitation"}) {
@@ -67,7 +69,8 @@ VipPrivilege::VipPrivilege() : ZuntDialog({{701, 570}, "zuntPrivileges", "images
     int slotCount = 0;
     for (int level = 1; level <= highestLevel; ++level)
         for (int column = 0; const RewardItem item : shareOf(level, {{17050}, {14050}, {16000}, {14101}})) {
-            auto& slot = add<PrizeSlot>("_wp" + str(slotCount++), {.at = {columns[column++], rows[level - 1]}, .size = {45, 45}, .scale = 0.8});
+            auto& slot = add<PrizeSlot>(
+                "_wp" + str(slotCount++), {.at = {columns[column++], rows[level - 1]}, .size = {45, 45}, .scale = 0.8});
             slot.ShowObject(item.id, 0, item.count);
         }
     addButton("gotIt", {95, 514}, [this] { close(); });
@@ -75,11 +78,13 @@ VipPrivilege::VipPrivilege() : ZuntDialog({{701, 570}, "zuntPrivileges", "images
     addButton("_openYear", {455, 514}, openYearlyVipPage, true);
 }
 
-VipDailyReward::VipDailyReward(Action showPrivileges) : ZuntDialog({{530, 465}, "zuntDaily", "images/gifts/zuntDaily"}) {
+VipDailyReward::VipDailyReward(Action showPrivileges)
+    : ZuntDialog({{530, 465}, "zuntDaily", "images/gifts/zuntDaily"}) {
     const auto& role = RoleData::get();
     auto& _viplvl = add<Clip>("_viplvl", {.at = {96, 152}, .of = builtinClip("ZuntVip"), .visible = role.vipLevel > 0});
     _viplvl.gotoAndStop(role.vipLevel);
-    showRewards(add<Row<PrizeSlot>>("_wp", {.at = {176, 140}, .count = 4, .pitch = 82}), shareOf(role.vipLevel, {{11630}, {11640}, {51110}, {11032}}));
+    showRewards(add<Row<PrizeSlot>>("_wp", {.at = {176, 140}, .count = 4, .pitch = 82}),
+        shareOf(role.vipLevel, {{11630}, {11640}, {51110}, {11032}}));
 
     const bool isLocked = role.isYearVip == 0;
     add<PrizeSlot>("_yearWP", {.at = {176, 302}}).ShowObject(yearlyItem, 0, 1);

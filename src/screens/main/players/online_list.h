@@ -21,7 +21,8 @@ private:
     QString playerName;
     Picture& plate = add<Picture>("plate", {.size = size(), .source = "row"});
     Label& _name = add<Label>("_name", {.at = {4, 0}, .size = {84, 35}, .align = Align::centre});
-    Label& _level = add<Label>("_level", {.at = {88, 0}, .size = {32, 35}, .style = theme::highlight, .align = Align::centre});
+    Label& _level =
+        add<Label>("_level", {.at = {88, 0}, .size = {32, 35}, .style = theme::highlight, .align = Align::centre});
 };
 
 /// The other players on the home base, as they were when it was opened or a page was turned.
@@ -38,9 +39,12 @@ private:
     void initShow();
     void changePage(int page);
 
-    Row<OneOnlinePlayer>& _player = add<Row<OneOnlinePlayer>>("_player", {.at = {15, 54}, .count = perPage, .rowPitch = 36});
-    Label& nobody = add<Label>("nobody", {.at = {163, 280}, .text = mainText("nobodyOnline"), .style = theme::caption, .align = Align::centre});
-    PageControl& _pageControl = add<PageControl>("_pageControl", {.at = {31, 595}, .onPage = [this](int page) { changePage(page); }});
+    Row<OneOnlinePlayer>& _player =
+        add<Row<OneOnlinePlayer>>("_player", {.at = {15, 54}, .count = perPage, .rowPitch = 36});
+    Label& nobody = add<Label>("nobody",
+        {.at = {163, 280}, .text = mainText("nobodyOnline"), .style = theme::caption, .align = Align::centre});
+    PageControl& _pageControl =
+        add<PageControl>("_pageControl", {.at = {31, 595}, .onPage = [this](int page) { changePage(page); }});
 };
 
 } // namespace velbor

@@ -13,14 +13,20 @@ namespace velbor {
 OtherPlayerInfo::OtherPlayerInfo() : Node({.at = {297, 1}, .size = {250, 140}, .visible = false}) {
     setTaps(Taps::solid);
     addLink("_addSee", {0, 0}, "otherplayinfo4", [this] { showHeroesOf(pid); });
-    addLink("_addChat", {1, 0}, "otherplayinfo1", [this] { tell(ModuleDictionary::CHATUI, &IChat::addplayChat, playerName); });
+    addLink("_addChat", {1, 0}, "otherplayinfo1",
+        [this] { tell(ModuleDictionary::CHATUI, &IChat::addplayChat, playerName); });
     addLink("_addMail", {0, 1}, "otherplayinfo3", [this] { writeMailTo(playerName); });
-    addLink("_addFriend", {1, 1}, "otherplayinfo2", [this] { askForFriendship(playerName, mainText("otherplayinfo5"), mainText("otherplayinfo6")); });
+    addLink("_addFriend", {1, 1}, "otherplayinfo2",
+        [this] { askForFriendship(playerName, mainText("otherplayinfo5"), mainText("otherplayinfo6")); });
 }
 
 void OtherPlayerInfo::addLink(const QString& name, QPoint cell, const char* key, Action action) {
-    add<Button>(name, {.at = {88.0 + 78 * cell.x(), 40.0 + 46 * cell.y()}, .size = {78, 46}, .label = mainText(key), .skin = "",
-        .style = theme::good.underlined(), .onTap = std::move(action)});
+    add<Button>(name, {.at = {88.0 + 78 * cell.x(), 40.0 + 46 * cell.y()},
+                          .size = {78, 46},
+                          .label = mainText(key),
+                          .skin = "",
+                          .style = theme::good.underlined(),
+                          .onTap = std::move(action)});
 }
 
 void OtherPlayerInfo::showPlayerInfo(int uid) {

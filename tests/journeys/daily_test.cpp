@@ -1,0 +1,142 @@
+#include "data/tasks/task_data.h"
+#include "data/xin_shou_yin_dao_data.h"
+#include "sandbox/game/events.h"
+#include "sandbox/game/purchases.h"
+#include "tests/journeys/activities.h"
+#include "tests/support/fights.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+TEST(DailyTaskScreen, TaskIsDoneOnTheMapAndPaid) {
+    Game game{Account::member};
+    openActivity(game, "_openDailyTask");
+    game.shot("tasks/daily_task");
+    game.tap("DailyTask/_fb");
+    EXPECT_EQ(game.textOf("DailyTask/itemTimes"), "4");
+    EXPECT_FALSE(game.shows("DailyTask/_flush"));
+
+    game.tapLink("DailyTask/_goal", "拦路土匪");
+    EXPECT_FALSE(game.shows("DailyTask"));
+    game.waitUntil([&] { return game.shows("showNpcTalk/function1"); }, 120s);
+    game.tap("showNpcTalk/function1");
+    skipFight(game);
+    leaveFight(game);
+
+    openActivity(game, "_openDailyTask");
+    ASSERT_EQ(game.textOf("DailyTask/_fb"), "领取奖励");
+    const int copper = game.player().copper;
+    game.tap("DailyTask/_fb");
+    EXPECT_EQ(game.player().copper, copper + 1600);
+    EXPECT_EQ(game.textOf("DailyTask/_fb"), "接受任务");
+    EXPECT_EQ(game.noticeText(), "");
+
+    game.tap("DailyTask/closeBtn");
+    openActivity(game, "_openDailyFlushTask");
+    EXPECT_EQ(game.textOf("DailyFlushTask/_totalActivity"), "20") << "a login, a victory and a task";
+}
+
+TEST(DailyTaskScreen, TaskIsRefreshedDroppedAndBoughtWithinTheDaysLimits) {
+    Game game{Account::member, {.prepare = [](auto& player) {
+                  player.bag.add({sandbox::book::dailyRefresh});
+                  player.bag.add({sandbox::book::extraDailyTask});
+              }}};
+    openActivity(game, "_openDailyTask");
+    QSet<QString> goals{game.textOf("DailyTask/_goal")};
+    game.tap("DailyTask/_flush");
+    goals << game.textOf("DailyTask/_goal");
+    game.tap("DailyTask/_flush");
+    game.tap("useBook/sureBtn");
+    goals << game.textOf("DailyTask/_goal");
+    EXPECT_EQ(goals.size(), 3);
+
+    game.wait(2s);
+    game.tap("DailyTask/buynum");
+    game.tap("useBook/sureBtn");
+    EXPECT_EQ(game.textOf("DailyTask/itemTimes"), "6");
+
+    game.wait(2s);
+    game.tap("DailyTask/_fb");
+    game.tap("DailyTask/_fb");
+    game.confirmAlert();
+    EXPECT_EQ(game.noticeText(), "任务已放弃");
+
+    game.wait(2s);
+    game.clearRequests();
+    game.push(MSG_NET_FLASH_RES, R"({"type": 9, "times": [15, 15]})");
+    EXPECT_FALSE(game.get("DailyTask/buynum").isEnabled());
+    game.tap("DailyTask/_fb");
+    EXPECT_EQ(game.noticeText(), "今日的任务次数已用完");
+    EXPECT_THAT(game.requests(MSG_ACCEPT_A_DAY_TASK), IsEmpty());
+}
+
+TEST(DailyActivity, PointsOpenChestsAndFoldsSurviveARedraw) {
+    Game game{Account::member};
+    XinShouYinDaoData::get().xsPromptStep = GuideStep::dailyActivity;
+    openActivity(game, "_openDailyFlushTask");
+    // Just beyond the tip of the guide's arrow, at each of its two places.
+    EXPECT_TRUE(game.get("DailyFlushTask/chest0/_getReward").areaOnStage().contains(875, 281));
+    EXPECT_TRUE(game.get("DailyFlushTask/closeBtn").areaOnStage().contains(962, 24));
+    EXPECT_TRUE(game.shows("DailyFlushTask/chest1/_nofinish"));
+    game.tap("DailyFlushTask/chest0/_getReward");
+    EXPECT_EQ(game.player().bag.count(17030), 1);
+    EXPECT_TRUE(game.shows("DailyFlushTask/chest0/_finish"));
+
+    game.tap("DailyFlushTask/_processTitleBut");
+    const double foldedY = game.get("DailyFlushTask/_finishTitle").y();
+    const auto happen = [&](const auto& event, int times) {
+        for (int time = 0; time < times; ++time)
+            game.player().world.raise(game.player(), event);
+        game.settle();
+    };
+    happen(sandbox::DeedDone{sandbox::DeedDone::pieceStrengthened}, 3);
+    happen(sandbox::FightEnded{.won = true}, 3);
+    EXPECT_EQ(game.get("DailyFlushTask/_finishTitle").y(), foldedY);
+    EXPECT_FALSE(game.shows("DailyFlushTask/_task2"));
+    EXPECT_THAT(game.textsOf("DailyFlushTask/_task3"), AllOf(Contains("1.每日登录"), Contains("+10")));
+    EXPECT_EQ(game.get("DailyFlushTask/_task3").y(), 2 * foldedY);
+    EXPECT_EQ(game.textOf("DailyFlushTask/_totalActivity"), "35");
+    EXPECT_TRUE(game.shows("DailyFlushTask/_status2"));
+    EXPECT_FALSE(game.shows("DailyFlushTask/_status3"));
+
+    game.tap("DailyFlushTask/closeBtn");
+    EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::none);
+    game.wait(4s);
+    openActivity(game, "_openDailyFlushTask");
+    EXPECT_THAT(
+        game.textsOf("DailyFlushTask/_task0"), AllOf(Contains("1.战胜敌军"), Contains("3/10"), Contains("15/50")));
+    game.shot("tasks/daily_activity");
+}
+
+TEST(Achievements, OnlyAGrantedClaimIsCelebrated) {
+    Game game{Account::member};
+    game.tap("MainUI/_tubiao1");
+    EXPECT_EQ(game.textOf("AchievementModule/_per0"), "5/18");
+    EXPECT_EQ(game.textOf("AchievementModule/_total"), "1300");
+    EXPECT_FALSE(game.shows("AchievementModule/achievement5/stamp") || game.find("AchievementModule/achievement6"));
+    game.shot("tasks/achievements");
+
+    game.sandbox.server.mute(MSG_TAKE_ACHIEVE_REWARD);
+    game.tap("AchievementModule/claimBtn");
+    game.push(MSG_GET_ACHIEVE_REWARD, "0");
+    EXPECT_EQ(game.noticeText(), "");
+    game.tap("AchievementModule/claimBtn");
+    game.sandbox.server.release(MSG_TAKE_ACHIEVE_REWARD);
+    game.settle();
+    EXPECT_EQ(game.noticeText(), "领取成功，奖励已放入背包！");
+    EXPECT_EQ(game.player().bag.count(17051), 2) << "once, though it was asked for twice";
+    EXPECT_FALSE(game.get("AchievementModule/claimBtn").isEnabled());
+
+    game.wait(2s);
+    game.tap("AchievementModule/closeBtn");
+    TaskData::get().currBigTaskId = 3;
+    game.tap("MainUI/_tubiao1");
+    EXPECT_EQ(game.textOf("AchievementModule/_per1"), "0%");
+    EXPECT_TRUE(game.shows("AchievementModule/ach"));
+    EXPECT_FALSE(game.shows("AchievementModule/claimBtn"));
+}
+
+} // namespace
+} // namespace velbor
