@@ -18,7 +18,7 @@ CountField::CountField(const Options& options)
                                                     .size = {72, 44},
                                                     .text = str(current),
                                                     .align = Align::centre,
-                                                    .maxChars = 2,
+                                                    .maxChars = options.digits,
                                                     .allowed = "0-9",
                                                     .onChange = [this] { takeTyped(); }})) {
     const auto addStep = [this](const char* name, double x, const char* skin, std::function<int()> target) {

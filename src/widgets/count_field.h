@@ -22,8 +22,10 @@ public:
     struct Options {
         QPointF at{};
         QSizeF size{};
-        /// At most 99: the field takes two digits.
+        /// At most 99.
         int limit = 99;
+        /// How many the field takes. With 3, a third digit gives the limit instead of being ignored.
+        int digits = 2;
         bool typable = true;
         /// Called after the player or `setCount` has set the count.
         std::function<void(int count)> onChange{};

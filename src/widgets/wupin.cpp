@@ -26,6 +26,11 @@ void wupin::ShowObject(int id, int pos, int shownCount, bool alwaysShowCount) {
     qiankuang.setSprite(GamePicManager::getItemFgPic(id), frameSide);
 }
 
+void wupin::showPicture(int picId) {
+    if (std::exchange(_pic, picId) != picId)
+        img.setSprite(GamePicManager::getItemPic(itemid, picId, GamePicManager::FLAG_SMALL), frameSide);
+}
+
 void wupin::destroy() {
     dikuang.clear();
     img.clear();

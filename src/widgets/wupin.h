@@ -14,6 +14,8 @@ public:
 
     /// The count shows when it is above 1, or always on request. Id 0 shows the bare number and changes no picture.
     void ShowObject(int id, int pos, int count, bool alwaysShowCount = false);
+    /// Shows the item by the picture that the server names, which may not be the item table's.
+    void showPicture(int picId);
     /// Empties the slot, which stays where it is.
     void destroy();
     bool isEmpty() const { return !dikuang.sprite(); }

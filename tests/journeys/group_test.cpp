@@ -170,6 +170,24 @@ TEST(Group, AMemberDonatesDrawsWelfareAndLeaves) {
     EXPECT_FALSE(game.shows("ArmyGroup"));
 }
 
+TEST(Group, NoDialogOutlastsTheScreenThatTheServerCloses) {
+    GroupGame game{Account::member};
+    game.tap("_infoPanel/_donate");
+    game.push(MSG_BAND_CORPS_USR, Value::object({{"uid", game.player().id}}));
+    EXPECT_FALSE(game.shows("donateDialog"));
+    game.wait(2s);
+
+    game.push(MSG_GET_CORPS, R"({"flag": 2, "inf": [[2, "<b>团</b>", "<u>甲"]]})");
+    EXPECT_THAT(game.textOf("NewArmyGroup/_invite0/_words"), AllOf(HasText("<b>团</b>"), HasText("<u>甲")));
+    game.tap("NewArmyGroup/_tab1");
+    game.tap("NewArmyGroup/_listBut");
+    game.tap("groupList/_group0/_nameLink");
+    game.push(MSG_GET_CORPS, R"({"flag": 1, "inf": [2, "<i>鹰", 1, 1, 0, "甲", 7, 0, 0, "", "<br>告"]})");
+    EXPECT_FALSE(game.shows("groupInfo"));
+    EXPECT_FALSE(game.shows("groupList"));
+    EXPECT_THAT(game.textsOf("_infoPanel"), AllOf(Contains("<i>鹰"), Contains("<br>告")));
+}
+
 TEST(Group, TheLogTellsEachKindOfEvent) {
     GroupGame game{Account::member};
     game.get<GroupEventList>("eventDialog").open();

@@ -155,6 +155,8 @@ TEST(Items, TheMallSellsForEitherCurrencyAndLeadsToPaymentWhenItIsShort) {
     game.tap(mallButton);
     game.shot("items/mall");
     game.tap(good(game, "Mall", stone));
+    game.type("_inputBuyNum", "150");
+    EXPECT_EQ(game.textOf("_inputBuyNum"), "99");
     game.type("_inputBuyNum", "49");
     game.tap("mallBuy/nextBtn");
     game.tap("_liquanGouImg");
@@ -190,6 +192,24 @@ TEST(Items, TheMallSellsForEitherCurrencyAndLeadsToPaymentWhenItIsShort) {
         std::tuple(17021, 2, 15));
     EXPECT_THAT(game.requests(MSG_STORE_BUY_ITEM), IsEmpty());
     EXPECT_THAT(game.requests(MSG_NET_SHOP), IsEmpty());
+}
+
+TEST(Items, TheMallShowsTheServersPictureAndSellsForGoldThroughTheSocialPlatform) {
+    Game game{Account::member};
+    game.tap(mallButton);
+    game.push(MSG_NET_SHOP, R"({"14999": [14051, "新货", 7, 1]})");
+    EXPECT_FALSE(game.shows("Mall/goods1"));
+    EXPECT_EQ(game.get<wupin>("Mall/goods0/_maiImg")._pic, 14051);
+
+    PlatformData::get().openid = PlatformData::get().openkey = "x";
+    game.sandbox.server.mute(CProtocolZunt::MSG_ZUNT_PAY_INF);
+    game.tap("Mall/goods0");
+    EXPECT_EQ(game.get<wupin>("mallBuy/wupinImg")._pic, 14051);
+    game.tap("mallBuy/_nextPage");
+    game.shot("items/mall_new_good");
+    game.tap("mallBuy/_buyBtn");
+    EXPECT_EQ(game.lastRequest(CProtocolZunt::MSG_ZUNT_PAY_INF), json(R"({"yy": 7, "iid": 14999, "num": 2})"));
+    EXPECT_THAT(game.requests(MSG_STORE_BUY_ITEM), IsEmpty());
 }
 
 TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
@@ -262,7 +282,11 @@ TEST(Items, RefiningOffersTheTiersThatAreOpenAndHigher) {
                       player.bag.add({id, 9});
               }}};
     game.tap(workshopButton);
+    game.sandbox.server.mute(MSG_GET_JL_ITEMS);
     game.tap("Workshop/factory1");
+    game.tap("Workshop/well/_item0");
+    deliverHeldBack(game, MSG_GET_JL_ITEMS);
+    EXPECT_EQ(game.textOf("_hasItem"), "40");
     EXPECT_TRUE(game.shows("composite/Item3"));
     EXPECT_FALSE(game.shows("composite/Item4"));
     game.type("composite/count/_count", "20");
@@ -308,6 +332,7 @@ TEST(Items, AWornPieceIsStrengthenedWithStonesBoughtOnTheSpot) {
 
     game.wait(2s);
     game.tap("_hero1");
+    game.shot("items/strengthening_nothing_worn");
     game.tap("_tips1");
     EXPECT_FALSE(game.shows("QianghuaModule/window"));
     game.waitUntil([&] { return game.shows("showNpcTalk/function" + str(Function::shop)); });

@@ -5,7 +5,7 @@
 #include "screens/group/info/info_panel.h"
 #include "screens/group/war/battle_panel.h"
 #include "screens/group/welfare_panel.h"
-#include "stage/controls/tabs.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 namespace {
@@ -15,8 +15,6 @@ enum Tab { infoTab, welfareTab, warTab, tabCount };
 constexpr QSizeF tabSize{150, 44};
 /// The chosen tab stands a little higher than the others.
 constexpr double chosenRise = 3;
-constexpr Rgb chosenColour = 0xFFE074;
-constexpr Rgb otherColour = 0x7F7F7F;
 
 } // namespace
 
@@ -42,12 +40,17 @@ void ArmyGroup::open() {
     _infoPanel.setBasicInfo();
 }
 
+void ArmyGroup::close() {
+    _infoPanel.closeDialogs();
+    _battlePanel.closeDialogs();
+    Dialog::close();
+}
+
 void ArmyGroup::selectTab(int index) {
-    _label.setSelectedIndex(index);
+    showSelectedTab(_label, index);
     for (int each = 0; each < tabCount; ++each) {
         Button& tab = _label.tab(each);
         const double rise = each == index ? chosenRise : 0;
-        tab.label().setColour(each == index ? chosenColour : otherColour);
         tab.setSize(tabSize + QSizeF{0, rise});
         tab.setY(-rise);
     }

@@ -24,6 +24,8 @@ public:
     ArmyGroup();
 
     void open() override;
+    /// Takes its dialogs along: the server closes the screen too, on a player who is no longer a member.
+    void close() override;
     void updateServerTime(int hour, int minute, int second) override;
     void speedupResult(const Value& content) override;
     /// Shows the group's new construction on every tab.

@@ -44,6 +44,11 @@ void GroupPopUp::addChoice(const QString& name, const char* label, Action confir
         {.at = right, .size = choiceSize, .label = groupText("ArmyGroupString35"), .onTap = [this] { cancel(); }});
 }
 
+void closePopUps(std::initializer_list<GroupPopUp*> popUps) {
+    for (GroupPopUp* popUp : popUps)
+        popUp->close();
+}
+
 QString groupPicture(const QString& name) {
     return "images/armyGroup/" + name + ".png";
 }

@@ -39,6 +39,9 @@ private:
     bool wasShown = false;
 };
 
+/// Closes them all, without a sound.
+void closePopUps(std::initializer_list<GroupPopUp*> popUps);
+
 /// The path of one of the group's pictures.
 QString groupPicture(const QString& name);
 

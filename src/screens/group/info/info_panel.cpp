@@ -59,6 +59,11 @@ void InfoPanel::setBasicInfo() {
     _quit.setVisible(!isGroupLeader());
 }
 
+void InfoPanel::closeDialogs() {
+    closePopUps({&memListDialog, &eventDialog, &donateDialog, &upgradeDialog, &acceptDialog, &inviteDialog,
+        &demiseDialog, &editor});
+}
+
 void InfoPanel::construct(int value) {
     ownGroup().build = value;
     _build.setText(str(value));

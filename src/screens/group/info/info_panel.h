@@ -17,6 +17,7 @@ public:
     InfoPanel();
 
     void setBasicInfo();
+    void closeDialogs();
     /// Stores the group's construction and shows all its digits.
     void construct(int value);
 

@@ -72,7 +72,7 @@ void GroupList::setListInfo(const Value& data) {
 }
 
 void GroupList::onClose() {
-    close();
+    closePopUps({&groupInfo, this});
     ArmyGroupData::get().showGroupList = false;
 }
 

@@ -70,6 +70,7 @@ public:
     static void requestPageInfo(int page);
     /// Shows a page, opening the list if it must.
     void setListInfo(const Value& data);
+    /// Closes the details too.
     void onClose();
 
     GroupInfo& groupInfo = addPopUp<GroupInfo>("groupInfo");

@@ -1,42 +1,19 @@
 #include "screens/group/join/new_army_group.h"
 
-#include "contracts/guide.h"
 #include "data/role/role_data.h"
-#include "data/xin_shou_yin_dao_data.h"
 #include "net/requests/group.h"
-#include "shell/modules.h"
+#include "widgets/step_arrow.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 namespace {
 
 constexpr auto foundingPrice = "200000";
 constexpr Rgb chosenColour = 0xDDE4AD;
-constexpr Rgb otherColour = 0x7F7F7F;
 
+constexpr StepArrow guide{GuideStep::armyGroup};
 constexpr QPointF promptAtJoinTab{245, 18};
 constexpr QPointF promptAtListButton{323, 86};
-enum PromptPart { wholePrompt, promptFrame };
-
-/// The newbie guide, while it leads to the list of groups.
-IGuide* leadingGuide() {
-    const bool isLeading = XinShouYinDaoData::get().xsPromptStep == GuideStep::armyGroup;
-    return isLeading ? getDataByName<IGuide>(ModuleDictionary::MAINUI) : nullptr;
-}
-
-void pointAt(IGuide& guide, QPointF place) {
-    guide.setXSMCSize(place.x(), place.y());
-    guide.showMCVisible(false, promptFrame);
-}
-
-void endGuideStep(bool keepsPrompt) {
-    IGuide* guide = leadingGuide();
-    if (!guide)
-        return;
-    XinShouYinDaoData::get().xsPromptStep = GuideStep::none;
-    if (keepsPrompt)
-        guide->setXSMCSize(IGuide::restX, XinShouYinDaoData::showPromptPosY);
-    guide->showMCVisible(keepsPrompt, wholePrompt);
-}
 
 QString rulesText(bool forJoining) {
     constexpr auto indent = "\n  ";
@@ -80,10 +57,7 @@ NewArmyGroup::NewArmyGroup() {
 
 void NewArmyGroup::init() {
     open();
-    if (IGuide* guide = leadingGuide()) {
-        pointAt(*guide, promptAtJoinTab);
-        guide->setChildrenIndexFun();
-    }
+    guide.showAt(promptAtJoinTab);
 }
 
 void NewArmyGroup::open() {
@@ -93,15 +67,15 @@ void NewArmyGroup::open() {
 }
 
 void NewArmyGroup::close() {
+    groupList.onClose();
     Dialog::close();
     showCreate();
-    endGuideStep(RoleData::get().currentLevel <= XinShouYinDaoData::showTargetLevel);
+    guide.finish(RoleData::get().currentLevel <= XinShouYinDaoData::showTargetLevel);
 }
 
 void NewArmyGroup::showJoin() {
     changePanel(joinPanel);
-    if (IGuide* guide = leadingGuide())
-        pointAt(*guide, promptAtListButton);
+    guide.showAt(promptAtListButton);
 }
 
 void NewArmyGroup::changePanel(Panel next) {
@@ -109,9 +83,7 @@ void NewArmyGroup::changePanel(Panel next) {
     const bool isJoining = panel == joinPanel;
     if (isShown())
         playEffect(AllGameSound::SELECT);
-    tabs.setSelectedIndex(panel);
-    for (const Panel each : {createPanel, joinPanel})
-        tabs.tab(each).label().setColour(each == panel ? chosenColour : otherColour);
+    showSelectedTab(tabs, panel, chosenColour);
 
     poster.setSource(groupPicture(isJoining ? "joinPoster" : "createPoster"));
     _rules.setText(rulesText(isJoining));
@@ -165,7 +137,7 @@ void NewArmyGroup::applyJoin() {
 void NewArmyGroup::requestGroupList() {
     if (!ArmyGroupData::get().showGroupList)
         GroupList::requestPageInfo(1);
-    endGuideStep(true);
+    guide.finish();
 }
 
 } // namespace velbor

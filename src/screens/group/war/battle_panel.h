@@ -13,6 +13,7 @@ public:
 
     /// Fills the header, and asks for the day's bids.
     void setBasicInfo();
+    void closeDialogs() { closePopUps({&applycity, &regeditui, &checkregedit, &checkresult}); }
     void construct(int data) { _armyGroupHf.setText(str(data)); }
     void updateServerTime(int hour, int min, int sec);
 

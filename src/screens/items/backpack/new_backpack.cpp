@@ -2,11 +2,11 @@
 
 #include "data/heroes/hero_data.h"
 #include "net/requests/items.h"
-#include "screens/items/item_tabs.h"
 #include "shell/alert_show.h"
 #include "shell/sound.h"
 #include "shell/tell.h"
 #include "widgets/dialogs/common_dialog_manager.h"
+#include "widgets/tab_lettering.h"
 #include "widgets/tips/tips.h"
 
 namespace velbor {

@@ -39,10 +39,11 @@ BuyWPUICom::BuyWPUICom() : CommonDialog({.size = {580, 460}, .title = "buyItem"}
         1, usualCap);
 }
 
-void BuyWPUICom::init(int id, int price, int type) {
+void BuyWPUICom::init(int id, int pic, int price, int type) {
     wupinId = id;
     onePrice = price;
     _wupinImg.ShowObject(id, 0, 1);
+    _wupinImg.showPicture(pic);
     showItemName(itemName, id);
     _wupinUseArea.setText(ItemData::get().getItemDes(id));
     buyType.offer(currenciesOf(type));

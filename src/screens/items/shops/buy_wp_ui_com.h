@@ -14,7 +14,7 @@ public:
     BuyWPUICom();
 
     /// `type` is 1 for gold, 2 for coupons, 3 for either.
-    void init(int id, int price, int type);
+    void init(int id, int pic, int price, int type);
     void focusCount() { count.takeKeyboard(); }
     /// Releases the item's picture.
     void destroy() { _wupinImg.destroy(); }
@@ -36,8 +36,8 @@ private:
     Label& itemName = well.add<Label>("itemName", {.at = {130, 14}, .size = {380, 34}, .style = theme::heading});
     Label& _wupinUseArea =
         well.add<Label>("_wupinUseArea", {.at = {130, 52}, .size = {384, 78}, .style = theme::value, .wrap = true});
-    CountField& count = add<CountField>(
-        "count", {.at = {160, 218}, .onChange = [this](int) { showTotal(); }, .names = {.field = "_inputBuyNum"}});
+    CountField& count = add<CountField>("count",
+        {.at = {160, 218}, .digits = 3, .onChange = [this](int) { showTotal(); }, .names = {.field = "_inputBuyNum"}});
     /// The boxes for gold (yinyuan) and coupons (liquan).
     CurrencyChoice& buyType =
         add<CurrencyChoice>("buyType", {.at = {150, 272},

@@ -33,6 +33,7 @@ void GoodsCell::showGood(int id, int pic, const QString& name, int price, std::i
     wupinPic = pic;
     wupinPri = price;
     _maiImg.ShowObject(id, 0, 1);
+    _maiImg.showPicture(pic);
     _itemName.setText(name);
     _itemPrice.setText(str(price));
 

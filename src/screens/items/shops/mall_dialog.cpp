@@ -1,9 +1,9 @@
 #include "screens/items/shops/mall_dialog.h"
 
 #include "net/requests/items.h"
-#include "screens/items/item_tabs.h"
 #include "screens/items/shops/goods_cell.h"
 #include "shell/sound.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 namespace {
@@ -45,7 +45,7 @@ void MallDialog::ShangChengText(const Value& content) {
 
 void MallDialog::offer(const ShopMessageUICom& cell) {
     playEffect(AllGameSound::SELECT);
-    buyDialog.init(cell.wupinId, cell.wupinPri, cell.buyType);
+    buyDialog.init(cell.wupinId, cell.wupinPic, cell.wupinPri, cell.buyType);
     buyDialog.open();
     buyDialog.focusCount();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/items/item_row.h"
-#include "screens/items/item_tabs.h"
 #include "shell/bundle.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 
@@ -20,6 +20,7 @@ public:
     void updateShow(int itemid) {
         wupinId = itemid;
         _wp.ShowObject(itemid, wupinPos, 1);
+        _wp.showPicture(wupinPic);
         lv.setMarkup(Markup{Bundle{"qianghuamodule"}("equipmentlist1")} + Markup{str(level())}.coloured(selectedGold));
     }
 

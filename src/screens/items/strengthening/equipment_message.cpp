@@ -30,6 +30,7 @@ void EquipmentMessage::showEquipInfo(int id, int pic) {
     wupinId = id;
     currPic = pic;
     _armImg.ShowObject(id, 0, 1);
+    _armImg.showPicture(pic);
     CToS::CToS_RequestEquipInfo(id);
     showStrInfo();
 }
@@ -39,10 +40,10 @@ void EquipmentMessage::clearEquipInfo() {
     cleanInfo();
 }
 
-Label& EquipmentMessage::addCondition(const QString& name, double y, const QString& captionKey) {
+Label& EquipmentMessage::addCondition(const QString& name, QPointF at, const QString& captionKey) {
     add<Label>("caption",
-        {.at = {16, y}, .size = {104, 34}, .text = text(captionKey), .style = theme::caption, .align = Align::right});
-    return add<Label>(name, {.at = {126, y}, .size = {180, 34}, .style = theme::value.sized(20)});
+        {.at = at, .size = {104, 34}, .text = text(captionKey), .style = theme::caption, .align = Align::right});
+    return add<Label>(name, {.at = at + QPointF{110, 0}, .size = {180, 34}, .style = theme::value.sized(20)});
 }
 
 void EquipmentMessage::showStrInfo() {

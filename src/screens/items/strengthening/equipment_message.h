@@ -41,7 +41,7 @@ private:
             "next", {.at = {272, 0}, .size = {136, 30}, .style = theme::good.sized(20).bold(), .align = Align::centre});
     };
 
-    Label& addCondition(const QString& name, double y, const QString& captionKey);
+    Label& addCondition(const QString& name, QPointF at, const QString& captionKey);
     void showStrInfo();
     /// {sc, need: [[material, needed, owned, copper]]}
     void setmeseeage(const Value& content);
@@ -53,10 +53,11 @@ private:
     Row<AttributeLine>& attributes =
         table.add<Row<AttributeLine>>("_attribute", {.at = {20, 38}, .count = 3, .rowPitch = 30});
     Picture& needs = add<Picture>("needs", {.at = {0, 318}, .size = {448, 118}, .source = "panel"});
-    Label& _condition0 = addCondition("_condition0", 326, "copperCost");
-    Label& _condition1 = addCondition("_condition1", 360, "material");
-    Label& _currHas = addCondition("_currHas", 394, "owned");
-    Label& _success = addCondition("_success", 454, "successRate");
+    Label& _condition0 = addCondition("_condition0", {16, 326}, "copperCost");
+    Label& _condition1 = addCondition("_condition1", {16, 360}, "material");
+    Label& _currHas = addCondition("_currHas", {16, 394}, "owned");
+    /// Clear of the guide's arrow, which stands left of the strengthen button.
+    Label& _success = addCondition("_success", {-24, 454}, "successRate");
 };
 
 } // namespace velbor

@@ -5,14 +5,14 @@
 #include "data/role/role_data.h"
 #include "net/requests/heroes.h"
 #include "net/requests/items.h"
-#include "screens/items/guide_arrow.h"
 #include "shell/alert_show.h"
 #include "widgets/dialogs/common_dialog_manager.h"
+#include "widgets/step_arrow.h"
 
 namespace velbor {
 namespace {
 
-constexpr GuideArrow guide{GuideStep::strengthening};
+constexpr StepArrow guide{GuideStep::strengthening};
 constexpr QPointF besideStrengthenButton{720, 495};
 constexpr QPointF besideCloseButton{800, -13};
 
@@ -56,13 +56,7 @@ void QianghuaModule::open() {
 void QianghuaModule::close() {
     CleanDataCon();
     hide();
-    if (!guide.isLeading())
-        return;
-    if (auto* prompt = getDataByName<IGuide>(ModuleDictionary::MAINUI)) {
-        prompt->setXSMCSize(IGuide::restX, XinShouYinDaoData::showPromptPosY);
-        prompt->showMCVisible(true, 0);
-    }
-    XinShouYinDaoData::get().xsPromptStep = GuideStep::none;
+    guide.finish();
 }
 
 void QianghuaModule::askForPage(int page) {

@@ -44,6 +44,8 @@ private:
     static constexpr QSizeF tabSize{146, 52};
 
     void askForPage(int page);
+    void GoToPrevPage() { turnPage(-1); }
+    void GoToNextPage() { turnPage(1); }
     void turnPage(int step);
     void HeroMessage(const Value& content);
     void SelectedHeroMsg(int tab);
@@ -76,22 +78,22 @@ private:
 
     // The strengthen button and the close button stand where the guide's arrow points.
     Window& window = add<Window>(
-        "window", {.at = {100, 0}, .size = {940, 600}, .title = text("title"), .onClose = [this] { close(); }});
-    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 392}});
+        "window", {.at = {100, 0}, .size = {940, 632}, .title = text("title"), .onClose = [this] { close(); }});
+    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 420}});
     Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 56});
-    Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 464},
+    Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},
                                                         .size = tabSize,
                                                         .label = text("qianhuamd1"),
                                                         .skin = "row",
                                                         .style = theme::button.coloured(selectedGold),
                                                         .onTap = [this] { SelectedHeroMsg(bagTab); }});
     Button& _prevPageBtn =
-        window.add<Button>("_prevPageBtn", {.at = {42, 530}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
-    Button& _nextPageBtn =
-        window.add<Button>("_nextPageBtn", {.at = {108, 530}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
+        window.add<Button>("_prevPageBtn", {.at = {42, 562}, .skin = "arrowLeft", .onTap = [this] { GoToPrevPage(); }});
+    Button& _nextPageBtn = window.add<Button>(
+        "_nextPageBtn", {.at = {108, 562}, .skin = "arrowRight", .onTap = [this] { GoToNextPage(); }});
 
-    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {268, 512}, .source = "panel"});
-    ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {256, 496}});
+    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {268, 544}, .source = "panel"});
+    ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {256, 528}});
     Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
                                                   .size = {248, 36},
                                                   .text = text("qianhuamd4"),

@@ -1,12 +1,12 @@
 #include "screens/items/workshop/bomb_workshop.h"
 
 #include "net/requests/workshop.h"
-#include "screens/items/guide_arrow.h"
-#include "screens/items/item_tabs.h"
 #include "shell/alert_show.h"
 #include "shell/sound.h"
 #include "widgets/dialogs/common_dialog_manager.h"
 #include "widgets/pagers.h"
+#include "widgets/step_arrow.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 /// The mines that can be assembled.
 constexpr std::array RLItems{RefinableMines::Entry{51110, 1}};
 
-constexpr GuideArrow guide{GuideStep::workshop};
+constexpr StepArrow guide{GuideStep::workshop};
 constexpr struct {
     QPointF firstCell{5, 70};
     QPointF assembleButton{483, 405};
@@ -65,6 +65,8 @@ void BombWorkshop::handleJLItemList(const Value& content) {
     JLList.replace(content);
     if (currState != refining)
         return;
+    // Until the list came, the cells were those of the other tab, and one may have been tapped.
+    composite.resetShow();
     if (const auto& mines = JLList.entries(); !mines.empty())
         composite.showItemInfo(mines.front().itemId, mines.front().count);
     showJLList();

@@ -9,7 +9,7 @@
 namespace velbor {
 
 /// The newbie guide's arrow, which a screen may move only while the guide is at that screen's step.
-struct GuideArrow {
+struct StepArrow {
     GuideStep step;
 
     bool isLeading() const { return XinShouYinDaoData::get().xsPromptStep == step; }
@@ -32,6 +32,18 @@ struct GuideArrow {
     void hide() const {
         if (isLeading())
             tell(ModuleDictionary::MAINUI, &IGuide::showMCVisible, false, 0, false);
+    }
+
+    /// Ends the step. The prompt goes back to its place beside the task tracker, or else out of sight.
+    void finish(bool keepsPrompt = true) const {
+        if (!isLeading())
+            return;
+        XinShouYinDaoData::get().xsPromptStep = GuideStep::none;
+        if (auto* prompt = getDataByName<IGuide>(ModuleDictionary::MAINUI)) {
+            if (keepsPrompt)
+                prompt->setXSMCSize(IGuide::restX, XinShouYinDaoData::showPromptPosY);
+            prompt->showMCVisible(keepsPrompt, 0);
+        }
     }
 };
 
