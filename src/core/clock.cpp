@@ -57,8 +57,12 @@ void Clock::advanceFrames(int count) {
 
 void Clock::advanceTo(Millis target) {
     const bool wasAdvancing = std::exchange(advancing, true);
-    if (realTime)
+    if (realTime) {
         nextFrame = std::max(nextFrame, firstFrameAfter(target - longestFrameCatchUp));
+        // What the overdue timers start, such as an attempt to reconnect, must get its full time from the present.
+        if (target - current > longestFrameCatchUp)
+            current = target;
+    }
     const Millis endOfTurn = realTime ? realTime() + longestTurn : Millis::max();
     for (auto due = nextDue(); due && *due <= target; due = nextDue()) {
         if (realTime && realTime() > endOfTurn) {

@@ -40,15 +40,17 @@ void GameModuleManager::loadMultiModule(const QStringList& names) {
 
 void GameModuleManager::loadNextOrComplete() {
     if (_needLoadModules.isEmpty())
-        _onLoadComplete.dispatch();
-    else
-        loadModule(_needLoadModules.takeFirst());
+        return _onLoadComplete.dispatch();
+    const QString name = _needLoadModules.takeFirst();
+    // A load that will fail ends its own list, but never one that it is no part of.
+    if (!makers.contains(name) && std::ranges::find(_allModules, name, &ModuleData::name) == _allModules.end())
+        _needLoadModules.clear();
+    loadModule(name);
 }
 
 void GameModuleManager::loadModuleReady(const QString& name) {
     if (!makers.contains(name)) {
         trace("Module " + name + " could not be loaded from \"" + pathOf(name) + AppConfig::get().APP_VERSION + "\"");
-        _needLoadModules.clear();
         return _onLoadComplete.dispatch();
     }
     _onLoadProgress.dispatch(1);

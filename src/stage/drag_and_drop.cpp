@@ -24,6 +24,13 @@ public:
     }
 
 private:
+    /// The drag also ends when its source is removed, and must leave no target lit.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override {
+        if (change == ItemVisibleHasChanged && !value.toBool())
+            comeOver(nullptr);
+        return Node::itemChange(change, value);
+    }
+
     void comeOver(Node* node) {
         if (node == beneath.get())
             return;
@@ -34,7 +41,6 @@ private:
     }
 
     void drop(QPointF point) {
-        comeOver(nullptr);
         remove();
         Node* const target = Stage::get().root().nodeAt(point);
         const bool taken =
@@ -69,7 +75,8 @@ void makeDropTarget(Node& target, DropRule rule) {
         if (rule.accepts && !rule.accepts(event.param))
             return;
         event.stop();
-        rule.onDrop(event.param);
+        if (rule.onDrop)
+            rule.onDrop(event.param);
     });
 }
 

@@ -51,7 +51,7 @@ void Label::setMarkup(const Markup& markup) {
     shownMarkup = markup;
     plain = markup.plainText();
     if (plain.size() > longestText)
-        return setText(QString{plain});
+        return setText(std::exchange(plain, {}));
     document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);

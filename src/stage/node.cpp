@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 
 #include <ranges>
 
@@ -43,6 +44,29 @@ public:
 
 private:
     bool stopsPointerAt(QPointF) const override { return true; }
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override {
+        if (change == ItemVisibleHasChanged || change == ItemSceneHasChanged)
+            Clock::get().soon(*this, [this] { takeKeyboardFromBeneath(); });
+        if (change == ItemVisibleHasChanged && !value.toBool())
+            giveKeyboardBack();
+        return Node::itemChange(change, value);
+    }
+
+    void takeKeyboardFromBeneath() {
+        QGraphicsItem* const typing = scene() && isVisible() ? scene()->focusItem() : nullptr;
+        if (!typing || parentItem()->isAncestorOf(typing))
+            return;
+        interrupted = typing->toGraphicsObject();
+        typing->clearFocus();
+    }
+
+    void giveKeyboardBack() {
+        if (const auto field = std::exchange(interrupted, {}); field && field->isVisible())
+            field->setFocus();
+    }
+
+    QPointer<QGraphicsObject> interrupted;
 };
 
 } // namespace
@@ -55,6 +79,9 @@ void Node::remove() {
     if (!lifeline())
         return;
     hide();
+    // Hiding rolls the pointer out, and a listener for that may have removed it already.
+    if (!lifeline())
+        return;
     retireTree();
     Node* const parent = parentNode();
     if (scene())
@@ -88,6 +115,9 @@ void Node::moveInto(Node& parent) {
 }
 
 void Node::liftIntoPopUps(Node& child) {
+    // A removed node could not take it down again, so it stays a child and is destroyed with it.
+    if (!lifeline())
+        return child.retireTree();
     child.moveInto(Stage::get().popUps());
     std::erase_if(ownPopUps, [](const auto& popUp) { return !popUp; });
     ownPopUps.emplace_back(&child);

@@ -7,6 +7,8 @@
 namespace velbor {
 namespace {
 
+constexpr QPointF offStage{-10000, -10000};
+
 Node* pointAt(QPointF point) {
     Stage::get().pointer = point;
     return Stage::bounds.contains(point) ? Stage::get().root().nodeAt(point) : nullptr;
@@ -19,6 +21,9 @@ Event pointerEvent(const char* type, QPointF point) {
 } // namespace
 
 void PointerInput::press(QPointF point) {
+    // The system may swallow a release, as when a call comes in. That press ends where nothing is tapped or dropped on.
+    if (isDown)
+        release(offStage);
     isDown = mayTap = true;
     hasStrayed = false;
     pressPoint = point;

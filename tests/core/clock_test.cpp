@@ -25,6 +25,48 @@ TEST(Clock, RunsWhatFallsDueInOrderAtSixtyFramesASecond) {
     EXPECT_FALSE(clock.nextDue());
 }
 
+struct ClockInRealTime : testing::Test {
+    ClockInRealTime() {
+        clock.follow([this] { return realTime; }, {});
+    }
+    ~ClockInRealTime() override { clock.follow({}, {}); }
+
+    Clock& clock = Clock::get();
+    Millis realTime = 0ms;
+    Owner owner;
+};
+
+TEST_F(ClockInRealTime, ALongChainOfTasksBreaksOffAndGoesOnInTheNextTurn) {
+    std::vector<int> done;
+    for (int task = 0; task < 3; ++task)
+        clock.soon(owner, [&, task] {
+            realTime += 20ms;
+            done.push_back(task);
+        });
+    clock.advance(0ms);
+    EXPECT_THAT(done, ElementsAre(0, 1));
+    EXPECT_LE(clock.nextDue().value_or(Millis::max()), clock.now());
+    clock.advance(0ms);
+    EXPECT_THAT(done, ElementsAre(0, 1, 2));
+}
+
+TEST_F(ClockInRealTime, AfterASleepTimersCatchUpButWhatTheyStartGetsItsFullTime) {
+    int ticks = 0;
+    int frames = 0;
+    bool hasTimedOut = false;
+    clock.every(owner, 1s, [&] { ++ticks; });
+    clock.eachFrame(owner, [&] { ++frames; });
+    clock.after(owner, 39s, [&] { clock.after(owner, 1s, [&] { hasTimedOut = true; }); });
+    realTime = 600s;
+    clock.advance(0ms);
+    EXPECT_EQ(ticks, 600);
+    EXPECT_EQ(frames, 120);
+    EXPECT_FALSE(hasTimedOut);
+    realTime += 1s;
+    clock.advance(0ms);
+    EXPECT_TRUE(hasTimedOut);
+}
+
 TEST(Timer, StartKeepsTheDeadlineAndATaskMayDestroyItsTimer) {
     Owner owner;
     int firings = 0;

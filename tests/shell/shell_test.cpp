@@ -54,6 +54,14 @@ TEST_F(Modules, OneThatIsNotShippedFailsAndTakesTheBarAway) {
     EXPECT_FALSE(findModule(FIGHTPVE));
 }
 
+TEST_F(Modules, AFailureOutsideTheListLetsTheListGoOn) {
+    loadMultiModule({MAPLOADER, MAINUI});
+    loadModule(GROUPBATTLEPRE);
+    settled();
+    manager._loadMapComplete.dispatch();
+    EXPECT_THAT(settled(), ElementsAre(MAINUI, "complete"));
+}
+
 TEST_F(Modules, ClosingAllSparesTheMarkedAndALoginsEndSparesTheLoginScreen) {
     loadMultiModule({LOGGING, MALL, HEROCOPY});
     settled();

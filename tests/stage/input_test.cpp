@@ -3,7 +3,11 @@
 #include "stage/controls/text_input.h"
 #include "stage/drag_and_drop.h"
 #include "stage/shapes.h"
+#include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 
 namespace velbor {
 namespace {
@@ -86,6 +90,96 @@ TEST_F(Input, ADropCarriesItsPayloadToTheTarget) {
     rig.dragBetween({120, 120}, {700, 500});
     EXPECT_THAT(log, ElementsAre("7", "1", "0"));
     EXPECT_FALSE(rig.find("dragged"));
+}
+
+TEST_F(Input, ADragThatIsCutShortDropsNothingAndLeavesNothingLit) {
+    auto& source = screen.add<Box>("source", {.at = {100, 100}, .size = {50, 50}});
+    makeDraggable(source, [] { return Drag{}; });
+    makeDropTarget(screen.add<Box>("target", {.at = {400, 100}, .size = {50, 50}}),
+        {.onDrop = [&](const Value&) { log << "drop"; }, .onExit = logs("exit")});
+    const auto dragOverTarget = [&] {
+        rig.pressAt({120, 120});
+        rig.moveTo({420, 120});
+    };
+    dragOverTarget();
+    rig.pressAt({420, 120}); // The release never came.
+    EXPECT_FALSE(rig.find("dragged"));
+    rig.release();
+
+    dragOverTarget();
+    source.remove();
+    rig.release();
+    EXPECT_THAT(log, ElementsAre("exit", "exit"));
+}
+
+TEST_F(Input, ATapOnAGlidingListOnlyStopsIt) {
+    auto& list = screen.add<ScrollArea>("list", {.at = {100, 100}, .size = {200, 200}});
+    list.append<Button>("row", 0, Button::Options{.size = {170, 2000}, .onTap = logs("row")});
+    rig.pressAt({150, 280});
+    rig.moveTo({150, 250});
+    rig.release();
+    rig.wait(50ms);
+    rig.tapAt({150, 200});
+    const double stoppedAt = list.offset();
+    EXPECT_THAT(log, IsEmpty());
+    rig.wait(1s);
+    EXPECT_EQ(list.offset(), stoppedAt);
+    rig.tapAt({150, 200});
+    EXPECT_THAT(log, ElementsAre("row"));
+}
+
+TEST_F(Input, ASmallButtonReachesBeyondItselfButNotOverItsNeighbour) {
+    screen.add<Button>("left", {.at = {100, 100}, .size = {24, 24}, .onTap = logs("left")});
+    screen.add<Button>("right", {.at = {124, 100}, .size = {24, 24}, .onTap = logs("right")});
+    rig.tapAt({120, 112});
+    rig.tapAt({154, 112});
+    EXPECT_THAT(log, ElementsAre("left", "right"));
+}
+
+TEST_F(Input, ANodeUnderThePointerIsRemovedOnceAndOpensNothingAfterwards) {
+    auto& menu = screen.add<Box>("menu", {.at = {100, 100}, .size = {50, 50}});
+    menu.onRollOver({}, [&] { menu.remove(); });
+    rig.hover("menu");
+    menu.remove();
+    menu.addPopUp<Node>("late");
+    rig.settle();
+    EXPECT_FALSE(rig.find("menu") || rig.find("late"));
+}
+
+TEST_F(Input, AModalWindowBorrowsTheKeyboardFromAFieldBeneathIt) {
+    screen.add<TextInput>("name", {.at = {100, 100}, .onEnter = logs("enter")});
+    rig.tap("name");
+    Node& window = screen.addPopUp<Node>("window");
+    window.setModal(true);
+    rig.settle();
+    rig.pressKey(Qt::Key_Return, "\r");
+    EXPECT_THAT(log, IsEmpty());
+
+    window.hide();
+    EXPECT_TRUE(rig.get<TextInput>("name").hasKeyboard());
+
+    window.add<TextInput>("own", {.at = {100, 200}});
+    window.show();
+    rig.get<TextInput>("own").takeKeyboard();
+    rig.settle();
+    EXPECT_TRUE(rig.get<TextInput>("own").hasKeyboard());
+}
+
+TEST_F(Input, DeletingThroughTheInputMethodIsAChange) {
+    auto& count = screen.add<TextInput>("count", {.at = {100, 100}, .text = "12", .onChange = logs("changed")});
+    count.takeKeyboard();
+    QInputMethodEvent backspace;
+    backspace.setCommitString({}, -1, 1);
+    QCoreApplication::sendEvent(&rig.window(), &backspace);
+    EXPECT_EQ(count.text(), "1");
+    EXPECT_THAT(log, ElementsAre("changed"));
+}
+
+TEST_F(Input, AnEndlessMarkupIsCutAndStillShown) {
+    auto& label = screen.add<Label>("line", {.at = {100, 100}, .size = {200, 30}});
+    label.setMarkup(QString(9000, u'x'));
+    EXPECT_LT(label.text().size(), 9000);
+    EXPECT_FALSE(label.textSize().isEmpty());
 }
 
 TEST_F(Input, TypingIsFilteredAndLimitedAndCodesBecomePictures) {

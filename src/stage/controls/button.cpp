@@ -2,6 +2,8 @@
 
 #include "core/lifetime.h"
 
+#include <algorithm>
+
 namespace velbor {
 namespace {
 
@@ -67,7 +69,15 @@ bool Button::stopsPointerAt(QPointF point) const {
     QRectF reach = areaOnStage();
     const QSizeF missing = (QSizeF{thumbSize, thumbSize} - reach.size()).expandedTo({0, 0}) / 2;
     reach.adjust(-missing.width(), -missing.height(), missing.width(), missing.height());
-    return reach.contains(mapToScene(point));
+    const QPointF onStage = mapToScene(point);
+    if (!reach.contains(onStage))
+        return false;
+    if (area().contains(point) || !parentNode())
+        return true;
+    // The margin must not take a tap that lands on the button next door.
+    return std::ranges::none_of(parentNode()->childNodes(), [&](const Node* other) {
+        return dynamic_cast<const Button*>(other) && other->isVisible() && other->areaOnStage().contains(onStage);
+    });
 }
 
 QVariant Button::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -1,5 +1,7 @@
 #include "stage/controls/scroll_area.h"
 
+#include "stage/stage.h"
+
 namespace velbor {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr double barReach = 24;
 constexpr double wheelStep = 60;
 constexpr double friction = 0.94;
 constexpr Millis frameTime = 16ms;
+/// While the rows glide by faster than this, in pixels a frame, a tap only stops them.
+constexpr double fastestTappable = 2;
 /// A finger that has rested this long before it lifts flings nothing.
 constexpr Millis restTime = 100ms;
 
@@ -70,7 +74,12 @@ void ScrollArea::reveal(const Node& node) {
 }
 
 void ScrollArea::followFinger() {
-    on(Event::press, [this](const Event&) { gliding.stop(); });
+    Stage::get().pressed.add(*this, [this](const Event& event) {
+        if (!holds(event.target))
+            return;
+        gliding.stop();
+        window.setTaps(Taps::listening);
+    });
     on(Event::dragStart, [this](const Event& event) {
         if (maxOffset() <= 0)
             return;
@@ -95,7 +104,6 @@ void ScrollArea::followFinger() {
 void ScrollArea::followThumb() {
     const auto jump = [this](const Event& event) {
         const double travel = std::max(1.0, height() - thumb.height());
-        gliding.stop();
         scrollTo((mapFromScene(event.position).y() - thumb.height() / 2) / travel * maxOffset());
         event.stop();
     };
@@ -107,7 +115,9 @@ void ScrollArea::glide() {
     const double before = offset();
     scrollTo(before + speed);
     speed *= friction;
-    if (std::abs(offset() - before) < 0.3)
+    const double moved = std::abs(offset() - before);
+    window.setTaps(moved > fastestTappable ? Taps::none : Taps::listening);
+    if (moved < 0.3)
         gliding.stop();
 }
 

@@ -71,8 +71,13 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override {
         QInputMethodEvent composing{event->preeditString(), event->attributes()};
         composing.setCommitString({}, event->replacementStart(), event->replacementLength());
+        const int length = document()->characterCount();
         QGraphicsTextItem::inputMethodEvent(&composing);
+        const int kept = document()->characterCount();
         input.typeText(event->commitString());
+        // A phone's keyboard deletes by replacing text with nothing.
+        if (kept != length && kept == document()->characterCount())
+            input.edited();
     }
 
     void focusOutEvent(QFocusEvent* event) override {
@@ -88,7 +93,7 @@ private:
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             if (input.settings.multiline)
                 input.typeText("\n");
-            else if (input.settings.onEnter)
+            else if (input.settings.onEnter && !key.isAutoRepeat())
                 input.settings.onEnter();
         } else if (key.matches(QKeySequence::Paste)) {
             input.typeText(QGuiApplication::clipboard()->text());
