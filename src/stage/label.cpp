@@ -18,6 +18,14 @@ constexpr double unbounded = 1e6;
 /// Far more than any screen shows; laying out more would only stall the game.
 constexpr qsizetype longestText = 8000;
 
+constexpr Rgb inkOutline = 0x14110D;
+constexpr Rgb paperOutline = 0xEFE4C8;
+
+/// Whether letters of this colour would be lost in an outline of ink. A full red or purple is not.
+bool isDark(Rgb colour) {
+    return qGray(colour) < 90 && QColor{colour}.value() <= 0xA0;
+}
+
 Qt::Alignment qtAlignment(Align align) {
     return align == Align::left ? Qt::AlignLeft : align == Align::centre ? Qt::AlignHCenter : Qt::AlignRight;
 }
@@ -142,7 +150,10 @@ void Label::draw(QPainter& painter) const {
 }
 
 Glow Label::outline() const {
-    return look.isOutlined ? Glow{.colour = 0x14110D, .radius = look.size > 28 ? 2.0 : 1.2, .strength = 5} : Glow{};
+    if (!look.isOutlined)
+        return {};
+    return {
+        .colour = isDark(look.colour) ? paperOutline : inkOutline, .radius = look.size > 28 ? 2.0 : 1.2, .strength = 5};
 }
 
 void Label::onLink(std::function<void(const QString&)> action) {

@@ -21,7 +21,7 @@ void collectListeners(Node& node, std::vector<Node*>& into) {
 
 bool looksLikeAWayOut(const Node& node) {
     static const QRegularExpression names{
-        "close|canc[ea]l|skip|jump|return|back|exit|^_?ok|_enterBtn", QRegularExpression::CaseInsensitiveOption};
+        "close|canc[ea]l|skip|return|back|exit|^_?ok|_enterBtn", QRegularExpression::CaseInsensitiveOption};
     return names.match(node.nodeName()).hasMatch();
 }
 
