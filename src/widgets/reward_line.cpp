@@ -20,7 +20,7 @@ constexpr double lineEnd = 436;
 constexpr std::array places{Place{40, 78, 126}, Place{128, 163, 272}, Place{274, 312, lineEnd}};
 /// A second line takes what the first has no place for.
 constexpr Place couponPlace{40, 78, 126, lineHeight};
-constexpr Place sparePlace{274, 312, lineEnd, lineHeight};
+constexpr Place sparePlace{128, 163, lineEnd, lineHeight};
 
 } // namespace
 
@@ -66,12 +66,12 @@ void RewardLine::layOut() {
     std::vector<const Pair*> shown{&tq, &zg, &lvl, &item};
     std::erase_if(shown, [](const Pair* pair) { return !pair->value.isShown(); });
     if (shown.size() > places.size()) {
-        put(zg, sparePlace, true);
-        std::erase(shown, &zg);
-    }
-    // Of three, the last takes the wide place in the middle.
-    if (shown.size() == places.size())
+        put(item, sparePlace, true);
+        std::erase(shown, &item);
+    } else if (shown.size() == places.size()) {
+        // Of three, the last takes the wide place in the middle.
         std::swap(shown[1], shown[2]);
+    }
     for (std::size_t index = 0; index < shown.size(); ++index)
         put(*shown[index], places[index], index + 1 == shown.size());
 }

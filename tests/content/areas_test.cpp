@@ -1,4 +1,5 @@
 #include "data/map/map_name.h"
+#include "screens/map/map_config.h"
 #include "screens/map/walk/map_config_data.h"
 #include "stage/picture_source.h"
 #include "tests/content/shipped_sheets.h"
@@ -6,15 +7,11 @@
 namespace velbor {
 namespace {
 
-const std::map<int, QPointF> exitSpots{{3, {1152, 483}}, {4, {331, 502}}, {5, {723, 538}}, {6, {224, 519}},
-    {7, {689, 542}}, {8, {186, 174}}, {9, {99, 381}}, {10, {675, 571}}, {11, {474, 547}}, {12, {220, 162}},
-    {13, {266, 474}}, {14, {1030, 491}}};
-
 TEST(Areas, BothSidesOfEveryNpcCanBeReachedFromTheExitAndBack) {
     auto& area = MapConfigData::get();
     for (const auto& [id, row] : shipped::areaNpcs()) {
         area.parseMapConfig(id / 100);
-        const QPointF exit = exitSpots.at(id / 100);
+        const QPointF exit = MapConfig::getAreaMapExitPos(id / 100);
         for (const int side : {-50, 50}) {
             const QPointF stand(row.toInt(4) + 80 + side, row.toInt(5) + 110);
             EXPECT_THAT(area.findWalk(exit, stand), Not(IsEmpty())) << id << " at " << side;
@@ -25,7 +22,7 @@ TEST(Areas, BothSidesOfEveryNpcCanBeReachedFromTheExitAndBack) {
 
 TEST(Areas, RoadsRunOffTheEdgeOfEveryGrid) {
     const QRect inner{1, 1, WalkGrid::columns - 2, WalkGrid::rows - 2};
-    for (const auto& [map, exit] : exitSpots) {
+    for (int map = MapName::FIRST_AREA_ID; map <= MapConfig::lastMapId; ++map) {
         const auto grid = AllMapConfig::gridOf(map);
         ASSERT_TRUE(grid) << map;
         int freeOnEdge = 0;
@@ -43,7 +40,7 @@ TEST(Areas, AMapWithoutAGridHasNoWalks) {
 }
 
 TEST(Areas, EveryMapHasABackgroundOfItsSize) {
-    for (int map = MapName::WORLD_ID; map <= exitSpots.rbegin()->first; ++map) {
+    for (int map = MapName::WORLD_ID; map <= MapConfig::lastMapId; ++map) {
         const auto picture = PictureSource::find("assets/BG/" + MapName::mapDic(map));
         ASSERT_TRUE(picture) << map;
         EXPECT_EQ(picture->size(), QSizeF(map == MapName::BASE_ID ? 2500 : 1250, 650)) << map;

@@ -80,8 +80,12 @@ TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
     game.tap(window + "/_closeBtn");
     game.wait(3s);
     game.shot("map/base_east");
+    // Beside the innkeeper, the own group would be printed over her name.
+    EXPECT_TRUE(game.shows("MapLoader/velborPlayer/name"));
+    EXPECT_FALSE(game.shows("MapLoader/velborPlayer/group"));
     game.goToMap(1);
     EXPECT_EQ(game.get("MapLoader/smallPlayer").pos(), QPointF(1019, 364));
+    game.wait(2s);
     game.shot("map/world");
     for (int id = 3; id <= 14; ++id) {
         game.goToMap(id);

@@ -6,6 +6,7 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/connection.h"
 #include "net/requests/map.h"
+#include "screens/map/figures/name_tags.h"
 #include "screens/map/figures/task_markers.h"
 #include "screens/map/map_config.h"
 #include "shell/bundle.h"
@@ -63,6 +64,7 @@ void OpenNewMapUICom::ChangeMapPosition(int id) {
     crowd.deleteTempPlays();
     velborNpc.showMap(id);
     player.enter(id, pastMapID);
+    id == BASE_ID ? labelWatch.start() : labelWatch.stop();
     if (id != WORLD_ID)
         pastMapID = id;
     if (id == BASE_ID)
@@ -70,6 +72,10 @@ void OpenNewMapUICom::ChangeMapPosition(int id) {
 
     closeAllDialog();
     initMapTaskStatus(velborNpc);
+}
+
+void OpenNewMapUICom::tidyLabels() {
+    tidyNameTags(velborNpc.namesOnStage(), player.velborPlayer, crowd.shownFigures());
 }
 
 void OpenNewMapUICom::tapGround(QPointF point) {

@@ -47,6 +47,7 @@ private:
     void ClickGoToMapArea(int mapId);
     void tapSpot(MapPos spot);
     void watchMapChanges();
+    void tidyLabels();
 
     mapViewPort viewPort;
     /// The last map shown other than the world map.
@@ -54,6 +55,8 @@ private:
     /// The x of the NPC last hit by the keyboard.
     double NPCx = 0;
     Timer patience{*this, 10s, [this] { releaseInput(); }, Timer::once};
+    /// Runs while the home base shows.
+    Timer labelWatch{*this, 100ms, [this] { tidyLabels(); }};
 };
 
 } // namespace velbor

@@ -134,10 +134,10 @@ void NewSwcASManage::addNamePlate() {
         &_getMC->add<Clip>("namePlate", {.at = {isTurned ? -namePlateAt->x() : namePlateAt->x(), namePlateAt->y()},
                                             .of = builtinClip("CityNPCNameMC")});
     namePlate->setMirrored(isTurned);
-    namePlate->add<Label>("npcName", {.size = {0, 18},
-                                         .text = npcName,
-                                         .style = TextStyle{.size = 13, .colour = 0xFFFF00}.outlined(),
-                                         .align = Align::centre});
+    nameText = &namePlate->add<Label>("npcName", {.size = {0, 18},
+                                                     .text = npcName,
+                                                     .style = TextStyle{.size = 13, .colour = 0xFFFF00}.outlined(),
+                                                     .align = Align::centre});
 }
 
 void NewSwcASManage::duihuaKuangMC() {

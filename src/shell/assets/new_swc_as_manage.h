@@ -50,6 +50,8 @@ public:
     void createYingZi(double posX = 0, double posY = 0);
     /// Hangs a name plate below a point of the clip, and of every later one.
     void createNPCNameText(const QString& textValue, double posX = 0, double posY = 0);
+    /// Where the name on that plate stands on the stage; empty without one.
+    QRectF nameOnStage() const { return nameText ? nameText->areaOnStage() : QRectF{}; }
     /// Makes the talk bubble (duihua kuang), hidden.
     void duihuaKuangMC();
 
@@ -85,6 +87,7 @@ private:
     bool hasShadow = false;
     std::optional<QPointF> namePlateAt;
     Weak<Node> namePlate;
+    Weak<Node> nameText;
 
     /// Chosen once, so that a figure does not turn round when its clip is made again.
     std::optional<bool> facesLeft;

@@ -1,5 +1,7 @@
 #include "data/map/map_data.h"
 #include "screens/map/figures/base_crowd.h"
+#include "screens/map/figures/name_tags.h"
+#include "screens/map/map_config.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -66,6 +68,48 @@ TEST_F(MapFigures, CrowdIsLimitedAndWandersOnlyWhileShown) {
     crowd.hiderPlayers();
     wait(12s);
     EXPECT_NE(latecomer.pos(), spawned);
+}
+
+TEST_F(MapFigures, CrowdKeepsApartAndClearOfTheNpcs) {
+    BaseCrowd crowd{layer};
+    for (int uid = 1; uid <= 16; ++uid) {
+        MapData::get().allMapPlayer.push_back({.uid = uid, .shape = 1});
+        crowd.createOtherPlayer(uid);
+    }
+    for (const char* moment : {"on arrival", "after wandering"}) {
+        for (const OneMoveClass* one : crowd.shownFigures()) {
+            for (const OneMoveClass* other : crowd.shownFigures())
+                EXPECT_TRUE(one == other || (one->destination() - other->destination()).manhattanLength() > 40)
+                    << moment;
+            for (const auto& npc : MapConfig::NpcPosList)
+                EXPECT_GT(std::abs(one->destination().x() - npc.at.x()), 30) << moment;
+        }
+        wait(16s);
+    }
+}
+
+TEST_F(MapFigures, LabelsGiveWayFromTheTopDown) {
+    auto& other = Stage::get().content().add<OneMoveClass>("other", 8, 1, OneMoveClass::Build::big);
+    for (OneMoveClass* one : {&figure, &other}) {
+        one->createPlayerName("周青山");
+        one->createPlayerJunxian(1);
+        one->creatPlayerJuntuan("青岚支队");
+    }
+    figure.placeAt({600, 400});
+    const auto linesShown = [&](QPointF otherAt, const QRectF& npcName = {}) {
+        other.placeAt(otherAt);
+        tidyNameTags({npcName}, figure, {&other});
+        const auto count = [](const OneMoveClass& one) {
+            return static_cast<int>(std::ranges::count_if(one.labels(), &Label::isShown));
+        };
+        return std::pair{count(figure), count(other)};
+    };
+    EXPECT_EQ(linesShown({610, 440}), std::pair(3, 2));
+    EXPECT_EQ(linesShown({610, 400}), std::pair(3, 0));
+    EXPECT_EQ(linesShown({800, 400}), std::pair(3, 3));
+    EXPECT_EQ(linesShown({800, 400}, {500, 205, 400, 30}), std::pair(1, 0));
+    other.goToTarget({0, 400});
+    EXPECT_EQ(linesShown({610, 400}), std::pair(3, 3));
 }
 
 } // namespace

@@ -61,6 +61,14 @@ TEST_F(NpcDialogTest, CloseButtonEndsTheLeadToTheTavern) {
     EXPECT_FALSE(XinShouYinDaoData::get().isShowHeroShop);
 }
 
+TEST_F(NpcDialogTest, LongAnswerPushesTheNextOneDown) {
+    const auto answer = [](int length) { return Value::array({QString(length, u'好'), 1}); };
+    socket.message(CProtocol::MSG_NPC_TALK, Value::object({{"ans", Value::array({answer(2), answer(30), answer(2)})}}));
+    EXPECT_EQ(get("answer1").y(), 260);
+    EXPECT_GT(get("answer1").height(), 24);
+    EXPECT_EQ(get("answer2").y(), get("answer1").areaInParent().bottom());
+}
+
 TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
     auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
     const std::vector<NpcRecord> npcs{{201, "方政委", "2303", {2}}, {205, "老铁", "2304", {2, 3, 6}}};

@@ -1,8 +1,9 @@
 #include "screens/map/figures/base_crowd.h"
 
-#include "core/random.h"
 #include "data/map/map_data.h"
 #include "screens/map/map_config.h"
+
+#include <ranges>
 
 namespace velbor {
 namespace {
@@ -17,7 +18,8 @@ void BaseCrowd::createOtherPlayer(int uid) {
     if (!player || saveAllPlayers.contains(uid) || std::ssize(saveAllPlayers) > MAX_PLAYER_IN_BASE)
         return;
     auto& figure = layer.add<OneMoveClass>("player" + str(uid), uid, player->shape, OneMoveClass::Build::big);
-    figure.placeAt(spawnZone.topLeft() + QPoint{chance::below(spawnZone.width()), chance::below(spawnZone.height())});
+    figure.placeAt(freeSpot(spawnZone));
+    figure.chooseSpot = [this](const QRect& zone) { return freeSpot(zone); };
     figure.createPlayerName(player->name, nameColour);
     figure.createPlayerJunxian(player->junxian);
     figure.creatPlayerJuntuan(player->juntuan);
@@ -44,6 +46,20 @@ void BaseCrowd::hiderPlayers() {
 void BaseCrowd::OnePlayerAniLoaded(const QString& classId) {
     for (const auto& [uid, figure] : saveAllPlayers)
         figure->changeMoveClass(classId);
+}
+
+std::vector<OneMoveClass*> BaseCrowd::shownFigures() const {
+    if (!areShown)
+        return {};
+    const auto figures = std::views::values(saveAllPlayers);
+    return {figures.begin(), figures.end()};
+}
+
+QPointF BaseCrowd::freeSpot(const QRect& zone) const {
+    std::vector<QPointF> taken;
+    for (const auto& [uid, figure] : saveAllPlayers)
+        taken.push_back(figure->destination());
+    return roomySpot(zone, taken);
 }
 
 void BaseCrowd::applyShown(OneMoveClass& figure) const {

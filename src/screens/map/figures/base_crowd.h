@@ -20,8 +20,12 @@ public:
     /// Hides them, or shows them again; the choice outlasts the visit.
     void hiderPlayers();
     void OnePlayerAniLoaded(const QString& classId);
+    /// None while they are hidden.
+    std::vector<OneMoveClass*> shownFigures() const;
 
 private:
+    /// A point of the zone away from where the others stand or are heading.
+    QPointF freeSpot(const QRect& zone) const;
     void applyShown(OneMoveClass& figure) const;
 
     Node& layer;

@@ -75,8 +75,7 @@ void OneMoveClass::arrive() {
 }
 
 void OneMoveClass::wander() {
-    const QRect zone = MapConfig::walkZone.toRect();
-    goToTarget(zone.topLeft() + QPoint{chance::below(zone.width()), chance::below(zone.height())});
+    goToTarget(chooseSpot(MapConfig::walkZone.toRect()));
 }
 
 void OneMoveClass::changeMoveClass(const QString& arrived) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/map/figures/elbow_room.h"
 #include "screens/map/figures/simple_move_class.h"
 #include "stage/clip.h"
 #include "stage/label.h"
@@ -35,9 +36,13 @@ public:
     void createPlayerJunxian(int rank);
     /// The army group (juntuan); a name of more than eight characters does not show.
     void creatPlayerJuntuan(const QString& groupName);
+    /// Name, rank and group: from the head upwards.
+    std::array<Label*, 3> labels() const { return {&nameLabel, &rankLabel, &groupLabel}; }
 
     const int uid;
     const QString classId;
+    /// Picks the point of a zone to which it wanders next.
+    std::function<QPointF(const QRect&)> chooseSpot = randomSpot;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

@@ -29,6 +29,8 @@ public:
     /// Ends a walk without an arrival.
     void stop();
     bool isMoving() const { return ticker.isRunning(); }
+    /// Where it stands, or where its straight walk will end.
+    QPointF destination() const { return isMoving() ? pointStop : pos(); }
 
     /// Sets the direction without starting.
     void moves(QPointF target) { faceToByOffset(target - pos()); }

@@ -67,6 +67,13 @@ std::vector<NewSwcASManage*> VelborNpcManage::cityNpcsNear(QPointF point) const 
     return near;
 }
 
+std::vector<QRectF> VelborNpcManage::namesOnStage() const {
+    std::vector<QRectF> names;
+    for (const NewSwcASManage* sprite : npcList)
+        names.push_back(sprite->nameOnStage());
+    return names;
+}
+
 void VelborNpcManage::OnePlayerAniLoaded(const QString& classId) {
     for (NewSwcASManage* sprite : npcList)
         sprite->changeMoveClass(classId);

@@ -23,6 +23,8 @@ public:
     void visibleTalk(QPointF point);
     /// The home base's NPCs within earshot of a point, from left to right.
     std::vector<NewSwcASManage*> cityNpcsNear(QPointF point) const;
+    /// Where the names of the home base's NPCs stand on the stage.
+    std::vector<QRectF> namesOnStage() const;
     void OnePlayerAniLoaded(const QString& classId);
 
     /// An NPC or an exit was tapped while no map change runs.

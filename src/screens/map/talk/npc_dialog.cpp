@@ -156,13 +156,15 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     constexpr double pitch = 24;
     const QSizeF size{388, answers.size() == 1 ? FunctionButton::height : pitch};
     showNpcTalk->removeLinks();
+    double top = 236;
     for (int index = 0; const Value& answer : answers) {
-        showNpcTalk->addLink(
-            "answer" + str(index), {.at = {linksX, 236 + pitch * index},
-                                       .size = size,
-                                       .text = addressed(answer[0].toString()),
-                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
-        ++index;
+        const TalkLink& link = showNpcTalk->addLink(
+            "answer" + str(index++), {.at = {linksX, top},
+                                         .size = size,
+                                         .text = addressed(answer[0].toString()),
+                                         .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
+        // An answer that wraps pushes the next one down.
+        top += link.height();
     }
 }
 
