@@ -1,4 +1,5 @@
 #include "contracts/main_screen.h"
+#include "data/challenges/arena_reward.h"
 #include "data/heroes/hero_data.h"
 #include "data/map/map_data.h"
 #include "data/role/role_data.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace CProtocol;
 
 TEST(Gifts, ArenaMeritFollowsTheRanksBand) {
-    for (const auto& [rank, merit] : {std::pair{1, 90000}, {3, 70000}, {4, 55000}, {10, 46000}, {11, 55000},
+    for (const auto& [rank, merit] : {std::pair{1, 90000}, {3, 70000}, {4, 65000}, {10, 56000}, {11, 55000},
              {50, 37450}, {51, 37000}, {100, 22300}, {101, 22000}, {521, 1000}, {5000, 1000}})
         EXPECT_EQ(arenaMeritOf(rank), merit) << rank;
 }

@@ -1,6 +1,7 @@
 #include "widgets/tips/copy_data.h"
 
 #include "core/text.h"
+#include "data/challenges/arena_reward.h"
 #include "data/challenges/hero_copy_data.h"
 #include "data/group/army_group_data.h"
 #include "data/role/role_data.h"
@@ -49,23 +50,6 @@ std::optional<QString> figureOf(int key) {
     default:
         return std::nullopt;
     }
-}
-
-/// The arena's ranks down to `lastRank` get `base` merit, less `step` for each rank.
-struct RankBand {
-    int lastRank;
-    int base;
-    int step;
-};
-constexpr RankBand rankBands[] = {
-    {3, 100000, 10000}, {10, 71000, 1500}, {50, 59950, 450}, {100, 52300, 300}, {521, 27050, 50}};
-constexpr int leastMerit = 1000;
-
-std::int64_t meritOf(int rank) {
-    for (const auto& [lastRank, base, step] : rankBands)
-        if (rank <= lastRank)
-            return base - std::int64_t{step} * rank;
-    return leastMerit;
 }
 
 } // namespace
@@ -133,7 +117,7 @@ Markup getReward(int floor) {
 }
 
 Markup getArenaPerBoxTips(int rank) {
-    const auto merit = meritOf(rank);
+    const auto merit = arenaMeritOf(rank);
     return "     " + word(meritWord) + "+" + str(merit) + "\n      " + word(copperWord) + "+" +
            str(merit * copperPerMerit);
 }
@@ -141,8 +125,8 @@ Markup getArenaPerBoxTips(int rank) {
 Markup getArenaBoxTips(int n) {
     if (!isBelow(n, 4))
         return {};
-    const auto least = meritOf(rankBands[n].lastRank);
-    const auto most = meritOf(n == 0 ? 1 : rankBands[n - 1].lastRank + 1);
+    const auto least = arenaMeritOf(arenaBands[n].lastRank);
+    const auto most = arenaMeritOf(n == 0 ? 1 : arenaBands[n - 1].lastRank + 1);
     const auto range = [&](int name, int factor) {
         return "\n " + word(name) + " +" + str(least * factor) + "~" + str(most * factor);
     };

@@ -1,5 +1,6 @@
 #include "screens/main/gifts/reward_dialogs.h"
 
+#include "data/challenges/arena_reward.h"
 #include "net/requests/challenges.h"
 #include "net/requests/group.h"
 
@@ -9,23 +10,7 @@ namespace {
 constexpr QSizeF dialogSize{580, 356};
 constexpr QPointF takeAt{335, 284};
 
-struct RankBand {
-    int lastRank;
-    int base;
-    int lessPerRank;
-};
-constexpr RankBand rankBands[] = {
-    {3, 100000, 10000}, {10, 61000, 1500}, {50, 59950, 450}, {100, 52300, 300}, {521, 27050, 50}};
-constexpr int leastMerit = 1000;
-
 } // namespace
-
-int arenaMeritOf(int rank) {
-    for (const RankBand& band : rankBands)
-        if (rank <= band.lastRank)
-            return band.base - band.lessPerRank * std::max(rank, 0);
-    return leastMerit;
-}
 
 ArenaRewardDialog::ArenaRewardDialog() : GiftWindow({dialogSize, "jjjl", "images/gifts/arena", false}) {
     const auto take = [this] {
@@ -36,7 +21,7 @@ ArenaRewardDialog::ArenaRewardDialog() : GiftWindow({dialogSize, "jjjl", "images
 }
 
 void ArenaRewardDialog::showInfo(int rank) {
-    const int merit = arenaMeritOf(rank);
+    const qint64 merit = arenaMeritOf(rank);
     _rank.showRank(rank);
     _rank.centreOn({410, 142});
     _rewardText.setText(mainText("arenareward2") + str(merit) + "\n" + mainText("arenareward3") + str(3 * merit));

@@ -5,9 +5,6 @@
 
 namespace velbor {
 
-/// The merit that an arena rank earns. It also earns three times as much copper.
-int arenaMeritOf(int rank);
-
 /// Hands out the reward for the player's arena rank. Taking it is the only way out.
 class ArenaRewardDialog final : public GiftWindow {
 public:
