@@ -25,8 +25,8 @@ MINE_GROUND, BLAST_GROUND = (30, 68), (15, 42)
 
 def hp_bar():
     file = ClipFile()
-    file.clip("fill").layer(file.part(rect(0, 0, 30, 4, linear("#b8f070", "#4fa32a"), None)))
-    track = file.part(rect(0, 0, 32, 6, dark(RED, 0.55), INK, 1.4, 1.5))
+    file.clip("fill").layer(file.part(rect(0, 0, 30, 3, linear("#b8f070", "#4fa32a"), None)))
+    track = file.part(rect(0, 0, 32, 5, dark(RED, 0.55), INK, 1, 1.5))
     file.clip("AllHpMC").layer(track).child("hpMask", "fill", key(1, 1, 1))
     return file
 

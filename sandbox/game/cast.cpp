@@ -36,6 +36,9 @@ constexpr Role inventedRoles[] = {{"霍长城", 5, 68, 2}, {"白玉霜", 2, 64, 
 
 /// The order in which heroes fill the five cells that cost nothing: from the middle out.
 constexpr int freeCells[] = {3, 2, 4, 1, 5};
+/// A full five have bought the middle column, and stand staggered over both.
+constexpr int staggeredCells[] = {8, 2, 4, 6, 10};
+constexpr unsigned middleColumn = 0b11111;
 
 void equip(Hero& hero, const Catalogue& catalogue) {
     for (const auto& [id, kind] : catalogue.equipments) {
@@ -49,11 +52,14 @@ void equip(Hero& hero, const Catalogue& catalogue) {
 /// A full formation with equipment, and some heroes in reserve.
 void raiseArmy(Player& player, int reserves) {
     const int placed = player.formationLimit();
+    const bool isStaggered = placed == std::ssize(staggeredCells);
+    if (isStaggered)
+        player.boughtCells = middleColumn;
     for (int index = 0; index < placed + reserves; ++index) {
         const int grade = std::clamp(2 + player.level / 15 - index / 2, 1, 7);
         Hero& hero = player.recruit(inventHero(player.id + index, grade, std::max(player.level - 2 * index, 1)));
         if (index < placed) {
-            hero.cell = freeCells[index];
+            hero.cell = isStaggered ? staggeredCells[index] : freeCells[index];
             equip(hero, player.world.catalogue);
         }
     }
@@ -96,7 +102,6 @@ void castVeteran(Player& player) {
     player.copper = 2'000'000;
     player.vipUntil = player.world.seconds() + 7 * 24 * 3600;
     player.firstTopUp = Player::rewardTaken;
-    player.boughtCells = 0b11111;
     // More than the forty stacks of one backpack page.
     player.bag.capacity = 96;
     for (const auto& [id, kind] : player.world.catalogue.items)

@@ -160,7 +160,7 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
     EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
     EXPECT_EQ(game.textOf("unitLine0/_ex"), "经验 +9");
-    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 175) << "a score above 50 only fills its track";
     EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
     game.shot("fight/stalemate");
     leaveFight(game);
@@ -172,6 +172,7 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     EXPECT_EQ(game.get<Label>("_reward0/_name").text(), "");
     for (const char* gone : {"_hero1", "unitLine0", "_score/_reward1", "_fightscore/num0"})
         EXPECT_FALSE(game.shows(gone)) << gone;
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 24.5);
     EXPECT_TRUE(game.shows("_score/_hint"));
     game.shot("fight/no_heroes");
 

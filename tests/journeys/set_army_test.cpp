@@ -58,25 +58,25 @@ TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
                       player.recruit(sandbox::inventHero(number + 20, 1 + number, 9));
               }}};
     game.tap(armyButton);
-    EXPECT_FALSE(game.get<TroopFigure>(cell(3) + "/heroAni").isDefault);
+    EXPECT_FALSE(game.get<TroopFigure>(cell(8) + "/heroAni").isDefault);
     EXPECT_EQ(game.textOf("SetArmy/pageshow"), "1/2");
 
     game.drag("SetArmy/_head0", cell(7));
     EXPECT_EQ(game.noticeText(), "最多只能有五名武将上阵。");
     game.wait(2s);
-    game.drag(cell(3), cell(3));
-    game.drag(cell(3), cell(11));
+    game.drag(cell(8), cell(8));
+    game.drag(cell(8), cell(11));
     EXPECT_THAT(game.requests(MSG_FIGHT_READY_OK), IsEmpty()) << "neither its own cell nor one for sale takes a hero";
 
-    game.drag(cell(3), cell(8));
+    game.drag(cell(8), cell(3));
     dragByFinger(game, cell(2), cell(4));
-    EXPECT_THAT(cellsOf(game, 6), ElementsAre(8, 4, 2, 1, 5, 0));
+    EXPECT_THAT(cellsOf(game, 6), ElementsAre(3, 4, 2, 6, 10, 0));
     EXPECT_EQ(game.textOf(cell(2)), game.player().heroes[2].name);
     game.shot("army/formation");
 
-    game.drag("SetArmy/_head0", cell(1));
-    game.drag(cell(5), "SetArmy/restContainer");
-    EXPECT_THAT(cellsOf(game, 6), ElementsAre(8, 4, 2, 0, 0, 1));
+    game.drag("SetArmy/_head0", cell(6));
+    game.drag(cell(10), "SetArmy/restContainer");
+    EXPECT_THAT(cellsOf(game, 6), ElementsAre(3, 4, 2, 0, 0, 6));
     EXPECT_THAT(game.requests(MSG_FIGHT_READY_OK), SizeIs(4));
     EXPECT_EQ(game.textOf("SetArmy/_allowdrag"), "还可上阵1名武将");
 

@@ -40,6 +40,21 @@ TEST_F(Field, SetsUpWhatLiesOnItAndSkipsTheRest) {
     EXPECT_FALSE(find("mine36"));
 }
 
+TEST_F(Field, ANameAndBarKeepOffTheFaceOfTheUnitBehind) {
+    const auto coversFoesFace = [&] {
+        const QRectF face = foe().mapRectToScene({16, 2, 28, 18});
+        return get("unit9001/name").areaOnStage().intersects(face) || get("unit9001/hp").areaOnStage().intersects(face);
+    };
+    const QPointF overhead = get("unit9001/name").pos();
+    field.startMoveAction(9001, {7, 2, 8, 3});
+    wait(2s);
+    EXPECT_FALSE(coversFoesFace());
+
+    field.playerAttackEx(9001, {{8, 2, -999}});
+    wait(2s);
+    EXPECT_EQ(get("unit9001/name").pos(), overhead) << "once the foe has fallen";
+}
+
 TEST_F(Field, EveryActionReportsItsEndExactlyOnce) {
     const struct {
         const char* what;

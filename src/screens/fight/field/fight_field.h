@@ -43,6 +43,7 @@ private:
     void reportSoon(const Event& end);
     void removeDead(int id);
     void sortHeroLayer();
+    void markFiles();
 
     Node& cellLayer = add<Node>("cells");
     /// Also holds the blasts, and any items that were dropped.

@@ -10,7 +10,7 @@ class GamePlayerSprite : public GameSprite {
 public:
     explicit GamePlayerSprite(const ClipClass& clipClass = {}) : GameSprite(clipClass) { mc.setPos(30, 50); }
 
-    void initHp() { hpBar = &add<HpBar>("hp", {.at = {15, -30}}); }
+    void initHp() { hpBar = &add<HpBar>("hp", {.at = hpBarPlace}); }
     void setHp(int value) {
         if (hpBar)
             hpBar->setValue(value, maxHp);
@@ -26,7 +26,9 @@ public:
 
     int maxHp = 0;
 
-private:
+protected:
+    static constexpr QPointF hpBarPlace{15, -30};
+
     HpBar* hpBar = nullptr;
 };
 

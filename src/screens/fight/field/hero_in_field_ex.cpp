@@ -15,6 +15,11 @@ namespace {
 
 constexpr Millis walkTime = 1500ms;
 
+constexpr QPointF namePlace{15, -50};
+// In a file, between the chin of the unit behind and the unit's own brow.
+constexpr QPointF hpBarPlaceInFile{15, -18};
+constexpr QRectF cap{11, -19, 40, 16};
+
 ClipClass modelClass(const QString& name) {
     return name.isEmpty() ? ClipClass{} : GamePlayerLoader::get().getPlayersClass(name);
 }
@@ -22,7 +27,9 @@ ClipClass modelClass(const QString& name) {
 } // namespace
 
 HeroInFieldEx::HeroInFieldEx(FightHeroInfoEx record)
-    : info(std::move(record)), model(ArmyData::get().getModelName(info.bz)) {
+    : info(std::move(record)),
+      model(ArmyData::get().getModelName(info.bz)),
+      isDefender(FieldGeometry::isDefendingSide(info.pos)) {
     initShow();
     on("AttackActionFinish", [this](auto&) {
         if (activity == Activity::attacking)
@@ -37,7 +44,7 @@ void HeroInFieldEx::initShow() {
     mc.setClass(builtinClip(ArmyData::default_hero));
     changeModel();
     setScale(FieldGeometry::bodyScale);
-    face(FieldGeometry::isDefendingSide(info.pos) ? PlayerDirection::LEFT : PlayerDirection::RIGHT);
+    face(isDefender ? PlayerDirection::LEFT : PlayerDirection::RIGHT);
     updatePosition();
 
     maxHp = info.hpmax;
@@ -50,9 +57,16 @@ void HeroInFieldEx::initShow() {
 
 void HeroInFieldEx::addName() {
     const bool isHero = info.type == FightUnitInfo::TYPE_HERO;
-    add<Label>("name", {.at = {15, -50},
-                           .text = isHero ? info.name : ArmyData::get().getArmyName(info.bz),
-                           .style = theme::overlay.sized(12).coloured(GameConstData::heroColour(info.pj))});
+    nameLabel =
+        &add<Label>("name", {.at = namePlace,
+                                .text = isHero ? info.name : ArmyData::get().getArmyName(info.bz),
+                                .style = theme::overlay.sized(12).coloured(GameConstData::heroColour(info.pj))});
+}
+
+void HeroInFieldEx::setInFile(bool inFile) {
+    const QPointF besideCap{isDefender ? cap.right() : cap.left() - nameLabel->textSize().width(), cap.top()};
+    nameLabel->setPos(inFile ? besideCap : namePlace);
+    hpBar->setPos(inFile ? hpBarPlaceInFile : hpBarPlace);
 }
 
 void HeroInFieldEx::updatePosition() {

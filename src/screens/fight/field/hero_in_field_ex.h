@@ -6,6 +6,8 @@
 
 namespace velbor {
 
+class Label;
+
 /// A hero or a troop on the field. It walks, strikes, reels and dies, and reports each end as a `FightingEvent`.
 /// Until its model's file has arrived it wears the stand-in's figure.
 class HeroInFieldEx : public GamePlayerSprite {
@@ -19,6 +21,9 @@ public:
     bool isDying() const { return activity == Activity::dying; }
 
     void updatePosition();
+    /// Over its head, the name and HP bar would lie on the face of a unit in the cell behind. So in a file of units the
+    /// bar sits on the cap, and the name beside it, on the side of the unit's own lines.
+    void setInFile(bool inFile);
     /// Walks to a column and row, from 1. With `direct` it jumps and reports no end; with `keepsFacing` it doesn't
     /// turn.
     void moveToDes(int cellx, int celly, bool direct = false, bool keepsFacing = false);
@@ -49,6 +54,8 @@ private:
 
     FightHeroInfoEx info;
     QString model;
+    bool isDefender;
+    Label* nameLabel = nullptr;
     bool wearsStandIn = true;
     bool isSwapPending = false;
     Activity activity = Activity::idle;

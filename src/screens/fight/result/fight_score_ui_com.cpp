@@ -38,9 +38,7 @@ std::vector<TeamReward> rewardsOf(const FightingData& fight) {
 }
 
 void stretch(Picture& bar, int score, double fullWidth) {
-    // A bar may outgrow its frame, but not the window.
-    constexpr double longest = 420;
-    bar.setSize({std::clamp(score / fullScore * fullWidth, 0.0, longest), 10});
+    bar.setSize({std::clamp(score / fullScore, 0.0, 1.0) * fullWidth, 10});
     bar.setVisible(score > 0);
 }
 
