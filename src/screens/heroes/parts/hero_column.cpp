@@ -1,14 +1,9 @@
 #include "screens/heroes/parts/hero_column.h"
 
+#include "screens/heroes/parts/hero_name_colours.h"
 #include "screens/heroes/parts/hero_texts.h"
 
 namespace velbor {
-namespace {
-
-/// The last is more golden than the other screens' orange, which would be lost on its own plate.
-constexpr Rgb nameColours[] = {0xFFFFFF, 0x00FF51, 0x00D4FE, 0xF5FD00, 0xFA0000, 0xA603F2, 0xFAAF00};
-
-} // namespace
 
 void LinkButtonUICom::showHero(const ListedHero& hero) {
     saveHeroID = hero.id;
@@ -16,7 +11,7 @@ void LinkButtonUICom::showHero(const ListedHero& hero) {
     saveHeroState = hero.state;
     saveHeroPinJie = hero.grade;
     if (hasKnownGrade()) {
-        fontColor = nameColours[hero.grade - 1];
+        fontColor = heroNameColours[hero.grade - 1];
         idkuang.setSkin("images/heroes/plate" + str(hero.grade));
     }
     _heroNameText.setText(hero.name);
@@ -24,7 +19,7 @@ void LinkButtonUICom::showHero(const ListedHero& hero) {
 }
 
 bool LinkButtonUICom::hasKnownGrade() const {
-    return saveHeroPinJie >= 1 && saveHeroPinJie <= std::ssize(nameColours);
+    return saveHeroPinJie >= 1 && saveHeroPinJie <= std::ssize(heroNameColours);
 }
 
 HeroColumn::HeroColumn(const Options& options)

@@ -41,8 +41,8 @@ void HeroMainUI::askForPage(int page) {
 }
 
 void HeroMainUI::turnPage(int step) {
-    if (const int page = currentPage + step; page >= 1 && page <= totalPage)
-        askForPage(page);
+    if (step < 0 ? currentPage > 1 : currentPage < totalPage)
+        askForPage(currentPage + step);
 }
 
 void HeroMainUI::AddServerDataToVBox(const Value& content) {

@@ -49,6 +49,7 @@ void HeroXunLianInfo::GetNetHeroXunLianMsg(const Value& content) {
     totalPage = std::max(content["pages"].toInt(), 1);
     _ShowPage.setText(str(currentPage) + "/" + str(totalPage));
     noHeroes.setVisible(saveCurrentHeroUnit.empty());
+    yard.setVisible(saveCurrentHeroUnit.size() <= rowsAboveYard);
 
     for (OneHeroXunLianMsgUICom& row : _hero.all())
         row.ThisShowVisible();

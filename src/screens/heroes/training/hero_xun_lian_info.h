@@ -30,6 +30,8 @@ public:
 
 private:
     static constexpr int onePageTotal = 10;
+    /// A longer list needs the room of the drill yard's picture.
+    static constexpr int rowsAboveYard = 8;
 
     Button& addCommand(const QString& name, double x, const QString& labelKey, Action action);
     /// The rows of the heroes whom the last list gave as training, whatever has been counted since.
@@ -54,6 +56,7 @@ private:
     Window& window = add<Window>("window",
         {.size = {1120, 640}, .title = trainingText("title"), .onClose = [this] { close(); }, .centred = true});
     Picture& ground = window.add<Picture>("ground", {.at = {24, 58}, .source = "images/training/ground.png"});
+    Picture& yard = ground.add<Picture>("yard", {.at = {0, 408}, .source = "images/training/yard.png"});
     Row<OneHeroXunLianMsgUICom>& _hero =
         ground.add<Row<OneHeroXunLianMsgUICom>>("_hero", {.at = {8, 38}, .count = onePageTotal, .rowPitch = 46});
     Label& noHeroes = ground.add<Label>("noHeroes", {.at = {0, 120},

@@ -1,17 +1,12 @@
 #include "screens/heroes/training/training_row.h"
 
 #include "net/requests/heroes.h"
+#include "screens/heroes/parts/hero_name_colours.h"
 #include "shell/alert_show.h"
 #include "shell/sound.h"
 #include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
-namespace {
-
-/// The training list's own, by grade.
-constexpr std::array<Rgb, 7> nameColours{0xffffff, 0x00ff51, 0x00d4fe, 0xf5fd00, 0xfa0000, 0xa603f2, 0xfaaf00};
-
-} // namespace
 
 OneHeroXunLianMsgUICom::OneHeroXunLianMsgUICom() {
     for (Label* label : {&_leftTime, &_totalTime, &_getEx})
@@ -29,7 +24,7 @@ void OneHeroXunLianMsgUICom::setInfoShow(const TrainingHero& hero) {
     heroID = hero.heroId;
     progress = TrainingProgress{hero};
     _heroName.setText(hero.name);
-    _heroName.setColour(nameColours[std::clamp<int>(hero.pj, 1, nameColours.size()) - 1]);
+    _heroName.setColour(heroNameColours[std::clamp<int>(hero.pj, 1, heroNameColours.size()) - 1]);
     showLevel();
     if (hero.isTraining())
         setStatus("oneheroxunlian7");
