@@ -3,6 +3,7 @@
 #include "sandbox/game/cast.h"
 #include "shell/modules.h"
 #include "tests/journeys/social.h"
+#include "widgets/wupin.h"
 
 namespace velbor {
 namespace {
@@ -11,6 +12,14 @@ using namespace CProtocol;
 
 void openHeroes(Game& game) {
     game.tap("MainUI/_tubiao0");
+}
+
+void useFromBackpack(Game& game, int itemId) {
+    game.tap("MainUI/_tubiao3");
+    for (int index = 0; game.find("Backpack/cell" + str(index)); ++index)
+        if (const QString cell = "Backpack/cell" + str(index); game.get<wupin>(cell).itemid == itemId)
+            game.tap(cell);
+    game.tap("useWnd/_useBtn");
 }
 
 void fillRoster(sandbox::Player& player, int heroes) {
@@ -104,10 +113,19 @@ TEST(HeroScreen, TheBagsPageStaysWithinItsList) {
     EXPECT_TRUE(game.shows("equipment/emptyNote"));
 }
 
+TEST(HeroScreen, AListThatShrankCanStillBePagedBack) {
+    Game game{Account::veteran, {.prepare = [](auto& player) { fillRoster(player, 27); }}};
+    openHeroes(game);
+    game.tap("heroList/_nextHeroBtn");
+    game.tap("heroList/_nextHeroBtn");
+    game.push(MSG_NET_GET_ALL_HEROS, R"({"num": [5, 28], "heros": []})");
+    game.tap("heroList/_prevHeroBtn");
+    EXPECT_EQ(game.lastRequest(MSG_NET_GET_ALL_HEROS)["page"].toInt(), 2);
+}
+
 TEST(HeroScreen, OnlyTheUsedItemsChangeConfirmsAUse) {
     Game game{Account::member};
-    HeroData::get().openProps = true;
-    openHeroes(game);
+    useFromBackpack(game, 16000);
     EXPECT_THAT(game.requests(MSG_GET_HERO_EQUIPS), IsEmpty());
     game.tap("HeroInfo/wareImg0");
     EXPECT_EQ(game.noticeText(), "武将等级不能超过玩家等级!");

@@ -188,6 +188,7 @@ TEST(Training, StartsCountsDownSpeedsUpAndStops) {
     EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());
     game.tap("HeroXunLianInfo/_hero6/_selected");
     game.wait(20s);
+    EXPECT_TRUE(game.shows("HeroXunLianInfo/yard"));
     game.shot("role/training");
 
     game.tap("HeroXunLianInfo/_hero1/_addSpeedBtn");
@@ -217,8 +218,11 @@ TEST(Training, ARefusedStopOnALaterPageLeavesPageOneInOrder) {
     EXPECT_THAT(game.noticeText(), HasText("高于角色等级"));
     EXPECT_FALSE(game.shows("_xiuzhengCon"));
     game.wait(2s);
+    EXPECT_FALSE(game.shows("HeroXunLianInfo/yard"));
+    game.shot("role/training_full_page");
 
     game.tap("HeroXunLianInfo/_nextPageBtn");
+    game.shot("role/training_last_page");
     train(game, {0});
     game.tap("HeroXunLianInfo/_nextPageBtn");
     EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "2/2");
