@@ -26,12 +26,4 @@ public:
     virtual void loadNpcPhotoComplete(const QString& name) = 0;
 };
 
-/// The separate tutorial module, in an edition that ships one.
-class ITutorial {
-public:
-    virtual ~ITutorial() = default;
-    /// The player has made the guided quick buy.
-    virtual void onClickSureBuyEnd() = 0;
-};
-
 } // namespace velbor

@@ -1,6 +1,7 @@
 #include "contracts/guide.h"
 #include "contracts/items.h"
 #include "contracts/purchases.h"
+#include "contracts/tutorial.h"
 #include "data/caravan/transport_data.h"
 #include "data/items/workshop_data.h"
 #include "data/xin_shou_yin_dao_data.h"
@@ -23,6 +24,7 @@ class Purchaser final : public RecordingScreen, public ISpeedUp, public IBackpac
     void setXSMCSize(double x, double y, int, bool) override { note("arrowAt", x, y); }
     void showMCVisible(bool shown, int, bool) override { note("arrowShown", shown); }
     void onClickSureBuyEnd() override { note("bought"); }
+    void showCloseHeroXunLian() override {}
     void setChildrenIndexFun() override {}
     void XSPromptBuZheng(bool) override {}
     void createNpcTalkWnd() override {}

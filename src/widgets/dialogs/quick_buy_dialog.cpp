@@ -1,6 +1,7 @@
 #include "widgets/dialogs/quick_buy_dialog.h"
 
 #include "contracts/guide.h"
+#include "contracts/tutorial.h"
 #include "core/clock.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/requests/items.h"

@@ -129,7 +129,7 @@ void RoleInfoDialog::updateXDLShow() {
 
 void RoleInfoDialog::getOutHeros(const Value& content) {
     score.setText(content["score"].toString());
-    _hero.showEach(content["heros"].items(), [](roleCard::OneFightHero& head, const Value& hero) {
+    _hero.showEach(content["heros"].items(), [](roleCard::FightHeroHead& head, const Value& hero) {
         head.showInfo(hero[0].toInt(), hero[1].toInt(), hero[2].toString());
     });
 }

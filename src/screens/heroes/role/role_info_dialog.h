@@ -3,7 +3,7 @@
 #include "contracts/purchases.h"
 #include "contracts/role_card.h"
 #include "contracts/role_progress.h"
-#include "screens/heroes/role/one_fight_hero.h"
+#include "screens/heroes/role/fight_hero_head.h"
 #include "screens/heroes/role/role_boxes.h"
 #include "screens/heroes/role/update_junxian.h"
 #include "shell/module.h"
@@ -87,7 +87,7 @@ private:
                                                           .text = roleText("fightingHeroes"),
                                                           .style = theme::heading,
                                                           .align = Align::centre});
-    Row<roleCard::OneFightHero>& _hero = squad.add<Row<roleCard::OneFightHero>>(
+    Row<roleCard::FightHeroHead>& _hero = squad.add<Row<roleCard::FightHeroHead>>(
         "_hero", {.at = {29, 48}, .count = 6, .pitch = 96, .rowPitch = 86, .columns = 3});
 
     Picture& rankCard = window.add<Picture>("rankCard", {.at = {670, 64}, .size = {266, 472}, .source = "card"});

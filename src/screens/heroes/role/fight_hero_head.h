@@ -7,9 +7,9 @@
 namespace velbor::roleCard {
 
 /// The framed head of a hero who fights for the player, with the hero's card as its tip.
-class OneFightHero final : public Node {
+class FightHeroHead final : public Node {
 public:
-    OneFightHero();
+    FightHeroHead();
 
     void showInfo(int hid, int shape, const QString& name);
 

@@ -1,4 +1,4 @@
-#include "screens/heroes/role/one_fight_hero.h"
+#include "screens/heroes/role/fight_hero_head.h"
 
 #include "data/role/role_data.h"
 #include "widgets/tips/tips.h"
@@ -6,12 +6,12 @@
 
 namespace velbor::roleCard {
 
-OneFightHero::OneFightHero() {
+FightHeroHead::FightHeroHead() {
     setSize(frame.size());
     attachHeroTip(*this, [this] { return heroId; });
 }
 
-void OneFightHero::showInfo(int hid, int shape, const QString& name) {
+void FightHeroHead::showInfo(int hid, int shape, const QString& name) {
     heroId = hid;
     head.showHead(shape);
     show();
