@@ -10,7 +10,7 @@ public:
     virtual void flushFriendList() = 0;
     /// Shows the cities that are open at this role level.
     virtual void sportLevelOpenMap(int level) = 0;
-    /// How the main screen's caravan button closes it.
+    /// Ends the newbie guide's caravan step. The screen stays open.
     virtual void close2() = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "contracts/main_screen.h"
+#include "contracts/module.h"
 #include "contracts/screen_openers.h"
 #include "core/text.h"
 #include "data/map/map_data.h"
@@ -67,10 +68,28 @@ TEST(MainScreen, ShowsTheRoleAndFollowsTheServer) {
 
 TEST(MainScreen, ItsButtonsReachTheOtherScreensAndTheMap) {
     Game game{Account::veteran};
-    game.tap("MainUI/_tubiao9");
-    EXPECT_TRUE(isModuleShowing(ModuleDictionary::MAIL));
-    getDataByName<IScreenOpeners>(ModuleDictionary::MAINUI)->openMail();
-    EXPECT_FALSE(isModuleShowing(ModuleDictionary::MAIL));
+    using namespace ModuleDictionary;
+    const std::pair<QString, void (IScreenOpeners::*)()> screens[] = {{HEROINFO, &IScreenOpeners::onOpenHeroMessage},
+        {ACHIEVEMENT, &IScreenOpeners::openAchievement}, {SETARMY, &IScreenOpeners::openSetArmy},
+        {NEWBACKPACK, &IScreenOpeners::onClickOpenBeiBao}, {WORKSHOP, &IScreenOpeners::openWorkShop},
+        {HEROXUNLIANINFO, &IScreenOpeners::openXunlian}, {QIANGHUA, &IScreenOpeners::openQiangHua},
+        {ARMYGROUP, &IScreenOpeners::openArmyGroup}, {TRANSPORT, &IScreenOpeners::openTransport},
+        {MAIL, &IScreenOpeners::openMail}, {MALL, &IScreenOpeners::onClickInShangCheng}};
+    for (int icon = 0; const auto& [module, toggle] : screens) {
+        const QString button = "MainUI/_tubiao" + str(icon++);
+        // A screen that is already loaded comes back by another path than the first time.
+        for (const char* opening : {"first", "second"}) {
+            SCOPED_TRACE(module.toStdString() + ", " + opening + " opening");
+            game.tap(button);
+            EXPECT_TRUE(isModuleShowing(module));
+            // An open screen may cover its icon.
+            (getDataByName<IScreenOpeners>(MAINUI)->*toggle)();
+            game.settle();
+            EXPECT_EQ(isModuleShowing(module), module == TRANSPORT);
+            if (module == TRANSPORT)
+                getDataByName<IDialog>(module)->close();
+        }
+    }
 
     game.tap("MainUI/hideBut");
     game.tap("MainUI/showBut");

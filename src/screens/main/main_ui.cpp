@@ -62,6 +62,9 @@ void MainUI::connectButtons() {
     rolePanel.staminaBtn.onTap(unlessChangingMap(CToS::CToS_RequestTLTimes));
     rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
     topBar._onlineBase.onTap(unlessChangingMap([this] { _onlineList.toggle(); }));
+
+    // These two work during a map change as well.
+    _scaleCon0._landingBagBtn.onTap([this] { openers.openLogLiBao(); });
     chatBtn.onTap([this] { openers.openChatSystem(); });
 }
 

@@ -119,6 +119,17 @@ TEST_F(MainRole, MeritIsShortenedAboveOneHundredThousand) {
     }
 }
 
+TEST_F(MainRole, TheRolesIdentityHidesWithTheTrackerAndItsMoneyStays) {
+    MainUI& screen = logIn(1);
+    for (const bool visible : {false, true}) {
+        screen.SetThisVisible(visible);
+        for (const char* name :
+            {"_task", "_roleHead", "_playLevelText", "_playNameText", "_zhangongText", "_zitizhangong"})
+            EXPECT_EQ(get<Node>(name).isVisible(), visible) << name;
+        EXPECT_TRUE(shows("_currYY"));
+    }
+}
+
 TEST_F(MainRole, RisingMeritOffersThePromotionThatItHasEarned) {
     role.currentZhanGong = 600;
     logIn(20);

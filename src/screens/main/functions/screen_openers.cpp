@@ -123,8 +123,9 @@ void ScreenOpeners::openArmyGroup() {
 
 void ScreenOpeners::openTransport() {
     tell(MAPLOADER, &IMapWalking::totalClearFindRoad);
-    if (closeIfShowing(TRANSPORT, &ITransport::close2))
-        return;
+    // Unlike the other screens, the caravan's is left only by its own button.
+    if (isModuleShowing(TRANSPORT))
+        return tell(TRANSPORT, &ITransport::close2);
     transportData::get().revisit();
     loadModule(TRANSPORT);
 }
@@ -159,6 +160,10 @@ void ScreenOpeners::openHeroCopy() {
 
 void ScreenOpeners::openFriend() {
     toggleDirectly(FRIENDS);
+}
+
+void ScreenOpeners::openLogLiBao() {
+    toggleDirectly(LANDINGBAG);
 }
 
 void ScreenOpeners::AutoFight() {

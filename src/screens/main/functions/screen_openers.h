@@ -37,6 +37,8 @@ public:
     void openRank();
     void openHeroCopy();
     void openFriend();
+    /// The seven-day login gift (libao).
+    void openLogLiBao();
     void AutoFight();
 
     // These never close anything.

@@ -1,6 +1,5 @@
 #include "screens/main/gifts/gift_desk.h"
 
-#include "contracts/module.h"
 #include "data/challenges/arena_data.h"
 #include "data/role/role_data.h"
 #include "net/requests/role.h"
@@ -12,7 +11,6 @@
 #include "screens/main/gifts/zunt_dialogs.h"
 #include "screens/main/panels/activity_panel.h"
 #include "shell/alert_show.h"
-#include "shell/tell.h"
 
 namespace velbor {
 
@@ -43,8 +41,7 @@ void GiftDesk::connectButtons() {
     panel._getGroupReward.onTap(unlessChangingMap(
         [this] { open(groupRewardDialog, "groupRewardDialog").showReward(gReward.kills, gReward.score); }));
     panel._firstPay.onTap(unlessChangingMap([this] { openFirstPay(); }));
-    panel._landingBagBtn.onTap(openLogLiBao);
-    giftCodeButton.onTap(unlessChangingMap([this] { open(SeqDialog, "SeqDialog"); }));
+    giftCodeButton.onTap(unlessChangingMap([this] { openSequence(); }));
 }
 
 void GiftDesk::listenToServer() {
@@ -52,15 +49,12 @@ void GiftDesk::listenToServer() {
     onMessage(*this, MSG_TAKE_GAME_LIBAO, [](const Value&) {});
     onMessage(*this, MSG_TAKE_COMPETE_REWARD, [this](const Value& result) { getArenaReward(result); });
     onMessage(*this, MSG_GET_CORPS_FIGHT_REWARD, [this](const Value& content) { getFightRewardInfo(content); });
-    onMessage(*this, MSG_TAKE_CORPS_FIGHT_REWARD, [this](const Value&) { panel._getGroupReward.hide(); });
+    onMessage(*this, MSG_TAKE_CORPS_FIGHT_REWARD, [this](const Value&) { takeGroupRewardResult(); });
     onMessage(*this, MSG_TAKE_FIRST_CZ_REWARD, [this](const Value& result) { getFirstPayReward(result); });
 }
 
-void GiftDesk::openLogLiBao() {
-    if (isModuleShowing(ModuleDictionary::LANDINGBAG))
-        tell(ModuleDictionary::LANDINGBAG, &IDialog::close);
-    else
-        loadModule(ModuleDictionary::LANDINGBAG);
+void GiftDesk::openSequence() {
+    open(SeqDialog, "SeqDialog");
 }
 
 void GiftDesk::openFirstPay() {
@@ -100,6 +94,10 @@ void GiftDesk::getFightRewardInfo(const Value& content) {
         return;
     gReward = {content[0].toInt(), content[1].toInt()};
     panel._getGroupReward.show();
+}
+
+void GiftDesk::takeGroupRewardResult() {
+    panel._getGroupReward.hide();
 }
 
 void GiftDesk::getArenaReward(const Value& result) {

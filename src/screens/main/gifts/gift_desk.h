@@ -27,8 +27,6 @@ public:
     void start();
     /// `RoleData::firstPayFlag` was pushed.
     void firstPayChanged();
-    /// Opens or closes the seven-day login gift (libao).
-    static void openLogLiBao();
     void showActivityGift() {}
 
     // No button of this edition leads to these.
@@ -44,8 +42,12 @@ private:
     T& open(T*& dialog, const QString& name, Args&&... args);
     void connectButtons();
     void listenToServer();
+    /// The gift-code dialog.
+    void openSequence();
     void openFirstPay();
     void getFightRewardInfo(const Value& content);
+    /// Taken or refused, the reward is not offered again in this login.
+    void takeGroupRewardResult();
     void getArenaReward(const Value& result);
     void getFirstPayReward(const Value& result);
     void tick();
