@@ -12,3 +12,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velbor::traced().add(owner, [](const QString&) {});
     return 0;
 }
+
+/// With the application still standing at exit, Fontconfig's caches look lost: it links them by offsets, not pointers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
