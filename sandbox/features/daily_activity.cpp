@@ -26,6 +26,7 @@ struct Activity {
     /// Whoever is here has logged in today.
     std::map<int, int> times{{login, 1}};
     std::set<int> claimed;
+    bool isSent = false;
 
     int points() const {
         int sum = 0;
@@ -35,22 +36,31 @@ struct Activity {
     }
 };
 
-void sendDay(Player& player, const LoggedIn&) {
-    const auto& activity = ofToday<Activity>(player);
+void sendDay(Player& player) {
+    auto& activity = ofToday<Activity>(player);
+    activity.isSent = true;
     Value finish = Value::array();
     for (const auto& [deed, count] : activity.times)
         finish.append(Value::array({deed, count}));
     player.send(MSG_DAY_EVENT_INF, Value::object({{"finish", finish}, {"gets", Value::arrayOf(activity.claimed)}}));
 }
 
+/// After midnight the client still holds yesterday's points and chests, so it is sent the new day first.
+Activity& activityOf(Player& player) {
+    auto& activity = ofToday<Activity>(player);
+    if (!activity.isSent)
+        sendDay(player);
+    return activity;
+}
+
 void countDeed(Player& player, int deed) {
-    int& times = ofToday<Activity>(player).times[deed];
+    int& times = activityOf(player).times[deed];
     if (times < deedRules.at(deed).timesPerDay)
         player.send(MSG_FLUSH_DAY_EVENT, Value::object({{"finish", Value::array({deed, ++times})}}));
 }
 
 void claimChest(const Request& request) {
-    auto& activity = ofToday<Activity>(request.player);
+    auto& activity = activityOf(request.player);
     const int chest = request["idx"].toInt();
     if (chest < 1 || chest > std::ssize(chestPoints) || activity.claimed.contains(chest))
         return;
@@ -65,7 +75,7 @@ void claimChest(const Request& request) {
 } // namespace
 
 void installDailyActivity(World& world) {
-    world.when<LoggedIn>(sendDay);
+    world.when<LoggedIn>([](Player& player, const LoggedIn&) { sendDay(player); });
     world.when<FightEnded>([](Player& player, const FightEnded& fight) {
         if (fight.kind == FightEnded::arena)
             countDeed(player, arenaFight);

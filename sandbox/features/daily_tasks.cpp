@@ -72,6 +72,12 @@ void pushAllowance(Player& player) {
     player.push(Attribute::dailyTaskTimes, "times", Value::array({allowance.allowed, allowance.used}));
 }
 
+void listTasks(const Request& request) {
+    request.reply(Value::array().append(rowOf(request.player)));
+    // The client refuses by the counts that it was last told, which midnight may have renewed.
+    pushAllowance(request.player);
+}
+
 void offerNext(Player& player) {
     Errand& errand = player.state<Errand>();
     errand = Errand{player, errand.id + 1};
@@ -156,8 +162,7 @@ void addAttempt(const Request& request) {
 void installDailyTasks(World& world) {
     world.when<MainScreenReady>([](Player& player, const MainScreenReady&) { pushAllowance(player); });
     world.when<FightEnded>(countWin);
-    world.on(
-        MSG_DAY_TASK_INFO, [](const Request& request) { request.reply(Value::array().append(rowOf(request.player))); });
+    world.on(MSG_DAY_TASK_INFO, listTasks);
     world.on(MSG_ACCEPT_A_DAY_TASK, acceptTask);
     world.on(MSG_DROP_DAY_TASK, dropTask);
     world.on(MSG_ACCEPT_DAY_TASK_REWARD, payReward);

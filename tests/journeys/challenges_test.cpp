@@ -1,9 +1,10 @@
 #include "data/challenges/arena_data.h"
 #include "data/challenges/hero_copy_data.h"
 #include "data/fight/fighting_data.h"
+#include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
+#include "tests/journeys/activities.h"
 #include "tests/support/fights.h"
-#include "tests/support/game.h"
 #include "widgets/rank_digits.h"
 
 namespace velbor {
@@ -11,22 +12,18 @@ namespace {
 
 using namespace CProtocol;
 
-void openFromActivityPanel(Game& game, const QString& button) {
-    if (!game.shows("MainUI/" + button)) {
-        game.tap("MainUI/_scaleBtn");
-        game.wait(1100ms);
-    }
-    game.tap("MainUI/" + button);
-}
-
 void tapEvenIfDead(Game& game, const QString& path) {
     game.tapAt(game.get(path).areaOnStage().center());
 }
 
 TEST(HeroCopy, ClearingTheLastLevelOpensTheNextHero) {
     Game game{Account::veteran};
-    openFromActivityPanel(game, "_HeroCopy");
+    openActivity(game, "_HeroCopy");
     game.shot("challenges/copy_heroes");
+    game.hold("HeroCopy/hero4", 1200ms);
+    EXPECT_THAT(game.textOf("tips/textTip"), AllOf(HasText("雪岭追击"), HasText("50级")));
+    game.shot("challenges/copy_hero_tip");
+    game.release();
     game.tap("HeroCopy/hero5");
     EXPECT_EQ(game.noticeText(), "先击败前面的头目，才能挑战这一位");
     game.wait(2s);
@@ -51,7 +48,7 @@ TEST(HeroCopy, ClearingTheLastLevelOpensTheNextHero) {
 
 TEST(HeroCopy, ADeclinedItemOfferLeavesTheLevelsWorking) {
     Game game{Account::veteran, {.prepare = [](auto& player) { player.bag.add({14103, 1}); }}};
-    openFromActivityPanel(game, "_HeroCopy");
+    openActivity(game, "_HeroCopy");
     game.tap("HeroCopy/hero4");
     for (int attempt = 0; attempt <= 2; ++attempt) {
         game.tap("levelPage/abandonBtn");
@@ -113,7 +110,7 @@ QString rankOn(Game& game, const QString& path) {
 
 TEST(ArenaJourney, AWinTakesTheOpponentsPlaceAndCanBeReplayed) {
     Game game{Account::veteran};
-    openFromActivityPanel(game, "_openArena");
+    openActivity(game, "_openArena");
     const QString target = rankOn(game, "card4");
     const int merit = game.player().merit;
     game.tap("Arena/card4");
@@ -124,6 +121,10 @@ TEST(ArenaJourney, AWinTakesTheOpponentsPlaceAndCanBeReplayed) {
     game.wait(2s);
     EXPECT_EQ(game.textOf("Arena/cooling/time"), "04:58");
     game.shot("challenges/arena");
+    game.hold("Arena/ownBox", 1200ms);
+    EXPECT_THAT(game.textOf("tips/textTip"), HasText(str(71000 - 1500 * target.toInt())));
+    game.shot("challenges/arena_reward_tip");
+    game.release();
 
     game.tapLink("Arena/log/line0", "回放");
     EXPECT_EQ(FightingData::get().LinkFight, 1);
@@ -150,7 +151,7 @@ TEST(ArenaJourney, AWinTakesTheOpponentsPlaceAndCanBeReplayed) {
 TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     Game game{Account::veteran};
     XinShouYinDaoData::get().isOpenJinJiChang = true;
-    openFromActivityPanel(game, "_openArena");
+    openActivity(game, "_openArena");
     game.shot("challenges/arena_guided");
     game.push(MSG_GET_COMPETE_INFO,
         R"({"cd": [0, 10, [15, 15]], "usrs": [[9, "甲", 2, 35, 10005], [1003, "", 1, 60, 1234]], "ad": []})");
@@ -168,7 +169,9 @@ TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     EXPECT_FALSE(XinShouYinDaoData::get().isOpenJinJiChang);
     game.tap("Arena/returnBtn");
     EXPECT_EQ(FightingData::get().ArenaFight, 0);
-    openFromActivityPanel(game, "_openArena");
+    RoleData::get().currentJunXian = 7;
+    openActivity(game, "_openArena");
+    EXPECT_EQ(game.textOf("Arena/junXian"), "班长2星") << "the rank held now, not that of the first visit";
     EXPECT_EQ(game.textOf("Arena/fightsLeft"), "10");
 }
 
@@ -201,9 +204,10 @@ TEST(Tower, ClimbsWhileClosedAndStopsAfterTheAbortedFloor) {
     game.wait(1s);
     EXPECT_EQ(game.textOf("NewTowerCopy/attempts"), "一次免费/一次道具");
 
-    game.sandbox.server.mute(MSG_FIGHT_READY);
     game.tap("NewTowerCopy/formationBtn");
-    EXPECT_THAT(game.requests(MSG_FIGHT_READY), SizeIs(1));
+    game.tap("SetArmy/closeBtn");
+    game.tap("NewTowerCopy/closeBtn");
+    EXPECT_FALSE(game.shows("NewTowerCopy"));
 }
 
 } // namespace

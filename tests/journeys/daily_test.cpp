@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "data/tasks/task_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/events.h"
@@ -70,6 +71,13 @@ TEST(DailyTaskScreen, TaskIsRefreshedDroppedAndBoughtWithinTheDaysLimits) {
     game.tap("DailyTask/_fb");
     EXPECT_EQ(game.noticeText(), "今日的任务次数已用完");
     EXPECT_THAT(game.requests(MSG_ACCEPT_A_DAY_TASK), IsEmpty());
+
+    game.wait(2s);
+    game.tap("DailyTask/closeBtn");
+    game.player().world.skipTo({0, 1});
+    openActivity(game, "_openDailyTask");
+    EXPECT_EQ(game.textOf("DailyTask/itemTimes"), "5") << "a new day";
+    EXPECT_TRUE(game.get("DailyTask/buynum").isEnabled());
 }
 
 TEST(DailyActivity, PointsOpenChestsAndFoldsSurviveARedraw) {
@@ -108,6 +116,20 @@ TEST(DailyActivity, PointsOpenChestsAndFoldsSurviveARedraw) {
     EXPECT_THAT(
         game.textsOf("DailyFlushTask/_task0"), AllOf(Contains("1.战胜敌军"), Contains("3/10"), Contains("15/50")));
     game.shot("tasks/daily_activity");
+
+    const char* contents[] = {"现金券(小)", "现金券(中)", "练兵手册", "练兵手册", "练兵手册"};
+    for (int chest = 0; chest < std::ssize(contents); ++chest) {
+        game.hold("DailyFlushTask/chest" + str(chest) + "/_image", 1200ms);
+        EXPECT_THAT(game.textOf("tips/textTip"), HasText(contents[chest]));
+        if (chest == 4)
+            game.shot("tasks/daily_chest_tip");
+        game.release();
+    }
+
+    game.player().world.skipTo({0, 1});
+    happen(sandbox::FightEnded{.won = true}, 1);
+    EXPECT_EQ(game.textOf("DailyFlushTask/_totalActivity"), "15") << "a new day";
+    EXPECT_TRUE(game.shows("DailyFlushTask/chest0/_getReward"));
 }
 
 TEST(Achievements, OnlyAGrantedClaimIsCelebrated) {

@@ -29,6 +29,7 @@ void Arena::init() {
 
 void Arena::needReinit() {
     playEffect(AllGameSound::OPEN);
+    own.showJunXian();
     CToS::CToS_RequestArenaInfo();
 }
 

@@ -29,15 +29,17 @@ ArenaOwnPanel::ArenaOwnPanel() {
     if (const QString source = "images/HeroMessage/Arena" + str(role.shape) + ".png"; Picture::exists(source))
         figure.setSource(source);
     nameLabel.setText(role.name);
-    if (role.currentJunXian == 0)
-        junXianLabel.setText({});
-    else if (const auto title = starredJunXian(role.currentJunXian))
-        junXianLabel.setText(*title);
-
     _yy.followBalance();
     _lj.followBalance();
     _zg.setIcon("images/icons/merit.png");
     role.currentZhanGong.bind(*this, [this](int merit) { _zg.setAmount(merit); });
+}
+
+void ArenaOwnPanel::showJunXian() {
+    if (const int junXian = RoleData::get().currentJunXian; junXian == 0)
+        junXianLabel.setText({});
+    else if (const auto title = starredJunXian(junXian))
+        junXianLabel.setText(*title);
 }
 
 void ArenaOwnPanel::showRank(int place) {

@@ -15,6 +15,8 @@ class ArenaOwnPanel final : public Node {
 public:
     ArenaOwnPanel();
 
+    /// Redraws the military rank, which may have risen since the last visit.
+    void showJunXian();
     void showRank(int place);
     /// 0 until the server has said.
     int rank() const { return ownRank; }
