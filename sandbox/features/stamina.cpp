@@ -1,4 +1,4 @@
-// Stamina for gold: the day's first purchase is free, and each further one costs more.
+// Stamina comes back with time, and can be bought: the day's first purchase is free, each further one costs more.
 
 #include "sandbox/feature.h"
 #include "sandbox/game/rewards.h"
@@ -9,6 +9,9 @@ namespace {
 constexpr int purchasesPerDay = 6;
 constexpr int priceStep = 20;
 constexpr int staminaBought = 40;
+constexpr auto recoveryInterval = 30min;
+/// The share that the role card's tip promises.
+constexpr int staminaRecovered = Player::maxStamina / 20;
 
 struct StaminaPurchases {
     int count = 0;
@@ -29,9 +32,16 @@ void buyStamina(const Request& request) {
         ++count;
 }
 
+void recover(World& world) {
+    for (Player* player : world.players())
+        if (player->stamina < Player::maxStamina)
+            grant(*player, {.stamina = staminaRecovered});
+}
+
 } // namespace
 
 void installStamina(World& world) {
+    Clock::get().every(world, recoveryInterval, [&world] { recover(world); });
     world.on(
         CProtocol::MSG_GET_BUY_TL_TIME, [](const Request& request) { request.reply(purchasesToday(request.player)); });
     world.on(CProtocol::MSG_BUY_USR_BUY_TL, buyStamina);

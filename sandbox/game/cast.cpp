@@ -132,6 +132,8 @@ void populate(World& world) {
 }
 
 void giveStartingKit(Player& player) {
+    // Enough for the speed-up that the guide asks for on the first caravan.
+    player.gold = 20;
     player.coupons = 20;
     player.copper = 2'000;
     stock(player, {{30000}, {51110, 3}});

@@ -6,10 +6,7 @@
 #include "sandbox/game/cast.h"
 #include "screens/army/formation/troop_figure.h"
 #include "shell/modules.h"
-#include "stage/stage_view.h"
 #include "tests/support/game.h"
-
-#include <QtTest/qtesttouch.h>
 
 namespace velbor {
 namespace {
@@ -38,18 +35,10 @@ const sandbox::MineLayout& laidMines(Game& game) {
     return game.player().state<sandbox::LaidMines>().layout;
 }
 
-/// With real touch events, where the rig's own drag uses the mouse.
 void dragByFinger(Game& game, const QString& from, const QString& to) {
-    const std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
-    QWindow* const window = game.window().windowHandle();
-    const auto centre = [&](const QString& path) {
-        return game.window().toWindow(game.get(path).areaOnStage().center()).toPoint();
-    };
-    QTest::touchEvent(window, screen.get()).press(0, centre(from));
-    QTest::touchEvent(window, screen.get()).move(0, (centre(from) + centre(to)) / 2);
-    QTest::touchEvent(window, screen.get()).move(0, centre(to));
-    QTest::touchEvent(window, screen.get()).release(0, centre(to));
-    game.settle();
+    game.useFinger();
+    game.drag(from, to);
+    game.useMouse();
 }
 
 TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {

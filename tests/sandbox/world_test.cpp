@@ -32,6 +32,14 @@ TEST_F(SandboxWorld, ATradeHappensWholeOrNotAtAll) {
                                                  Contains(json(R"({"type": 2, "BAG": [1, 4, 14050, 0, 11, 32]})"))));
 }
 
+TEST_F(SandboxWorld, StaminaComesBackWithTimeUntilItIsFull) {
+    player.stamina = Player::maxStamina - 15;
+    Clock::get().advance(30min);
+    EXPECT_THAT(sandbox.sent(attributePush), Contains(json(R"({"type": 22, "TL": 195})")));
+    Clock::get().advance(1h);
+    EXPECT_EQ(player.stamina, Player::maxStamina);
+}
+
 TEST_F(SandboxWorld, StacksFillUpBeforeTheyTakeAFreePosition) {
     Bag& bag = player.bag;
     ASSERT_TRUE(bag.removeAt(2, 20));

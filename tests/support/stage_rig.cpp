@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QtTest/qtesttouch.h>
 
 #include <stdexcept>
 
@@ -61,6 +62,14 @@ StageRig::StageRig(QSize size) : view(std::make_unique<StageView>()) {
 }
 
 StageRig::~StageRig() = default;
+
+void StageRig::useFinger() {
+    touchScreen.reset(QTest::createTouchDevice());
+}
+
+void StageRig::useMouse() {
+    touchScreen.reset();
+}
 
 void StageRig::settle() {
     do {
@@ -217,11 +226,26 @@ void StageRig::type(const QString& path, const QString& text) {
 
 void StageRig::sendMouse(int type, QPointF point) {
     pointer = point;
+    if (touchScreen)
+        return sendTouch(type, point);
     const QPointF local = view->toWindow(point);
     QMouseEvent event{static_cast<QEvent::Type>(type), local, view->mapToGlobal(local),
         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, isDown ? Qt::LeftButton : Qt::NoButton,
         Qt::NoModifier};
     QCoreApplication::sendEvent(view->viewport(), &event);
+    settle();
+}
+
+void StageRig::sendTouch(int type, QPointF point) {
+    const QPoint local = view->toWindow(point).toPoint();
+    auto touch = QTest::touchEvent(view->windowHandle(), touchScreen.get(), false);
+    if (type == QEvent::MouseButtonPress)
+        touch.press(0, local);
+    else if (type == QEvent::MouseButtonRelease)
+        touch.release(0, local);
+    else if (isDown)
+        touch.move(0, local);
+    touch.commit(false);
     settle();
 }
 

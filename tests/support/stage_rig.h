@@ -5,6 +5,8 @@
 #include "tests/support/fake_device.h"
 #include "tests/support/testing.h"
 
+class QPointingDevice;
+
 namespace velbor {
 
 class StageView;
@@ -17,6 +19,10 @@ class StageRig {
 public:
     explicit StageRig(QSize window = {Stage::width, Stage::height});
     virtual ~StageRig();
+
+    /// From now on presses, moves and releases are touch events, as a phone sends them.
+    void useFinger();
+    void useMouse();
 
     /// Runs everything that is due now, with no time passing.
     virtual void settle();
@@ -83,8 +89,11 @@ private:
     [[noreturn]] void failToFind(const QString& path) const;
     QPointF pointOf(const QString& path) const;
     void sendMouse(int type, QPointF point);
+    void sendTouch(int type, QPointF point);
 
     std::unique_ptr<StageView> view;
+    /// Null while the mouse is used.
+    std::unique_ptr<QPointingDevice> touchScreen;
     QPointF pointer;
     bool isDown = false;
 };

@@ -37,7 +37,7 @@ TEST_F(MainGuide, AtRestItPointsAtTheTrackerOrAtItsHandle) {
 TEST_F(MainGuide, EachStyleShowsItsParts) {
     IGuide& guide = logIn(10);
     guide.setXSMCSize(300, 200, 371);
-    for (const auto& [shown, style, parts] : {std::tuple{false, 0, "clickPrompt"}, {true, 0, "kuang jiantou"},
+    for (const auto& [shown, style, parts] : {std::tuple{false, 0, ""}, {true, 0, "kuang jiantou"},
              {false, 1, "jiantou"}, {true, 3, "jiantou"}, {false, 2, "kuang"}}) {
         guide.showMCVisible(shown, style);
         EXPECT_EQ(partsShown(), parts) << shown << style;
@@ -63,7 +63,7 @@ TEST_F(MainGuide, TheThirdRankOpensTheTalkThatLeadsToTheTavern) {
     load<recording::Map>(ModuleDictionary::MAPLOADER);
     reply(88, R"({"jx": 3})");
     EXPECT_TRUE(XinShouYinDaoData::get().xinshouHeroShopWnd);
-    EXPECT_THAT(effectsOfTap("npcTalkWnd/'前往酒馆招募英雄'"), ElementsAre("MapLoader.gotoDesPos[2,2]"));
+    EXPECT_THAT(effectsOfTap("npcTalkWnd/'前往酒馆招募武将'"), ElementsAre("MapLoader.gotoDesPos[2,2]"));
     EXPECT_FALSE(find("npcTalkWnd"));
     EXPECT_FALSE(XinShouYinDaoData::get().xinshouHeroShopWnd);
     EXPECT_TRUE(XinShouYinDaoData::get().isShowHeroShop);

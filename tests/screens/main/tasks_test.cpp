@@ -65,6 +65,8 @@ TEST_F(MainTracker, TheLastOfferDecidesWhetherTheMapLocksTheStory) {
     tasks.getAvailable(json(R"({"5": [50], "12": [120]})"));
     logIn(11);
     slide("_scaleBtn1");
+    EXPECT_THAT(page(), Contains(HasText("twelve"))) << "with no task in hand the offers show";
+    tap("_taskBtn0");
     EXPECT_THAT(page(), ElementsAre("[主线] second stage"));
     tap("_taskBtn1");
     EXPECT_THAT(page(), AllOf(Contains("[主线] twelve (12级可接)"), Not(Contains("  see Ma"))));

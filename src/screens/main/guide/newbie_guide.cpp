@@ -58,6 +58,9 @@ void NewbieGuide::reachLevel(int level) {
 
 void NewbieGuide::setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) {
     showXSMC.setPos(x, y);
+    // At rest it must not float over a screen that hides the tracker; it stays above the talk with an NPC, though.
+    if (const auto* mainScreen = getDataByName<Node>(ModuleDictionary::MAINUI); mainScreen && isAtTracker())
+        mcGroup.setZValue(mainScreen->zValue() + 0.75);
     if (!GuidePrompt::isGuided() && !isHeroShop)
         return;
     showXSMC.setFrameWidth(middleWidth);
@@ -77,7 +80,8 @@ void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {
         showXSMC.showPointer(true);
         showXSMC.setActive(shown);
     }
-    showClickPrompt(!showXSMC.isShown());
+    // The handle is the next thing to tap only while the guide rests at a folded tracker.
+    showClickPrompt(false);
 }
 
 void NewbieGuide::showStyled(bool shown, int index) {

@@ -55,7 +55,9 @@ void TaskMainUICom::refreshTaskText() {
 void TaskMainUICom::refreshSubTask() {
     sideTasks = listSideTasks();
     showLists();
-    changeTaskField(_textArea0.isEmpty() ? onOffer : inHand);
+    // Between two main tasks the first page holds only the stage's name, and the way on is on the second.
+    const bool awaitsTaking = TaskData::get().CurrTasks.empty() && sideTasks.inHand.isEmpty() && !_textArea1.isEmpty();
+    changeTaskField(_textArea0.isEmpty() || awaitsTaking ? onOffer : inHand);
 }
 
 void TaskMainUICom::LvrefreshTaskText() {
