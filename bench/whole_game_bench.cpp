@@ -75,8 +75,10 @@ double openEveryScreen() {
             game.tapAt(point);
             game.window().grab();
         }));
+        // The NPC talk moves in beside the screens, and must stay to open the next talk.
+        const QStringList staying{ModuleDictionary::MAINUI, ModuleDictionary::MAPLOADER, "npcDialog"};
         for (Node* screen : game.get("MainUI").parentNode()->childNodes())
-            if (screen->nodeName() != ModuleDictionary::MAINUI && screen->nodeName() != ModuleDictionary::MAPLOADER)
+            if (!staying.contains(screen->nodeName()))
                 screen->hide();
     };
     for (int icon = 0; icon <= 10; ++icon)
