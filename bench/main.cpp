@@ -104,8 +104,12 @@ Row::Row(Target target) {
 
 Measurement once(std::function<double()> figure) {
     return [figure](benchmark::State& state) {
-        for ([[maybe_unused]] auto iteration : state)
+        // A quick figure is taken more than once in a run, and each take must start as clean as the first.
+        for ([[maybe_unused]] auto iteration : state) {
             setFigure(state, figure());
+            endRun();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     };
 }
 
