@@ -71,5 +71,27 @@ TEST(Friends, TwoPlayersBefriendEachOtherAndTalk) {
     game.shot("social/friends_empty");
 }
 
+TEST(Friends, EachOpenRequestIsAnsweredForItsOwnAsker) {
+    Game game{Account::member};
+    const QString asking = "请求加你为好友";
+    game.command("/befriend");
+    const QString earlier = game.alertText().remove(asking);
+    game.command("/befriend");
+    const QString later = game.alertText().remove(asking);
+    ASSERT_NE(earlier, later);
+    game.shot("social/friend_requests");
+
+    game.confirmAlert();
+    game.wait(2s);
+    ASSERT_EQ(game.alertText(), earlier + asking);
+    game.confirmAlert();
+    game.wait(2s);
+    const auto answers = game.requests(MSG_ACCEPT_ADD_FRI_RQS);
+    ASSERT_THAT(answers, SizeIs(2));
+    EXPECT_NE(answers[0]["uid"], answers[1]["uid"]);
+    game.tap(friendsButton);
+    EXPECT_THAT(game.textsOf("Friends"), AllOf(Contains(earlier), Contains(later)));
+}
+
 } // namespace
 } // namespace velbor
