@@ -93,5 +93,20 @@ TEST(Friends, EachOpenRequestIsAnsweredForItsOwnAsker) {
     EXPECT_THAT(game.textsOf("Friends"), AllOf(Contains(earlier), Contains(later)));
 }
 
+TEST(Friends, ATeamRequestIsAnsweredOneAtATime) {
+    Game game{Account::member};
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2001, "name": "白玉霜"})");
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2002, "name": "魏栓柱"})");
+    EXPECT_EQ(game.alertText(), "白玉霜邀请你加入队伍");
+    game.shot("social/team_request");
+    game.confirmAlert();
+    EXPECT_EQ(game.lastRequest(MSG_USR_TEAM_ANS), json(R"({"ans": 1, "suid": 2001})"));
+    EXPECT_FALSE(game.shows("alert"));
+
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2002, "name": "魏栓柱"})");
+    game.cancelAlert();
+    EXPECT_EQ(game.lastRequest(MSG_USR_TEAM_ANS), json(R"({"ans": 2, "suid": 2002})"));
+}
+
 } // namespace
 } // namespace velbor
