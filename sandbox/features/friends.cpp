@@ -85,7 +85,8 @@ void part(const Request& request) {
 
 bool inviteRequest(Player& player, const QString&) {
     for (const Player* other : player.world.players())
-        if (other->account == Account::invented && !knows(player, *other)) {
+        if (other->account == Account::invented && !knows(player, *other) &&
+            !player.state<Friends>().askedBy.contains(other->id)) {
             passRequestOn(*other, player);
             break;
         }

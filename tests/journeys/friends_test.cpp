@@ -71,5 +71,42 @@ TEST(Friends, TwoPlayersBefriendEachOtherAndTalk) {
     game.shot("social/friends_empty");
 }
 
+TEST(Friends, EachOpenRequestIsAnsweredForItsOwnAsker) {
+    Game game{Account::member};
+    const QString asking = "请求加你为好友";
+    game.command("/befriend");
+    const QString earlier = game.alertText().remove(asking);
+    game.command("/befriend");
+    const QString later = game.alertText().remove(asking);
+    ASSERT_NE(earlier, later);
+    game.shot("social/friend_requests");
+
+    game.confirmAlert();
+    game.wait(2s);
+    ASSERT_EQ(game.alertText(), earlier + asking);
+    game.confirmAlert();
+    game.wait(2s);
+    const auto answers = game.requests(MSG_ACCEPT_ADD_FRI_RQS);
+    ASSERT_THAT(answers, SizeIs(2));
+    EXPECT_NE(answers[0]["uid"], answers[1]["uid"]);
+    game.tap(friendsButton);
+    EXPECT_THAT(game.textsOf("Friends"), AllOf(Contains(earlier), Contains(later)));
+}
+
+TEST(Friends, ATeamRequestIsAnsweredOneAtATime) {
+    Game game{Account::member};
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2001, "name": "白玉霜"})");
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2002, "name": "魏栓柱"})");
+    EXPECT_EQ(game.alertText(), "白玉霜邀请你加入队伍");
+    game.shot("social/team_request");
+    game.confirmAlert();
+    EXPECT_EQ(game.lastRequest(MSG_USR_TEAM_ANS), json(R"({"ans": 1, "suid": 2001})"));
+    EXPECT_FALSE(game.shows("alert"));
+
+    game.push(MSG_TEAM_RQS_INF, R"({"suid": 2002, "name": "魏栓柱"})");
+    game.cancelAlert();
+    EXPECT_EQ(game.lastRequest(MSG_USR_TEAM_ANS), json(R"({"ans": 2, "suid": 2002})"));
+}
+
 } // namespace
 } // namespace velbor

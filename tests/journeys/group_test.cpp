@@ -170,6 +170,22 @@ TEST(Group, AMemberDonatesDrawsWelfareAndLeaves) {
     EXPECT_FALSE(game.shows("ArmyGroup"));
 }
 
+TEST(Group, AMemberThrownOutLosesTheLabelWithoutHavingOpenedTheGroup) {
+    Game game{Account::member};
+    auto& leader = game.sandbox.enter(Account::veteran);
+    ASSERT_EQ(game.player().groupId, leader.groupId);
+    game.settle();
+    const auto ownLabel = [&] { return game.textsOf("MapLoader").filter("【青岚义军】").size(); };
+    const auto labelsAsMember = ownLabel();
+    game.sandbox.request(
+        leader, MSG_BAND_CORPS_USR, Value::object({{"uid", game.player().id}, {"cid", leader.groupId}}));
+    game.settle();
+    EXPECT_EQ(ownLabel(), labelsAsMember - 1);
+
+    game.tap("MainUI/_tubiao7");
+    EXPECT_TRUE(game.shows("NewArmyGroup"));
+}
+
 TEST(Group, NoDialogOutlastsTheScreenThatTheServerCloses) {
     GroupGame game{Account::member};
     game.tap("_infoPanel/_donate");

@@ -128,6 +128,7 @@ TEST(Login, NothingOfTheFirstAccountLastsIntoTheSecond) {
 TEST(Login, APlayerWhoIsThrownOutKeepsTheTicket) {
     Game game{Account::member};
     game.push(CProtocol::MSG_NET_KICKED);
+    game.shot("login/thrown_out");
     game.confirmAlert();
     expectOnlyTheLoginScreen(game);
     game.enterGame();

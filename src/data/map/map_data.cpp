@@ -68,10 +68,10 @@ void MapData::getBasePlayerInfo(const Value& rows) {
     for (const MapPlayer& player : recordsOf(rows.items(), playerOf)) {
         if (isOwn(player.uid))
             continue;
-        if (!findPlayer(player.uid)) {
+        if (!findPlayer(player.uid))
             allMapPlayer.push_back(player);
-            currBasePlayers.push_back(player);
-        }
+        // A player drawn on the base is also listed, even one whose details came before and who has left since.
+        storeBy(currBasePlayers, &MapPlayer::uid, *findPlayer(player.uid));
         tell(MAPLOADER, &IBasePlayers::createOtherPlayer, player.uid);
     }
 }

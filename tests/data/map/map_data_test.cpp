@@ -58,6 +58,12 @@ TEST_F(MapDataTest, APlayerAnnouncedTwiceLeavesNoGhost) {
     map.handlePlayerOut(json("[2, 2]"));
     EXPECT_THAT(listed(), IsEmpty());
     EXPECT_THAT(screen.drawn, IsEmpty());
+
+    // Details sent again for a player met before: drawn, listed once, and known as first met.
+    map.getBasePlayerInfo(json(R"([[2, "石头二"], [2, "石头三"]])"));
+    EXPECT_THAT(listed(), ElementsAre(2));
+    EXPECT_THAT(screen.drawn, ElementsAre(2));
+    EXPECT_EQ(map.findPlayer(2)->name, "石头");
 }
 
 TEST_F(MapDataTest, SortsSpotsIntoAreasPastTitlesAndGaps) {
