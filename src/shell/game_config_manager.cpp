@@ -1,8 +1,8 @@
 #include "shell/game_config_manager.h"
 
-#include "shell/alert_show.h"
 #include "shell/app_config.h"
 #include "shell/bundle.h"
+#include "shell/retry_box.h"
 
 namespace velbor {
 
@@ -37,10 +37,7 @@ void GameConfigManager::loadComplete(const Files::Bytes& bytes) {
 }
 
 void GameConfigManager::offerRetry(const QString& path) {
-    // The game cannot be played without its tables, so closing the box in any way tries again.
-    const Bundle text{"Velbor"};
-    AlertShow::pop(text("ConfigFailed").arg(path),
-        {.callback = [this] { requestCurrentFile(); }, .sureLabel = text("ConfigRetry"), .owner = &Run::get()});
+    offerRetryOrLeave(Bundle{"Velbor"}("ConfigFailed").arg(path), Run::get(), [this] { requestCurrentFile(); });
 }
 
 } // namespace velbor

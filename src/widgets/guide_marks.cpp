@@ -1,11 +1,38 @@
 #include "widgets/guide_marks.h"
 
+#include "stage/controls/button.h"
+
 namespace velbor {
+namespace {
+
+/// How far the arrow reaches from the point at which it stands, swinging included.
+constexpr double arrowReach = 60;
+
+/// Whether a rectangle of the stage covers a shown button of the tree below `root`, other than `control`.
+bool coversAButton(const QGraphicsItem& root, const Node& control, const QRectF& onStage) {
+    for (const QGraphicsItem* child : root.childItems()) {
+        // The dialog itself may not show yet.
+        if (!child->isVisibleTo(child->parentItem()))
+            continue;
+        const auto* button = dynamic_cast<const Button*>(child);
+        if (button && button != &control && button->areaOnStage().intersects(onStage))
+            return true;
+        if (!button && coversAButton(*child, control, onStage))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void GuideMarks::pointAt(const Node& control) {
     const QRectF target = mapRectFromScene(control.areaOnStage());
     frame.startMove(target);
-    arrow.setPos(target.right(), target.center().y());
+    // The arrow points from the right, unless it would lie over another control there.
+    const QRectF onRight = mapRectToScene(QRectF{target.right(), target.top(), arrowReach, target.height()});
+    const bool fromLeft = parentItem() && coversAButton(*parentItem(), control, onRight);
+    arrow.setMirrored(fromLeft);
+    arrow.setPos(fromLeft ? target.left() : target.right(), target.center().y());
 }
 
 } // namespace velbor

@@ -5,7 +5,8 @@
 
 namespace velbor {
 
-/// How the newbie guide marks a control in a dialog: a blinking frame around it and a yellow arrow to its right.
+/// How the newbie guide marks a control in a dialog: a blinking frame around it and a yellow arrow beside it, to its
+/// right unless another control stands there.
 /// Add it last, at the dialog's origin. It takes no taps.
 class GuideMarks final : public Node {
 public:

@@ -97,9 +97,18 @@ TEST(Login, AMissingPictureFileHoldsTheRoadUpUntilARetryFindsIt) {
     EXPECT_THAT(game.alertText(), HasText("AllHead"));
     EXPECT_TRUE(game.shows("loadingBar"));
     game.shot("login/missing_file");
-    Files::get().restore("assets/GameAni/AllHead.clip");
     game.confirmAlert();
+    EXPECT_THAT(game.alertText(), HasText("AllHead"));
+
+    // Giving up leads back to the login screen, from where a new attempt runs the whole road.
+    game.cancelAlert();
+    game.settle();
+    expectOnlyTheLoginScreen(game);
+    EXPECT_FALSE(game.shows("loadingBar"));
+    Files::get().restore("assets/GameAni/AllHead.clip");
+    game.enterGame();
     EXPECT_TRUE(findModule(ModuleDictionary::CHATUI));
+    EXPECT_EQ(roleName(), "周青山");
 }
 
 TEST(Login, NothingOfTheFirstAccountLastsIntoTheSecond) {

@@ -1,4 +1,5 @@
 #include "shell/game_config_manager.h"
+#include "shell/login_end.h"
 
 #include "tests/support/stage_rig.h"
 
@@ -54,7 +55,7 @@ TEST_F(ConfigLoading, AMissingOrMalformedFileIsNamedAndTriedAgain) {
     EXPECT_THAT(rig.alertText(), HasText("cfg/b.xml"));
 
     Files::get().substitute("cfg/b.xml", "<Workbook>");
-    rig.cancelAlert();
+    rig.confirmAlert();
     EXPECT_THAT(rig.alertText(), HasText("cfg/b.xml"));
     EXPECT_THAT(events, ElementsAre("start", "a"));
 
@@ -62,6 +63,17 @@ TEST_F(ConfigLoading, AMissingOrMalformedFileIsNamedAndTriedAgain) {
     rig.confirmAlert();
     EXPECT_EQ(rig.alertText(), "");
     EXPECT_THAT(events, ElementsAre("start", "a", "b", "c", "finish"));
+}
+
+TEST_F(ConfigLoading, GivingUpOnAMissingFileEndsTheLogin) {
+    int endings = 0;
+    LoginEnd::get().requested.add(owner, [&] { ++endings; });
+    Files::get().substitute("cfg/b.xml", std::nullopt);
+    load();
+    rig.cancelAlert();
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(rig.alertText(), "");
+    EXPECT_THAT(events, ElementsAre("start", "a"));
 }
 
 TEST_F(ConfigLoading, ARunEndsWithItsLoginOrWithTheNextRun) {

@@ -261,10 +261,17 @@ TEST_F(SharedDialogs, GuidedSpeedupLeadsToCouponsAndThenToConfirm) {
     dialogs.setSpeedupType(SpeedUpType::GROUP);
     reply(46, speedupOffer);
     EXPECT_FALSE(get("_sureBtn").isEnabled());
+    const auto arrowCovers = [this](const char* control) {
+        return get("guideMarks/arrow").areaOnStage().intersects(get(control).areaOnStage());
+    };
+    EXPECT_FALSE(arrowCovers("_yy"));
     dialogs.XSYDSelectedLiQuan();
     wait(50ms);
     shot("dialogs/speedup_guided");
     EXPECT_FALSE(get("_cancelbtn").isEnabled());
+    // The arrow points at the button from the side where it hides no other.
+    EXPECT_FALSE(arrowCovers("_cancelbtn"));
+    EXPECT_TRUE(arrowCovers("_sureBtn") || get("guideMarks/arrow").isMirrored());
     EXPECT_EQ(press("_sureBtn"), R"(send 47 {"cid":5,"id":1,"type":2})");
 
     dialogs.setSpeedupType(SpeedUpType::GROUP);
@@ -279,6 +286,9 @@ TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
     const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
     reply(126, offer);
     EXPECT_FALSE(get("_cancel").isEnabled());
+    wait(50ms);
+    shot("dialogs/quick_buy_guided");
+    EXPECT_FALSE(get("guideMarks/arrow").areaOnStage().intersects(get("_cancel").areaOnStage()));
     EXPECT_THAT(press("_buyBut"), HasText("XinShouYinDao.bought[]; send 127"));
     EXPECT_FALSE(guide.isGongFang);
     reply(126, offer);

@@ -1,8 +1,8 @@
 #include "shell/assets/game_pic_loader.h"
 
-#include "shell/alert_show.h"
 #include "shell/bundle.h"
 #include "shell/game_module_manager.h"
+#include "shell/retry_box.h"
 
 namespace velbor {
 namespace {
@@ -31,10 +31,8 @@ void GamePicLoader::request(std::size_t index) {
 }
 
 void GamePicLoader::offerRetry(std::size_t index) {
-    // The login cannot go on without the file, so closing the box in any way tries again.
-    const Bundle text{"Velbor"};
-    AlertShow::pop(text("PicturesFailed").arg(paths[index]),
-        {.callback = [this, index] { request(index); }, .sureLabel = text("ConfigRetry"), .owner = &Run::get()});
+    offerRetryOrLeave(
+        Bundle{"Velbor"}("PicturesFailed").arg(paths[index]), Run::get(), [this, index] { request(index); });
 }
 
 ClipClass GamePicLoader::findClass(std::size_t index, const QString& name) const {
