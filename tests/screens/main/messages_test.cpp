@@ -119,5 +119,37 @@ TEST_F(MainMessages, TheSocialPlatformsRepliesAreConfirmedOrPassedToItsPage) {
     EXPECT_EQ(device->hostPageCalls[0].value, json(R"({"param": "a=1", "sandbox": true})"));
 }
 
+TEST_F(MainMessages, NoContentUpsetsTheMainScreensOwnHandlers) {
+    load<recording::Strengthening>(QIANGHUA);
+    const QString longText(100'000, u'长');
+    const std::vector<Value> contents{json("null"), json("-1"), json(R"("x")"), json("[]"), json("{}"), json("[[]]"),
+        json(R"([[null, -1], {"a": 1}, ["x", 1e12]])"), json(R"({"type": "x", "lst": {"a": 1}, "msg": [1]})"),
+        Value::object({{"type", 1}, {"msg", longText}, {"lst", Value::arrayOf(std::vector<Value>(500, longText))}}),
+        Value::arrayOf(std::vector<Value>(5'000, json(R"(["a", 1])")))};
+    for (const int id : {514, 86, 85, 179, 94, 769, 167, 92, 93, 197, 250, 251, 253})
+        for (const Value& content : contents)
+            push(id, content);
+    // Every kind of attribute push, each with a member of the wrong shape or far out of range.
+    for (int type = 0; type <= 24; ++type)
+        for (const char* member :
+            {"YY", "BAG", "PEQ", "xdl", "buf", "lv", "zg", "times", "LJ", "TB", "time", "power", "exp", "TL", "cz"})
+            for (const Value& value : {json("null"), json(R"("x")"), json("[-1e15, 1e15, 1e15]"), json("{}")})
+                push(85, Value::object({{"type", type}, {member, value}, {"page", value}, {"num", value}}));
+    calls();
+    wait(20s);
+
+    // The new functions are announced first; the offer of stamina and every question close by their buttons.
+    while (shows("unlockPrompt")) {
+        tap("unlockPrompt");
+        wait(2s);
+    }
+    tap("Maincap/cancel");
+    while (find("question"))
+        tap("question/button0");
+    EXPECT_FALSE(shows("question"));
+    push(85, json(R"({"type": 1, "YY": 77})"));
+    EXPECT_EQ(textOf("_currYY"), "77");
+}
+
 } // namespace
 } // namespace velbor

@@ -128,5 +128,34 @@ TEST_F(MainTracker, ADetailShowsOnlyTheRewardsThatItPays) {
     EXPECT_THAT(textsOf("taskDetail"), Contains("five"));
 }
 
+TEST_F(MainTracker, ALongListWrapsInsideThePageAndScrolls) {
+    MainUI& screen = logIn(20);
+    slide("_scaleBtn1");
+    tasks.currBigTaskId = 5;
+    tasks.getCurrent(json(R"({"5": [50, 51, 3]})"));
+    auto& side = ExtensionTaskData::get();
+    side.getInitData(json(R"({"ctake": [], "take": []})"));
+    for (int task = 0; task < 12; ++task) {
+        ExtenTaskInfo step;
+        step.bigId = 100 + task;
+        step.smallId = 1;
+        step.name = "长长的支线任务名称" + str(task);
+        step.des = Markup{"穿过敌人的封锁线，把情报送到十里外的山村交给游击队长，然后原路返回"};
+        side.allCurrInfo.push_back(step);
+        side.currTask.push_back({step.bigId, step.smallId});
+    }
+    screen.refreshTaskShow();
+    wait(100ms);
+
+    // No character runs under the scroll bar.
+    const auto& lines = get<Label>("_textArea0/lines");
+    const double barLeft = get("_textArea0/thumb").sceneBoundingRect().center().x() - 8;
+    double rightmost = 0;
+    for (int index = 0; index < lines.text().size(); ++index)
+        rightmost = std::max(rightmost, lines.mapToScene(lines.characterCentre(index)).x());
+    EXPECT_LT(rightmost + 9, barLeft);
+    EXPECT_TRUE(shows("_textArea0/thumb"));
+}
+
 } // namespace
 } // namespace velbor
