@@ -51,9 +51,12 @@ public:
     void custom_message(int /*type*/, const QString& /*info*/, int /*fromHandle*/ = noHandle) {}
 
     static QString get_class() { return "CMsgObject"; }
-    int m_n_id = -1;
-    int m_n_sid = -1;
-    QString m_str_name;
+    void set_id(int id) { m_n_id = id; }
+    int get_id() const { return m_n_id; }
+    void set_sid(int sid) { m_n_sid = sid; }
+    int get_sid() const { return m_n_sid; }
+    void set_name(const QString& name) { m_str_name = name; }
+    const QString& get_name() const { return m_str_name; }
 
 private:
     struct Registration {
@@ -71,6 +74,9 @@ private:
     Lifeline callbackAlive;
     int m_n_handle = noHandle;
     const void* m_c_event_target = nullptr;
+    int m_n_id = -1;
+    int m_n_sid = -1;
+    QString m_str_name;
 };
 
 } // namespace velbor

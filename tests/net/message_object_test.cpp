@@ -1,4 +1,6 @@
+#include "core/clock.h"
 #include "net/message_object.h"
+#include "net/ms_timer.h"
 #include "tests/support/testing.h"
 
 namespace velbor {
@@ -61,6 +63,40 @@ TEST_F(MessageTable, AFreedHandleGoesToTheNextObject) {
     const CMsgObject third;
     EXPECT_EQ(CMsgObject::get_instance_by_handle(handle), &third);
     EXPECT_EQ(CMsgObject::get_handle_by_event_target(&app), CMsgObject::noHandle);
+}
+
+TEST(MsTimer, CallsSoManyTimesOneIntervalApartOrUntilCleared) {
+    QStringList calls;
+    const auto noting = [&](const QString& name) { return [&calls, name] { calls << name; }; };
+    const int once = GMsgCom::set_ms_timer(1000, 1, noting("once"));
+    const int thrice = GMsgCom::set_ms_timer(400, 3, noting("thrice"));
+    const int endless = GMsgCom::set_ms_timer(700, 0, noting("endless"));
+    int selfClearing = -1;
+    selfClearing = GMsgCom::set_ms_timer(300, 0, [&] {
+        calls << "self";
+        GMsgCom::clear_ms_timer(selfClearing);
+    });
+    GMsgCom::set_ms_timer(250, 1);
+
+    Clock::get().advance(999ms);
+    EXPECT_THAT(calls, ElementsAre("self", "thrice", "endless", "thrice"));
+    calls.clear();
+    Clock::get().advance(1ms);
+    EXPECT_THAT(calls, ElementsAre("once"));
+    EXPECT_FALSE(GMsgCom::is_ms_timer_running(once));
+    EXPECT_TRUE(GMsgCom::is_ms_timer_running(thrice));
+
+    Clock::get().advance(5s);
+    EXPECT_EQ(calls.count("thrice"), 1);
+    EXPECT_EQ(calls.count("endless"), 7);
+    EXPECT_EQ(calls.count("self"), 0);
+    GMsgCom::clear_ms_timer(endless);
+    GMsgCom::clear_ms_timer(once);
+    GMsgCom::clear_ms_timer(-1);
+    calls.clear();
+    Clock::get().advance(5s);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(Clock::get().nextDue());
 }
 
 } // namespace
