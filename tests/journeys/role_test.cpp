@@ -45,11 +45,12 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
     game.tap("updatejunxian/closeBtn");
 
     game.get<RoleInfoDialog>("RoleInfo").OpenGaiMing();
-    game.get("unequipBox").show();
-    EXPECT_THAT(game.textsOf("unequipBox"), UnorderedElementsAre("卸载装备", "取消卸载"));
-    game.shot("role/boxes");
+    game.shot("role/rename_box");
     game.tap("changeName/_closeBtn");
     EXPECT_FALSE(game.shows("changeName"));
+    game.get("unequipBox").show();
+    EXPECT_THAT(game.textsOf("unequipBox"), UnorderedElementsAre("卸载装备", "取消卸载"));
+    game.shot("role/unequip_box");
     game.tap("RoleInfo/closeBtn");
     EXPECT_FALSE(game.shows("unequipBox"));
 }
@@ -233,6 +234,29 @@ TEST(Training, ARefusedStopOnALaterPageLeavesPageOneInOrder) {
     game.confirmAlert();
     EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "1/2");
     EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());
+}
+
+TEST(Training, ASpeedUpAnsweredOnAnotherPageLeavesThePagerWhereItIs) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  while (player.heroes.size() < 21)
+                      player.recruit(player.heroes[2]);
+              }}};
+    game.tap("MainUI/_tubiao5");
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    train(game, {0});
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    game.wait(1s);
+    game.tap("HeroXunLianInfo/_hero0/_addSpeedBtn");
+    game.sandbox.server.mute(MSG_SPEED_UP_HERO_TRAIN);
+    game.tap("speedup/_option0");
+    game.tap("speedup/_sureBtn");
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    game.sandbox.server.release(MSG_SPEED_UP_HERO_TRAIN);
+    game.settle();
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "3/3");
+    game.tap("HeroXunLianInfo/_prevPageBtn");
+    EXPECT_EQ(game.lastRequest(MSG_OPEN_HERO_TRAIN)["page"], 2);
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "2/3");
 }
 
 } // namespace
