@@ -71,6 +71,24 @@ TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     EXPECT_FALSE(game.shows("updatejunxian"));
     EXPECT_FALSE(game.shows("RoleInfo"));
     EXPECT_THAT(game.textsOf(), Contains(HasText("酒馆")));
+
+    game.tap("npcTalkWnd/link");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("showNpcTalk"); }));
+    game.tap("showNpcTalk/function" + str(Function::tavern));
+    const auto arrowPoints = [&](const QString& path) {
+        const QRectF target = game.get(path).sceneBoundingRect();
+        const Node& pointer = game.get("showXSMC");
+        const QRectF arrow = pointer.mapRectToScene(pointer.childrenBoundingRect());
+        return arrow.intersects(target.adjusted(-40, -40, 40, 40));
+    };
+    EXPECT_TRUE(arrowPoints("HeroShop/_container4/_buyBtn"));
+    EXPECT_FALSE(arrowPoints("HeroShop/closeBtn"));
+    game.wait(1s);
+    game.shot("role/tavern_guided");
+    game.tap("HeroShop/_container4/_buyBtn");
+    EXPECT_TRUE(arrowPoints("HeroShop/closeBtn"));
+    game.tap("HeroShop/closeBtn");
+    EXPECT_TRUE(arrowPoints("MainUI/_tubiao2"));
 }
 
 TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
@@ -88,7 +106,8 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     game.talkTo(Npc::innkeeper, Function::tavern);
     game.wait(1s);
     EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
-    game.shot("role/tavern_guided");
+    EXPECT_FALSE(game.shows("showXSMC")) << "Nobody is being led here";
+    game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");
     EXPECT_EQ(game.player().heroes.back().name, name);

@@ -46,7 +46,7 @@ void HeroShopDialog::init() {
     // A running tutorial stays on top.
     if (const auto layer = parentNode()->childNodes(); XinShouYinDaoData::get().isXinShou && layer.size() > 1)
         layer[layer.size() - 2]->bringToFront();
-    XinShouYinDaoData::get().isShowHeroShop = true;
+    // Only a player whom the guide has sent here is pointed on: the others found the tavern by themselves.
     moveGuideArrow(guideAtBuyButton);
     Clock::get().after(*this, 500ms, [this] { addWidth(); });
 }
