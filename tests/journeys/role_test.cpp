@@ -154,6 +154,8 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     EXPECT_FALSE(game.get<Clip>("HeroShop/aniContainer").clipClass());
     EXPECT_EQ(game.get<Label>("HeroShop/_container0/_typeName").text(), "");
     EXPECT_FALSE(game.shows("HeroShop/_container1"));
+    game.push(MSG_GET_HERO_BOOK, json("[]"));
+    EXPECT_FALSE(game.shows("useBook"));
 }
 
 TEST(Tavern, ReadsAListWithinItsBounds) {

@@ -30,8 +30,9 @@ void moveGuideArrow(QPointF place) {
     guide->setChildrenIndexFun();
 }
 
+/// [the refresh book's item id, how many the player has]. A push that names no book offers nothing.
 void getFlushInfo(const Value& book) {
-    if (book.isPresent())
+    if (book[0].toInt() != 0)
         CommonDialogManager::get().showUseBooks(book[0].toInt(), book[1].toInt(), UseBookType::FLUSH_HERO);
 }
 
