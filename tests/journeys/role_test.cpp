@@ -101,6 +101,17 @@ TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
     EXPECT_EQ(game.get<Picture>("RoleInfo/heroImg").source(), "");
 }
 
+TEST(RoleCard, ARoleWithoutARankLooksUpToTheFirst) {
+    Game game{Account::newcomer};
+    game.tap("MainUI/headBtn");
+    game.tap("RoleInfo/rankBtn");
+    EXPECT_FALSE(game.shows("_xian0/_finish"));
+    EXPECT_EQ(game.textOf("nextjunxian/_jungong"), "50(不足)");
+    EXPECT_EQ(game.textOf("nextjunxian/_dengji"), "2(不足)");
+    EXPECT_FALSE(game.get("_shengji").isEnabled());
+    game.shot("role/promotion_first");
+}
+
 TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     Game game{Account::member};
     game.talkTo(Npc::innkeeper, Function::tavern);
