@@ -45,11 +45,12 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
     game.tap("updatejunxian/closeBtn");
 
     game.get<RoleInfoDialog>("RoleInfo").OpenGaiMing();
-    game.get("unequipBox").show();
-    EXPECT_THAT(game.textsOf("unequipBox"), UnorderedElementsAre("卸载装备", "取消卸载"));
-    game.shot("role/boxes");
+    game.shot("role/rename_box");
     game.tap("changeName/_closeBtn");
     EXPECT_FALSE(game.shows("changeName"));
+    game.get("unequipBox").show();
+    EXPECT_THAT(game.textsOf("unequipBox"), UnorderedElementsAre("卸载装备", "取消卸载"));
+    game.shot("role/unequip_box");
     game.tap("RoleInfo/closeBtn");
     EXPECT_FALSE(game.shows("unequipBox"));
 }
@@ -70,6 +71,24 @@ TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     EXPECT_FALSE(game.shows("updatejunxian"));
     EXPECT_FALSE(game.shows("RoleInfo"));
     EXPECT_THAT(game.textsOf(), Contains(HasText("酒馆")));
+
+    game.tap("npcTalkWnd/link");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("showNpcTalk"); }));
+    game.tap("showNpcTalk/function" + str(Function::tavern));
+    const auto arrowPoints = [&](const QString& path) {
+        const QRectF target = game.get(path).sceneBoundingRect();
+        const Node& pointer = game.get("showXSMC");
+        const QRectF arrow = pointer.mapRectToScene(pointer.childrenBoundingRect());
+        return arrow.intersects(target.adjusted(-40, -40, 40, 40));
+    };
+    EXPECT_TRUE(arrowPoints("HeroShop/_container4/_buyBtn"));
+    EXPECT_FALSE(arrowPoints("HeroShop/closeBtn"));
+    game.wait(1s);
+    game.shot("role/tavern_guided");
+    game.tap("HeroShop/_container4/_buyBtn");
+    EXPECT_TRUE(arrowPoints("HeroShop/closeBtn"));
+    game.tap("HeroShop/closeBtn");
+    EXPECT_TRUE(arrowPoints("MainUI/_tubiao2"));
 }
 
 TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
@@ -82,12 +101,24 @@ TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
     EXPECT_EQ(game.get<Picture>("RoleInfo/heroImg").source(), "");
 }
 
+TEST(RoleCard, ARoleWithoutARankLooksUpToTheFirst) {
+    Game game{Account::newcomer};
+    game.tap("MainUI/headBtn");
+    game.tap("RoleInfo/rankBtn");
+    EXPECT_FALSE(game.shows("_xian0/_finish"));
+    EXPECT_EQ(game.textOf("nextjunxian/_jungong"), "50(不足)");
+    EXPECT_EQ(game.textOf("nextjunxian/_dengji"), "2(不足)");
+    EXPECT_FALSE(game.get("_shengji").isEnabled());
+    game.shot("role/promotion_first");
+}
+
 TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     Game game{Account::member};
     game.talkTo(Npc::innkeeper, Function::tavern);
     game.wait(1s);
     EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
-    game.shot("role/tavern_guided");
+    EXPECT_FALSE(game.shows("showXSMC")) << "Nobody is being led here";
+    game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");
     EXPECT_EQ(game.player().heroes.back().name, name);
@@ -134,6 +165,8 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     EXPECT_FALSE(game.get<Clip>("HeroShop/aniContainer").clipClass());
     EXPECT_EQ(game.get<Label>("HeroShop/_container0/_typeName").text(), "");
     EXPECT_FALSE(game.shows("HeroShop/_container1"));
+    game.push(MSG_GET_HERO_BOOK, json("[]"));
+    EXPECT_FALSE(game.shows("useBook"));
 }
 
 TEST(Tavern, ReadsAListWithinItsBounds) {
@@ -233,6 +266,29 @@ TEST(Training, ARefusedStopOnALaterPageLeavesPageOneInOrder) {
     game.confirmAlert();
     EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "1/2");
     EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());
+}
+
+TEST(Training, ASpeedUpAnsweredOnAnotherPageLeavesThePagerWhereItIs) {
+    Game game{Account::veteran, {.prepare = [](auto& player) {
+                  while (player.heroes.size() < 21)
+                      player.recruit(player.heroes[2]);
+              }}};
+    game.tap("MainUI/_tubiao5");
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    train(game, {0});
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    game.wait(1s);
+    game.tap("HeroXunLianInfo/_hero0/_addSpeedBtn");
+    game.sandbox.server.mute(MSG_SPEED_UP_HERO_TRAIN);
+    game.tap("speedup/_option0");
+    game.tap("speedup/_sureBtn");
+    game.tap("HeroXunLianInfo/_nextPageBtn");
+    game.sandbox.server.release(MSG_SPEED_UP_HERO_TRAIN);
+    game.settle();
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "3/3");
+    game.tap("HeroXunLianInfo/_prevPageBtn");
+    EXPECT_EQ(game.lastRequest(MSG_OPEN_HERO_TRAIN)["page"], 2);
+    EXPECT_EQ(game.textOf("HeroXunLianInfo/_ShowPage"), "2/3");
 }
 
 } // namespace

@@ -57,6 +57,7 @@ Bar& RoleInfoDialog::addGauge(const QString& name, int line, const QString& capt
 
 void RoleInfoDialog::init() {
     closeHeroMSG();
+    unequipBox.centreOnStage();
     attachTextTip(zhangong, [] { return CopyData::getZhangong(meritTip); });
     attachTextTip(staminaBar, []() -> Markup {
         return roleText("RoleInfoString2") + str(RoleData::get().maxTL / staminaRefills) + roleText("RoleInfoString3");

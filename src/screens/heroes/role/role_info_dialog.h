@@ -28,6 +28,8 @@ public:
     void updateJungong(int merit) override { zhangong.setText(str(merit)); }
     void setRoleZhanGong(int merit) override { updateJungong(merit); }
     int RoleZhanGong() const { return toInt(zhangong.text()); }
+    /// Shows the tier of a military rank (junxian) on the card, whatever the current rank.
+    void setJunxuan(int rankNumber) { rank.showTier(rankNumber); }
 
     void openUp() override;
     bool isUpdateJunxianShowing() const override { return updatejunxian.isShown(); }

@@ -30,8 +30,9 @@ void moveGuideArrow(QPointF place) {
     guide->setChildrenIndexFun();
 }
 
+/// [the refresh book's item id, how many the player has]. A push that names no book offers nothing.
 void getFlushInfo(const Value& book) {
-    if (book.isPresent())
+    if (book[0].toInt() != 0)
         CommonDialogManager::get().showUseBooks(book[0].toInt(), book[1].toInt(), UseBookType::FLUSH_HERO);
 }
 
@@ -46,7 +47,7 @@ void HeroShopDialog::init() {
     // A running tutorial stays on top.
     if (const auto layer = parentNode()->childNodes(); XinShouYinDaoData::get().isXinShou && layer.size() > 1)
         layer[layer.size() - 2]->bringToFront();
-    XinShouYinDaoData::get().isShowHeroShop = true;
+    // Only a player whom the guide has sent here is pointed on: the others found the tavern by themselves.
     moveGuideArrow(guideAtBuyButton);
     Clock::get().after(*this, 500ms, [this] { addWidth(); });
 }

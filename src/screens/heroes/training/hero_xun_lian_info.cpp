@@ -124,15 +124,14 @@ void HeroXunLianInfo::stopAll() {
 }
 
 void HeroXunLianInfo::GetNetStopHeroXunLian(const Value& content) {
-    if (content != 1)
-        return;
-    setXiuZhengVisible(false);
-    setPage();
+    // The page was asked for with the stop; it is the page number of that request that the list must show.
+    if (content == 1)
+        setXiuZhengVisible(false);
 }
 
 void HeroXunLianInfo::speedupResult(const Value& content) {
     setXiuZhengVisible(true);
-    setPage();
+    // Only a request changes the page number: a hero who is no longer on view leaves the page as it is.
     for (int index = 0; index < std::ssize(saveCurrentHeroUnit); ++index) {
         if (saveCurrentHeroUnit[index].heroId != content["hid"].toInt())
             continue;
