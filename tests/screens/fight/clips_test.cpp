@@ -97,10 +97,9 @@ TEST(MapClips, FiguresLoopWhereTheMapPlaysThemAndAFlaggedNpcHandsItsLoopOver) {
         ASSERT_TRUE(flagged.changeAni("_stand"));
         EXPECT_EQ(flagged.playTo(last), "LoopCurrentAction");
     }
-    const std::pair<const char*, LastFrames> walkers[] = {{"BoySmallPlayer0", {14, 38}},
-        {"GirlSmallPlayer1", {14, 38}}, {"BoySmallPlayer2", {30, 54}}, {"BoySmallPlayer3", {30, 54}},
-        {"GirlSmallPlayer3", {30, 54}}, {"BoySmallPlayer4", {30, 54}}, {"GirlSmallPlayer5", {33, 54}},
-        {"BoyBigPlayer", {7, 31, 55, 62, 71}}};
+    const std::pair<const char*, LastFrames> walkers[] = {{"BoySmallPlayer0", {14, 38}}, {"GirlSmallPlayer1", {14, 38}},
+        {"BoySmallPlayer2", {30, 54}}, {"BoySmallPlayer3", {30, 54}}, {"GirlSmallPlayer3", {30, 54}},
+        {"BoySmallPlayer4", {30, 54}}, {"GirlSmallPlayer5", {33, 54}}, {"BoyBigPlayer", {7, 31, 55, 62, 71}}};
     for (const auto& [name, last] : walkers) {
         SCOPED_TRACE(name);
         expectSegments(modelNamed(name), last);
