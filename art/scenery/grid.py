@@ -47,6 +47,6 @@ def walk_grid(scene):
                 free.discard(min(ends, key=lambda end: sum(cell in free for cell in _neighbours(*end))))
         free = _reachable(free, scene.nooks)
         if len(free) == before:
-            raise ValueError(f"{scene.name}: a wall between two nooks cannot be closed")
+            raise ValueError("A wall between two nooks cannot be made two columns wide")
     return "".join("".join("0" if (column, row) in free else "1" for row in range(ROWS)) + ";\n"
                    for column in range(COLUMNS))
