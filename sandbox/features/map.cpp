@@ -63,7 +63,10 @@ void openNpc(Player& player, int map, int spot) {
 void aim(const Request& request) {
     const int map = request["id"].toInt();
     const int spot = request["pos"].toInt();
-    if (spot == exitSpot)
+    if (map != request.player.map)
+        // Whatever the client shows, the player stands where the server has him: it is shown again.
+        request.player.send(MSG_NET_TO_TOWN, request.player.map);
+    else if (spot == exitSpot)
         travel(request.player, worldMap);
     else if (map == worldMap)
         leaveWorldMap(request.player, spot);

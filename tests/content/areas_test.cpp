@@ -32,6 +32,21 @@ TEST(Areas, RoadsRunOffTheEdgeOfEveryGrid) {
     }
 }
 
+TEST(Areas, NoSidewaysStepSlipsThroughAWall) {
+    // A step to the right passes the corner where the two cells between its ends meet.
+    for (int map = MapName::FIRST_AREA_ID; map <= MapConfig::lastMapId; ++map) {
+        const auto grid = AllMapConfig::gridOf(map);
+        ASSERT_TRUE(grid) << map;
+        for (int index = 0; index < WalkGrid::cellCount; ++index) {
+            const Cell cell = WalkGrid::cellAt(index);
+            const Cell upperRight = cell + QPoint{1, cell.x() % 2 - 1};
+            EXPECT_FALSE(!grid->isBlocked(cell) && !grid->isBlocked(cell + QPoint{2, 0}) &&
+                         grid->isBlocked(upperRight) && grid->isBlocked(upperRight + QPoint{0, 1}))
+                << map << " at " << cell.x() << ", " << cell.y();
+        }
+    }
+}
+
 TEST(Areas, AMapWithoutAGridHasNoWalks) {
     auto& area = MapConfigData::get();
     area.parseMapConfig(3);

@@ -15,6 +15,8 @@ void playStep(Sandbox& sandbox, Player& player, const StoryStep& step, int funct
         player.world.raise(player, FightEnded{.won = true, .opponent = step.npc->fightTeam});
     if (step.wins > 0)
         return;
+    // The client would walk there over the world map; the server only checks where the player stands.
+    player.map = step.npc->map;
     sandbox.request(player, MSG_NET_AIM, Value::object({{"id", step.npc->map}, {"pos", step.npc->spot}}));
     ASSERT_THAT(sandbox.sent(MSG_NET_OPEN_NPC).back()[0][3].items(), ::testing::Contains(Value{function})) << step.id;
     sandbox.request(player, MSG_HIT_NPC, Value::object({{"nid", step.npc->id}, {"nt", function}}));

@@ -32,6 +32,22 @@ TEST_F(SandboxWorld, ATradeHappensWholeOrNotAtAll) {
                                                  Contains(json(R"({"type": 2, "BAG": [1, 4, 14050, 0, 11, 32]})"))));
 }
 
+TEST_F(SandboxWorld, ThePlayerTravelsOnlyFromWhereHeStandsAndOnlyAsFarAsIsOpen) {
+    using CProtocol::MSG_NET_AIM, CProtocol::MSG_NET_TO_TOWN, CProtocol::MSG_NET_OPEN_NPC;
+    const auto aim = [&](int map, int spot) {
+        sandbox.request(player, MSG_NET_AIM, Value::object({{"id", map}, {"pos", spot}}));
+        return sandbox.sent(MSG_NET_TO_TOWN).back().toInt();
+    };
+    EXPECT_EQ(aim(1, 2), 2);
+    EXPECT_EQ(aim(2, 99), 1);
+    EXPECT_EQ(aim(1, 23), 1);
+    EXPECT_EQ(lastTold(), "通往那里的路还没有打通。");
+    EXPECT_EQ(aim(1, 2), 3);
+    EXPECT_EQ(aim(5, 1), 3);
+    EXPECT_THAT(sandbox.sent(MSG_NET_OPEN_NPC), IsEmpty());
+    EXPECT_EQ(player.map, 3);
+}
+
 TEST_F(SandboxWorld, StaminaComesBackWithTimeUntilItIsFull) {
     player.stamina = Player::maxStamina - 15;
     Clock::get().advance(30min);

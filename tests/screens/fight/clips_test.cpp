@@ -86,6 +86,26 @@ TEST(TroopClips, AFlaggedEnemyLeavesItsIdleLoopToItsHolder) {
     }
 }
 
+TEST(MapClips, FiguresLoopWhereTheMapPlaysThemAndAFlaggedNpcHandsItsLoopOver) {
+    const int areaPeople[] = {17, 17, 30, 45, 25, 21, 46, 19, 17, 23, 32, 28, 28, 33, 19, 17, 17, 17, 19, 17, 17};
+    for (int number = 1; const int last : areaPeople) {
+        const QString name = "MapNPC" + str(number++);
+        SCOPED_TRACE(name.toStdString());
+        expectSegments(modelNamed(name), {last});
+        Holder flagged{modelNamed(name)};
+        flagged.mc.setClipFlag("isFlag", true);
+        ASSERT_TRUE(flagged.changeAni("_stand"));
+        EXPECT_EQ(flagged.playTo(last), "LoopCurrentAction");
+    }
+    const std::pair<const char*, LastFrames> walkers[] = {{"BoySmallPlayer0", {14, 38}}, {"GirlSmallPlayer1", {14, 38}},
+        {"BoySmallPlayer2", {30, 54}}, {"BoySmallPlayer3", {30, 54}}, {"GirlSmallPlayer3", {30, 54}},
+        {"BoySmallPlayer4", {30, 54}}, {"GirlSmallPlayer5", {33, 54}}, {"BoyBigPlayer", {7, 31, 55, 62, 71}}};
+    for (const auto& [name, last] : walkers) {
+        SCOPED_TRACE(name);
+        expectSegments(modelNamed(name), last);
+    }
+}
+
 TEST(FightClips, EffectsReportOnTheirLastFrame) {
     for (int number = 1; const int last : {21, 13, 21, 21, 18}) {
         const QString name = "HurtSpe" + str(number++);

@@ -4,6 +4,7 @@
 #include "screens/map/talk/function_buttons.h"
 #include "screens/map/talk/npc_dialog.h"
 #include "screens/map/talk/player_and_npc_talk_window.h"
+#include "stage/picture.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -73,7 +74,14 @@ TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
     auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
     const std::vector<NpcRecord> npcs{{201, "方政委", "2303", {2}}, {205, "老铁", "2304", {2, 3, 6}}};
     bar.showCards(npcs);
+    // The heads come after the cards.
+    EXPECT_TRUE(get<Picture>("card0/_npcImg").source().isEmpty());
+    wait(1s);
+    for (const NpcRecord& npc : npcs)
+        dialog.OnePlayerHeadLoaded(npc.head);
+    EXPECT_FALSE(get<Picture>("card0/_npcImg").source().isEmpty());
     tap("card1/_npcImg");
+    shot("map/npc_picker");
     EXPECT_EQ(get("buttonRow").x(), 11);
     tap("buttonRow/function3");
     EXPECT_EQ(requests, std::vector{CProtocol::MSG_HIT_NPC});
@@ -83,6 +91,7 @@ TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();
+    shot("map/npc_older_window");
     tap("older/closeBtn");
     EXPECT_FALSE(find("older"));
     EXPECT_FALSE(XinShouYinDaoData::get().isOpenNpcTalkMain);

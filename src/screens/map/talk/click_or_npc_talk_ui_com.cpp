@@ -45,15 +45,26 @@ void ClickOrNpcTalkUICom::showCards(const std::vector<NpcRecord>& npcs) {
 
 void ClickOrNpcTalkUICom::RemoveNpcTalkChildren() {
     cards.removeChildren();
+    heads.clear();
+}
+
+void ClickOrNpcTalkUICom::OnePlayerHeadLoaded(const QString& id) {
+    for (const auto& [head, picture] : heads)
+        if (head == id && picture)
+            picture->setSource(GamePlayerLoader::get().getPlayerHead(id));
 }
 
 void ClickOrNpcTalkUICom::addCard(const NpcRecord& npc, int positionX) {
     auto& card = cards.add<Node>("card" + str(positionX), {.at = {centreOf(positionX, cardCount, cardPitch), 5}});
     card.add<Label>("_npcName",
         {.at = {-38, 0}, .size = {76, 20}, .text = npc.name, .style = theme::overlay, .align = Align::centre});
-    const QString head = isSafeName(npc.head) ? GamePlayerLoader::get().getPlayerHead(npc.head) : QString{};
+    // The id is the server's, and becomes part of a path.
+    const bool hasHead = isSafeName(npc.head);
+    const QString head = hasHead ? GamePlayerLoader::get().getPlayerHead(npc.head) : QString{};
     auto& picture =
         card.add<Picture>("_npcImg", {.at = {-19.5, 21}, .size = {39, 39}, .source = head, .keepAspect = true});
+    if (hasHead && head.isEmpty())
+        heads.emplace_back(npc.head, &picture);
     picture.onTap([this, npc, positionX, &picture] { selectedCurrentNpc(npc, positionX, picture); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/map/talk/npc_record.h"
 #include "stage/node.h"
+#include "stage/picture.h"
 
 namespace velbor {
 
@@ -14,6 +15,8 @@ public:
     /// Shows a card for each of up to five NPCs.
     void showCards(const std::vector<NpcRecord>& npcs);
     void RemoveNpcTalkChildren();
+    /// A head picture has arrived: the cards that wait for it show it.
+    void OnePlayerHeadLoaded(const QString& id);
 
     Signal<NpcRecord> picked;
     Signal<int> functionChosen;
@@ -28,6 +31,8 @@ private:
     Weak<Node> backing;
     Weak<Node> buttonRow;
     Weak<Node> pickedPicture;
+    /// The head picture that each card shows or waits for.
+    std::vector<std::pair<QString, Weak<Picture>>> heads;
     int cardCount = 0;
 };
 

@@ -197,6 +197,7 @@ void NpcDialog::closeMapDialog() {
 }
 
 void NpcDialog::OnePlayerHeadLoaded(const QString& id) {
+    npcTalk.OnePlayerHeadLoaded(id);
     if (showNpcTalk && showNpcTalk->headPic == id)
         showNpcTalk->showHead();
 }
