@@ -76,6 +76,8 @@ TEST(Caravan, FromBuyingAVehicleToCollectingItsProfit) {
     EXPECT_EQ(game.textOf("ps3/times"), "0000:00:30") << "It stands at its refuel point";
     game.tap("ps3/weishi");
     EXPECT_EQ(game.textOf("addMoney/txt"), "+50");
+    game.wait(300ms);
+    game.shot("caravan/service_reward");
     game.wait(30s);
     EXPECT_FALSE(game.find("addMoney"));
     game.tap("ps3/getmoney");
