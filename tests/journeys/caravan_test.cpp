@@ -76,6 +76,8 @@ TEST(Caravan, FromBuyingAVehicleToCollectingItsProfit) {
     EXPECT_EQ(game.textOf("ps3/times"), "0000:00:30") << "It stands at its refuel point";
     game.tap("ps3/weishi");
     EXPECT_EQ(game.textOf("addMoney/txt"), "+50");
+    game.wait(300ms);
+    game.shot("caravan/service_reward");
     game.wait(30s);
     EXPECT_FALSE(game.find("addMoney"));
     game.tap("ps3/getmoney");
@@ -245,10 +247,23 @@ TEST(Caravan, AnswersToWhatThePlayerHasLeftAreDropped) {
     game.push(MSG_NET_QUEUE_FREE_TOOLS, R"({"tool_list": []})");
     EXPECT_EQ(game.noticeText(), "");
 
+    const char* trip = R"({"seat_id": "011", "queue_infos": {"tool_id": 2, "remain_time": 9}})";
+    const char* vehicle = R"({"seat_id": "011", "vehicle_infos": {"car_id": 2}})";
+    game.push(MSG_NET_SHOW_QUEUEINFOS, trip);
+    game.push(MSG_NET_QUEUE_SHOW_VEHICLES_INFOS, vehicle);
+    EXPECT_FALSE(game.shows("transms")) << "The slots have given way to the map";
+    EXPECT_FALSE(game.shows("carabout"));
+
     game.tap("Transport/returnBtn");
     game.push(MSG_NET_QUEUE_SHOW_VEHICLES, R"({"vehicles_list": [[1, "a"]]})");
+    game.push(MSG_NET_SHOW_QUEUEINFOS, trip);
+    game.push(MSG_NET_QUEUE_SHOW_VEHICLES_INFOS, vehicle);
     openCaravan(game);
     EXPECT_FALSE(game.shows("buycarui"));
+    EXPECT_FALSE(game.shows("transms"));
+    EXPECT_FALSE(game.shows("carabout"));
+    game.push(MSG_NET_SHOW_QUEUEINFOS, trip);
+    EXPECT_TRUE(game.shows("transms"));
 }
 
 TEST(Caravan, EachTransferIsBookedInItsOwnDirection) {

@@ -176,12 +176,21 @@ void Transport::startTp(int cityId) {
     }
 }
 
+bool Transport::showsSlotList() const {
+    return isShown() && tsUI.isShown();
+}
+
 void Transport::openTransMessage(const Value& content) {
+    // A slot asked for it; once the player has left the slots, the answer would stand over the map or the next visit.
+    if (!showsSlotList())
+        return;
     transms.setData(content);
     transms.show();
 }
 
 void Transport::openCarAbout(const Value& content) {
+    if (!showsSlotList())
+        return;
     carabout.setData(content);
     carabout.show();
 }

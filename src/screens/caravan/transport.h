@@ -48,6 +48,7 @@ private:
     TradeMap& addMap();
     void showHouse();
     void showSlotList(bool shown);
+    bool showsSlotList() const;
     void onZqbtn(const Value& reason);
     void onBackToSlots();
     void startTp(int cityId);

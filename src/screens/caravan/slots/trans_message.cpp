@@ -19,7 +19,8 @@ QString nameOfCity(const Value& id) {
 } // namespace
 
 transMessage::transMessage()
-    : Window({.size = {380, 416}, .title = caravanText("tripTitle"), .onClose = [this] { hide(); }, .visible = false}) {
+    : Window(
+          {.size = {380, 416}, .title = caravanText("tripTitle"), .onClose = [this] { close(); }, .visible = false}) {
     closeButton().setName("closebtn2");
     yunsuan.setStyle(theme::highlight);
     jiasubtn.onTap([this] { offerSpeedUp(seat_id, "只要 10 个元宝就能瞬间到达,您确定吗？"); });
@@ -49,10 +50,15 @@ void transMessage::showTimeLeft(int seconds) {
     jiasubtn.setEnabled(seconds != 0);
 }
 
+void transMessage::close() {
+    hide();
+    jiasubtn.setEnabled(true);
+}
+
 void transMessage::onCancelTrip() {
     const auto cancel = [this, seat = seat_id] {
         Ps_CToS::c2s_del_jiaoyi(transportData::get().currfriendid, seat);
-        hide();
+        close();
     };
     AlertShow::pop(
         caravanText("transmessage11"), {.sureLabel = caravanText("transmessage12"), .onSure = cancel, .owner = this});

@@ -18,6 +18,7 @@ public:
 private:
     void showTimeLeft(int seconds);
     void onCancelTrip();
+    void close();
 
     QString seat_id;
 
