@@ -20,13 +20,20 @@ def leaving(x, y):
     return [key(LEAVE, x, y, tween=True), key(FRAMES, x, y, alpha=0)]
 
 
+def still(file, name, *shapes):
+    """A drawing of its own, so that flying and fading only move it and never draw it again."""
+    file.clip(name).on(1, stop()).layer(file.part(*shapes))
+    return name
+
+
 def write(out):
     file = ClipFile()
     clip = file.clip("StartFight", FRAMES, hold=2).on(FRAMES, stop(), send("startfight", to="self"))
-    clip.layer(file.part(rays(0, 0, 190, GOLD, 16, 0.7), glow(0, 0, 130, "#fff3b8")), key(CLASH, X, Y), *leaving(X, Y))
-    clip.layer(file.part(group(arms.rifle(bayonet=True), scale=3.6)), *flying_in(-1))
-    clip.layer(file.part(group(arms.broadsword(), scale=(-3.6, 3.6))), *flying_in(1))
-    banner = file.part(ribbon(0, 8, 460, 96), inscription(0, -2, "战斗开始", 54, GOLD))
-    clip.layer(banner, key(CLASH - 2, X, Y + 20, scale=1.5, alpha=0.3, tween=True), key(CLASH + 4, X, Y + 20),
+    clip.child("rays", still(file, "rays", rays(0, 0, 190, GOLD, 16, 0.7), glow(0, 0, 130, "#fff3b8")),
+               key(CLASH, X, Y), *leaving(X, Y))
+    clip.child("rifle", still(file, "rifle", group(arms.rifle(bayonet=True), scale=3.6)), *flying_in(-1))
+    clip.child("broadsword", still(file, "broadsword", group(arms.broadsword(), scale=(-3.6, 3.6))), *flying_in(1))
+    banner = still(file, "banner", ribbon(0, 8, 460, 96), inscription(0, -2, "战斗开始", 54, GOLD))
+    clip.child("banner", banner, key(CLASH - 2, X, Y + 20, scale=1.5, alpha=0.3, tween=True), key(CLASH + 4, X, Y + 20),
                *leaving(X, Y + 20))
     out.clips("assets/builtin/StartFight", file)

@@ -21,6 +21,24 @@ bool ClipClass::hasLabel(const QString& label) const {
     return timeline && timeline->frameOf(label);
 }
 
+void ClipClass::prepare() const {
+    // Clips inside clips are followed as deep as a clip draws them, and a class that holds itself stops there.
+    constexpr int deepestNesting = 4;
+    std::vector<std::pair<ClipClass, int>> pending{{*this, 0}};
+    while (!pending.empty()) {
+        const auto [kind, depth] = pending.back();
+        pending.pop_back();
+        if (!kind || !kind.file->prepared.insert(kind.timeline).second)
+            continue;
+        for (const Timeline::Layer& layer : kind.timeline->layers()) {
+            if (!layer.clip.isEmpty() && depth < deepestNesting)
+                pending.emplace_back(kind.file->findClass(layer.clip), depth + 1);
+            for (const QString& part : layer.parts())
+                kind.file->partNamed(part);
+        }
+    }
+}
+
 ClipFile::Shared ClipFile::parse(const QByteArray& bytes) {
     const auto json = Value::parse({bytes.data(), static_cast<std::size_t>(bytes.size())});
     return json && (*json)["clips"].isObject() ? std::make_shared<const ClipFile>(*json) : nullptr;

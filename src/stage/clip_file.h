@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QPainter;
 class QSvgRenderer;
@@ -25,6 +26,9 @@ struct ClipClass {
 
     explicit operator bool() const { return timeline != nullptr; }
     bool hasLabel(const QString& label) const;
+    /// Reads every drawing of the class and of the clips inside it now, so that none is read in the middle of an
+    /// action. Drawings are otherwise read as a frame first shows them.
+    void prepare() const;
 };
 
 /// A `.clip` file: drawings, and the clips made of them (docs/art.md). Both are read when they are first needed.
@@ -61,6 +65,10 @@ private:
     std::size_t serial;
     mutable std::map<QString, Part> parts;
     mutable std::map<QString, std::unique_ptr<Timeline>> timelines;
+    /// The classes whose drawings have all been read.
+    mutable std::set<const Timeline*> prepared;
+
+    friend ClipClass;
 };
 
 /// A class of a file that ships with the game; a miss is a content fault.

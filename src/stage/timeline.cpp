@@ -26,6 +26,14 @@ Timeline::Layer::Layer(const Value& description)
     std::ranges::stable_sort(keys, {}, &Key::frame);
 }
 
+QStringList Timeline::Layer::parts() const {
+    QStringList names;
+    for (const Key& key : keys)
+        if (!key.pose.part.isEmpty() && !names.contains(key.pose.part))
+            names << key.pose.part;
+    return names;
+}
+
 std::optional<LayerPose> Timeline::Layer::poseAt(int frame) const {
     const auto next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
     if (next == keys.begin())

@@ -45,6 +45,8 @@ public:
         explicit Layer(const Value& description);
         /// Nothing while the layer is absent.
         std::optional<LayerPose> poseAt(int frame) const;
+        /// Every drawing that the layer ever shows.
+        QStringList parts() const;
 
         /// Set when the layer holds a child clip, of the class `clip`.
         QString name;

@@ -1,5 +1,6 @@
 #include "stage/clip.h"
 #include "stage/tween.h"
+#include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -52,6 +53,29 @@ TEST(Clip, IsDrawnTweenedMirroredAndShadedAtTheWindowsScale) {
     const QImage image = rig.screenshot();
     EXPECT_EQ(image.pixel(2 * 240, 2 * 190), 0xFF000000);
     EXPECT_EQ(image.pixel(2 * 160, 2 * 190), 0xFF7F0000);
+}
+
+TEST(Clip, ReadsAllItsDrawingsAtOnceWhenPrepared) {
+    allowContentFaults();
+    const ClipClass kind = ClipFile::parse(R"({
+        "parts": {"body": "<rect width='20' height='20'/>"},
+        "clips": {
+            "flag": {"layers": [{"part": "pennant", "keys": [{"frame": 1}]}]},
+            "soldier": {"frames": 20, "layers": [
+                {"part": "body", "keys": [{"frame": 1}, {"frame": 11, "part": "smoke"}]},
+                {"name": "banner", "clip": "flag", "keys": [{"frame": 11}]}]}}})")
+                               ->findClass("soldier");
+    const auto faults = [] {
+        return std::ranges::count_if(tracedLines(), [](const QString& line) { return line.contains("part"); });
+    };
+    kind.prepare();
+    EXPECT_THAT(tracedLines(), AllOf(Contains(HasText("smoke")), Contains(HasText("pennant"))))
+        << "the frames that show them have not been reached";
+    const auto once = faults();
+    kind.prepare();
+    Node holder;
+    holder.add<Clip>("clip", kind).gotoAndStop(11);
+    EXPECT_EQ(faults(), once);
 }
 
 TEST(Tween, EndsExactlyOnItsTargetUnlessReplacedOrRemoved) {

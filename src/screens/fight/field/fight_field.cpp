@@ -28,6 +28,17 @@ void FightField::init() {
     initFieldBomb();
     sortHeroLayer();
     markFiles();
+    prepareClips();
+}
+
+/// Reads the drawings of the effects that the fight may show, before it starts.
+void FightField::prepareClips() const {
+    for (const char* builtin : {"BombAffect", "HeadCutHp", "HeadAddHp", "MissHeadAni"})
+        builtinClip(builtin).prepare();
+    for (const HeroInFieldEx* unit : allFieldHeros)
+        FightAniLoader::get().getFightAni(ArmyData::get().getArmyHurtAni(unit->dataInfo().bz)).prepare();
+    for (const BombInFieldEx* mine : allFieldBombs)
+        mine->mc.clipClass().prepare();
 }
 
 void FightField::initPlayers() {

@@ -35,6 +35,7 @@ public:
 private:
     void initPlayers();
     void initFieldBomb();
+    void prepareClips() const;
     void occupy(const HeroInFieldEx& unit);
     void vacate(const HeroInFieldEx& unit);
     HeroInFieldEx* actor(int id) const;

@@ -20,8 +20,17 @@ constexpr QPointF namePlace{15, -50};
 constexpr QPointF hpBarPlaceInFile{15, -18};
 constexpr QRectF cap{11, -19, 40, 16};
 
+/// Read whole at once: an action's first frames would stutter over its new drawings.
 ClipClass modelClass(const QString& name) {
-    return name.isEmpty() ? ClipClass{} : GamePlayerLoader::get().getPlayersClass(name);
+    const ClipClass model = name.isEmpty() ? ClipClass{} : GamePlayerLoader::get().getPlayersClass(name);
+    model.prepare();
+    return model;
+}
+
+ClipClass standIn() {
+    const ClipClass model = builtinClip(ArmyData::default_hero);
+    model.prepare();
+    return model;
 }
 
 } // namespace
@@ -41,7 +50,7 @@ HeroInFieldEx::HeroInFieldEx(FightHeroInfoEx record)
 }
 
 void HeroInFieldEx::initShow() {
-    mc.setClass(builtinClip(ArmyData::default_hero));
+    mc.setClass(standIn());
     changeModel();
     setScale(FieldGeometry::bodyScale);
     face(isDefender ? PlayerDirection::LEFT : PlayerDirection::RIGHT);
