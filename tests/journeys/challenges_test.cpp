@@ -114,6 +114,9 @@ TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
     EXPECT_FALSE(XinShouYinDaoData::get().isOpenZhuLuQunXiong);
     game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [1, 7]})");
     EXPECT_EQ(FightingData::get().FightHeroCopyState, 1);
+    FightingData::get().FightHeroCopyState = 0;
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [2, 7]})");
+    EXPECT_EQ(FightingData::get().FightHeroCopyState, 0) << "the second hero beaten is no story of the first";
 
     // That push is not applied a second time, and an opening frees a request that was never answered.
     game.tap("HeroCopy/hero1");
