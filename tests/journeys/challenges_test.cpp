@@ -46,6 +46,31 @@ TEST(HeroCopy, ClearingTheLastLevelOpensTheNextHero) {
     EXPECT_EQ(FightingData::get().FightHeroCopyState, 0);
 }
 
+TEST(HeroCopy, ARefusedLevelLeadsBackToTheRunningHero) {
+    Game game{Account::veteran};
+    openActivity(game, "_HeroCopy");
+    game.tap("HeroCopy/hero0");
+    EXPECT_EQ(game.textOf("levelPage/title"), "独眼胡三");
+    game.tap("levelPage/level2");
+    EXPECT_THAT(game.textsOf("question"), Contains("请先完成或放弃正在进行的挑战。"));
+    game.tap("question/button0");
+    EXPECT_EQ(game.textOf("levelPage/title"), "白马骑尉");
+    game.tap("levelPage/level2");
+    EXPECT_EQ(game.lastRequest(MSG_START_HERO_FB_FIGHT), Value::object({{"id", 5}, {"idx", 3}}));
+}
+
+TEST(HeroCopy, AProgressPushFromBeforeTheScreenIsAppliedOnce) {
+    Game game{Account::veteran};
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [5, 3]})");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [5, 5, 3], "times": [2, 2]})");
+    EXPECT_EQ(game.textOf("levelPage/title"), "白马骑尉");
+    EXPECT_TRUE(game.shows("levelPage/level1/passed"));
+    game.tap("levelPage/leaveBtn");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [5, 5, 3], "times": [2, 2]})");
+    EXPECT_TRUE(game.shows("HeroCopy"));
+    EXPECT_FALSE(game.shows("levelPage"));
+}
+
 TEST(HeroCopy, ADeclinedItemOfferLeavesTheLevelsWorking) {
     Game game{Account::veteran, {.prepare = [](auto& player) { player.bag.add({14103, 1}); }}};
     openActivity(game, "_HeroCopy");
@@ -89,6 +114,9 @@ TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
     EXPECT_FALSE(XinShouYinDaoData::get().isOpenZhuLuQunXiong);
     game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [1, 7]})");
     EXPECT_EQ(FightingData::get().FightHeroCopyState, 1);
+    FightingData::get().FightHeroCopyState = 0;
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [2, 7]})");
+    EXPECT_EQ(FightingData::get().FightHeroCopyState, 0) << "the second hero beaten is no story of the first";
 
     // That push is not applied a second time, and an opening frees a request that was never answered.
     game.tap("HeroCopy/hero1");

@@ -1,6 +1,8 @@
 #include "screens/challenges/arena/arena_info.h"
 #include "screens/challenges/tower/tower_climb.h"
-#include "tests/support/testing.h"
+#include "screens/challenges/tower/tower_parts.h"
+#include "stage/picture.h"
+#include "tests/support/stage_rig.h"
 
 namespace velbor {
 namespace {
@@ -62,6 +64,25 @@ TEST(TowerRules, EndsBelowTheTopAndAllowsTenStarts) {
     }
     EXPECT_EQ(climb.floorsClimbed(), 99);
     EXPECT_FALSE(climb.start());
+}
+
+TEST(TowerRules, TheStripUncoversTheHeightClimbed) {
+    StageRig rig;
+    auto& strip = Stage::get().content().add<TowerStrip>("progress");
+    const auto reachedMarks = [&rig] {
+        int reached = 0;
+        for (int mark = 0; mark < 10; ++mark)
+            reached += rig.get<Picture>("progress/mark" + str(mark)).source().endsWith("3905.png");
+        return reached;
+    };
+    EXPECT_EQ(rig.get("progress/mask").areaInParent(), QRectF(70, 36, 533, 9));
+    const std::tuple<int, QRectF, int> floorsMaskAndMarks[] = {
+        {1, {77, 36, 528, 9}, 0}, {10, {125, 36, 480, 9}, 1}, {90, {553, 36, 52, 9}, 9}, {99, {601, 36, 4, 9}, 9}};
+    for (const auto& [floors, mask, marks] : floorsMaskAndMarks) {
+        strip.showClimbed(floors);
+        EXPECT_EQ(rig.get("progress/mask").areaInParent(), mask) << floors;
+        EXPECT_EQ(reachedMarks(), marks) << floors;
+    }
 }
 
 } // namespace

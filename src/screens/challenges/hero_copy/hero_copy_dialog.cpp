@@ -79,6 +79,8 @@ void HeroCopyDialog::passHero() {
         ++reached;
     selectHero = currHeroId = std::min(passed + 1, HeroList::heroCount);
     currLevel = 1;
+    // The first hero is behind: passing the next one is no story of the first.
+    stateLevel = 0;
     levelPage.hide();
 }
 

@@ -30,7 +30,7 @@ private:
     int currHeroId = 0;
     int currLevel = 0;
     int selectHero = 0;
-    /// 1 when the first hero was in progress at the last opening: beating that one is worth a story.
+    /// 1 from an opening with the first hero in progress until that hero is passed: beating it is worth a story.
     int stateLevel = 0;
     /// The attempts used today.
     int freeChange = 0;
