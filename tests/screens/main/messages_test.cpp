@@ -53,6 +53,15 @@ TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
 }
 
+TEST_F(MainMessages, TheGuidesArrowLeavesTheOtherAnswerInSight) {
+    XinShouYinDaoData::get().isAlert = true;
+    ask(3, R"(["確定", "取消"])");
+    EXPECT_EQ(textOf("question/button0"), "確定");
+    // The answer beside it stands within the arrow's swing, so the arrow points from the other side.
+    EXPECT_TRUE(get("question/guideMarks/arrow").isMirrored());
+    EXPECT_FALSE(get("question/guideMarks/arrow").areaOnStage().intersects(get("question/button1").areaOnStage()));
+}
+
 TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) {
     struct Achievements final : RecordingScreen, IAchievement {
         void tipsAchive() override { note(__func__); }

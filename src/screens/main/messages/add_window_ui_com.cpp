@@ -57,6 +57,7 @@ void addWindowUICom::GetServersData(const QString& message, const QStringList& l
     _title.setText(message);
     passOnRefusal(message);
     const ButtonRow& row = buttonRows[labels.size() - 1];
+    const Button* guided = nullptr;
     for (int index = 0; index < labels.size(); ++index) {
         const QString& label = labels[index];
         const auto& button = add<Button>("button" + str(index),
@@ -64,8 +65,11 @@ void addWindowUICom::GetServersData(const QString& message, const QStringList& l
                  press(label);
              }});
         if (XinShouYinDaoData::get().isAlert && (label == confirmLabel || labels.size() == 1))
-            add<GuideMarks>("guideMarks").pointAt(button);
+            guided = &button;
     }
+    // Once every button stands, so that the arrow can keep clear of the others.
+    if (guided)
+        add<GuideMarks>("guideMarks").pointAt(*guided);
 }
 
 void addWindowUICom::press(const QString& label) {
