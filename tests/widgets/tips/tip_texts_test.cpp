@@ -1,5 +1,6 @@
 #include "data/challenges/hero_copy_data.h"
 #include "data/heroes/army_data.h"
+#include "data/heroes/skill_table.h"
 #include "data/items/item_data.h"
 #include "data/role/role_data.h"
 #include "tests/support/testing.h"
@@ -78,6 +79,15 @@ TEST(TipTexts, ASkillShowsItsLevelAndMoraleWhereItHasThem) {
     EXPECT_TRUE(SkillTipsData::getSkillTips(43100, 0).plainText().endsWith("提升体质"));
     EXPECT_TRUE(SkillTipsData::getSkillTips(41121, 1).isEmpty());
     EXPECT_EQ(SkillTipsData::getStatusTips(85014).plainText(), "速度降低");
+}
+
+TEST(TipTexts, EverySkillAndStatusHasATipUnderItsOwnName) {
+    for (const SkillInfo& skill : AllSkillData())
+        EXPECT_TRUE(SkillTipsData::getSkillTips(skill.id, 1).plainText().startsWith(QString{skill.name} + "\n"))
+            << skill.id;
+    for (const FightStatusInfo& status : HeroFightStatus())
+        EXPECT_FALSE(SkillTipsData::getStatusTips(status.id).isEmpty()) << status.id;
+    EXPECT_TRUE(SkillTipsData::getSkillTips(85001, 1).plainText().startsWith("晕眩\n"));
 }
 
 TEST(TipTexts, ArenaRewardsFollowTheBandsOfRanks) {
