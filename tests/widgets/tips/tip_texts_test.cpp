@@ -8,6 +8,7 @@
 #include "widgets/tips/item_tip_texts.h"
 #include "widgets/tips/item_tips_data.h"
 #include "widgets/tips/skill_tips_data.h"
+#include "widgets/tips/tips_utils.h"
 
 namespace velbor {
 namespace {
@@ -88,6 +89,9 @@ TEST(TipTexts, EverySkillAndStatusHasATipUnderItsOwnName) {
     for (const FightStatusInfo& status : HeroFightStatus())
         EXPECT_FALSE(SkillTipsData::getStatusTips(status.id).isEmpty()) << status.id;
     EXPECT_TRUE(SkillTipsData::getSkillTips(85001, 1).plainText().startsWith("晕眩\n"));
+    EXPECT_EQ(TipsUtils::BombSkill.size(), 10);
+    EXPECT_EQ(TipsUtils::BombSkill.value(44003), "刀棍拆解术");
+    EXPECT_EQ(TipsUtils::BombSkill.value(44009), "控制器合成术");
 }
 
 TEST(TipTexts, ArenaRewardsFollowTheBandsOfRanks) {
