@@ -24,6 +24,7 @@
 #include "shell/kelvo_game_event.h"
 #include "shell/login_end.h"
 #include "shell/platform_data.h"
+#include "shell/retry_box.h"
 #include "shell/sound.h"
 #include "shell/tell.h"
 
@@ -138,8 +139,14 @@ void Velbor::createXMLLoader() {
 
 void Velbor::load_over(const QByteArray& xml) {
     const auto config = BaseConfig::parse(xml);
-    if (!config)
-        return traceContentFault("cfg/base.xml is missing or unreadable");
+    if (!config) {
+        // Without it no connection can be made, and the login could never go on.
+        traceContentFault("cfg/base.xml is missing or unreadable");
+        if (!baseConfigAlert)
+            baseConfigAlert = offerRetryOrLeave(
+                Bundle{"Velbor"}("ConfigFailed").arg("cfg/base.xml"), *this, [this] { createXMLLoader(); });
+        return;
+    }
     GNetIns::get().gm_socket.connect(config->host, config->port);
     if (!std::exchange(areRepliesRegistered, true))
         registerReplies(*this);

@@ -39,6 +39,8 @@ private:
     GameLoadingBar& loadingBar = add<GameLoadingBar>("loadingBar");
     Weak<Node> logo;
     Owner xmlLoader;
+    /// While the player is asked to try reading the server's address again.
+    Lifeline baseConfigAlert;
     bool areRepliesRegistered = false;
 };
 

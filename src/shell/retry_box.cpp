@@ -6,13 +6,13 @@
 
 namespace velbor {
 
-void offerRetryOrLeave(const QString& content, const Owner& owner, std::function<void()> retry) {
+Lifeline offerRetryOrLeave(const QString& content, const Owner& owner, std::function<void()> retry) {
     const Bundle text{"Velbor"};
-    AlertShow::pop(content, {.sureLabel = text("ConfigRetry"),
-                                .onSure = std::move(retry),
-                                .cancelLabel = text("ConfigLeave"),
-                                .onCancel = [] { LoginEnd::get().requested.dispatch(); },
-                                .owner = &owner});
+    return AlertShow::pop(content, {.sureLabel = text("ConfigRetry"),
+                                       .onSure = std::move(retry),
+                                       .cancelLabel = text("ConfigLeave"),
+                                       .onCancel = [] { LoginEnd::get().requested.dispatch(); },
+                                       .owner = &owner});
 }
 
 } // namespace velbor

@@ -9,6 +9,6 @@
 namespace velbor {
 
 /// Asks the player, on a file that the login cannot do without, to try again or to go back to the login screen.
-void offerRetryOrLeave(const QString& content, const Owner& owner, std::function<void()> retry);
+Lifeline offerRetryOrLeave(const QString& content, const Owner& owner, std::function<void()> retry);
 
 } // namespace velbor

@@ -54,3 +54,36 @@ INSTANTIATE_TEST_SUITE_P(MissingOrCorrupt, BrokenFiles, testing::Bool());
 
 } // namespace
 } // namespace velbor
+
+namespace velbor {
+namespace {
+
+/// The server's address is read as the login screen comes up.
+struct BrokenServerAddress : testing::TestWithParam<bool> {
+    void breakAddress() {
+        allowContentFaults();
+        original = *Files::get().read("cfg/base.xml");
+        Files::get().substitute(
+            "cfg/base.xml", GetParam() ? Files::Bytes{original.left(original.size() / 2)} : std::nullopt);
+    }
+
+    QByteArray original;
+    Game game{Account::veteran, {.prepare = [this](auto&) { breakAddress(); }, .until = Until::loginScreen}};
+};
+
+TEST_P(BrokenServerAddress, IsNamedInAnAlertAndCanBeTriedAgain) {
+    EXPECT_THAT(game.alertText(), HasText("cfg/base.xml"));
+    game.confirmAlert();
+    EXPECT_THAT(game.alertText(), HasText("cfg/base.xml"));
+
+    Files::get().substitute("cfg/base.xml", original);
+    game.confirmAlert();
+    EXPECT_EQ(game.alertText(), "");
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/headBtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrCorrupt, BrokenServerAddress, testing::Bool());
+
+} // namespace
+} // namespace velbor

@@ -38,6 +38,13 @@ bool RoleData::isFormationSlotOpen(int slot) const {
     return slot < firstBoughtSlot || (HeroPosInfo >> (slot - firstBoughtSlot) & 1) != 0;
 }
 
+QString RoleData::addressed(QString line) const {
+    constexpr QLatin1String placeholder{"AAAA"};
+    if (const qsizetype at = line.indexOf(placeholder); at >= 0)
+        line.replace(at, placeholder.size(), name);
+    return line;
+}
+
 void RoleData::readAttributes(const Value& att) {
     currentZhanGong = att["ZG"].toInt();
     currentXDL = att["Xdl"].toInt();

@@ -20,6 +20,8 @@ struct RoleData : PerLogin<RoleData>, RoleTables {
     bool isInGroup() const { return groupId != noGroup; }
     /// Whether formation slot 1 to 15 takes a hero: the first five always do, the others once bought.
     bool isFormationSlotOpen(int slot) const;
+    /// A line of the story in which the first "AAAA" stands for the role's name.
+    QString addressed(QString line) const;
 
     int id = 0;
     QString name;

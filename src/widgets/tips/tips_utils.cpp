@@ -1,6 +1,7 @@
 #include "widgets/tips/tips_utils.h"
 
 #include "core/text.h"
+#include "data/heroes/skill_table.h"
 #include "shell/bundle.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ int tierOf(int id) {
     return id / 100 % 10;
 }
 
+/// The skill table numbers the workshop's skills from 49000, and `BombSkill` from 44000.
+constexpr int firstWorkSkill = 49000;
+constexpr int firstBombSkill = 44000;
+
+Vocabulary workSkillNames() {
+    Vocabulary names;
+    for (const SkillInfo& skill : AllSkillData())
+        if (skill.id >= firstWorkSkill)
+            names.insert(skill.id - firstWorkSkill + firstBombSkill, skill.name);
+    return names;
+}
+
 } // namespace
 
 const Vocabulary ItemType{{1, "药品"}, {2, "装备"}, {3, "材料"}, {4, "地雷"}, {5, "道具"}};
@@ -39,9 +52,7 @@ const Vocabulary ItemHeroType{
 const Vocabulary BombComposition{{13300, "黑火药"}, {13301, "黄炸药"}, {13302, "TNT"}, {13303, "纳达"},
     {13400, "陶土壳"}, {13401, "石料壳"}, {13402, "铁壳"}, {13404, "钢壳"}, {13206, "轻量压爆器"},
     {13207, "重量压爆器"}, {13500, "引发器"}, {13502, "遥控器"}, {13503, "感应器"}};
-const Vocabulary BombSkill{{44000, "防步兵地雷组装术"}, {44001, "反坦克地雷组装术"}, {44002, "防飞机地雷组装术"},
-    {44003, "刀棍拆解术"}, {44004, "枪炮拆解术"}, {44005, "弹药地雷拆解术"}, {44006, "车辆拆解术"},
-    {44007, "外壳合成术"}, {44008, "炸药合成术"}, {44009, "控制器合成术"}};
+const Vocabulary BombSkill = workSkillNames();
 
 QString getBombSimpleName(int id) {
     return bombLevel[tierOf(id)] + bombType[elementOf(id)] + bombMaterial[materialOf(id)];

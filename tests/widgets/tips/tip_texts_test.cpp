@@ -1,5 +1,6 @@
 #include "data/challenges/hero_copy_data.h"
 #include "data/heroes/army_data.h"
+#include "data/heroes/skill_table.h"
 #include "data/items/item_data.h"
 #include "data/role/role_data.h"
 #include "tests/support/testing.h"
@@ -7,6 +8,7 @@
 #include "widgets/tips/item_tip_texts.h"
 #include "widgets/tips/item_tips_data.h"
 #include "widgets/tips/skill_tips_data.h"
+#include "widgets/tips/tips_utils.h"
 
 namespace velbor {
 namespace {
@@ -78,6 +80,18 @@ TEST(TipTexts, ASkillShowsItsLevelAndMoraleWhereItHasThem) {
     EXPECT_TRUE(SkillTipsData::getSkillTips(43100, 0).plainText().endsWith("提升体质"));
     EXPECT_TRUE(SkillTipsData::getSkillTips(41121, 1).isEmpty());
     EXPECT_EQ(SkillTipsData::getStatusTips(85014).plainText(), "速度降低");
+}
+
+TEST(TipTexts, EverySkillAndStatusHasATipUnderItsOwnName) {
+    for (const SkillInfo& skill : AllSkillData())
+        EXPECT_TRUE(SkillTipsData::getSkillTips(skill.id, 1).plainText().startsWith(QString{skill.name} + "\n"))
+            << skill.id;
+    for (const FightStatusInfo& status : HeroFightStatus())
+        EXPECT_FALSE(SkillTipsData::getStatusTips(status.id).isEmpty()) << status.id;
+    EXPECT_TRUE(SkillTipsData::getSkillTips(85001, 1).plainText().startsWith("晕眩\n"));
+    EXPECT_EQ(TipsUtils::BombSkill.size(), 10);
+    EXPECT_EQ(TipsUtils::BombSkill.value(44003), "刀棍拆解术");
+    EXPECT_EQ(TipsUtils::BombSkill.value(44009), "控制器合成术");
 }
 
 TEST(TipTexts, ArenaRewardsFollowTheBandsOfRanks) {

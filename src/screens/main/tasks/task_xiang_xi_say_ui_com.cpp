@@ -6,13 +6,6 @@
 namespace velbor {
 namespace {
 
-QString withRoleName(QString story) {
-    const QString placeholder = "AAAA";
-    if (const qsizetype at = story.indexOf(placeholder); at >= 0)
-        story.replace(at, placeholder.size(), RoleData::get().name);
-    return story;
-}
-
 QString listOf(const std::vector<TaskRewardItem>& items) {
     QString list;
     for (const TaskRewardItem& item : items)
@@ -45,7 +38,7 @@ void TaskXiangXiSayUICom::showDetail(const TaskDetail& detail) {
     show();
     setTitle(detail.name);
     _renwuImg.showHead(detail.picId);
-    _testAreaMsg.setText("    " + withRoleName(detail.detail));
+    _testAreaMsg.setText("    " + RoleData::get().addressed(detail.detail));
     _textAreaGaiYao.setText(detail.outLines);
     menoyText.show(str(detail.coins), true);
     dianjuanText.show(str(detail.money), detail.money != 0);

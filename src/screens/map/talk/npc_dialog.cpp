@@ -31,14 +31,6 @@ NpcRecord npcOf(const Value& row) {
     return {row[0].toInt(), row[1].toString(), row[2].toString(), intsOf(row[3]), row[4].toInt()};
 }
 
-/// The first "AAAA" stands for the role's name.
-QString addressed(QString line) {
-    constexpr QLatin1String placeholder{"AAAA"};
-    if (const qsizetype at = line.indexOf(placeholder); at >= 0)
-        line.replace(at, placeholder.size(), RoleData::get().name);
-    return line;
-}
-
 /// Whether the guide brought the player here, by a marker or by a link.
 bool isOnGuidedErrand() {
     const auto& guide = XinShouYinDaoData::get();
@@ -136,7 +128,7 @@ void NpcDialog::OpenNpcWindowTalking(const Value& talk) {
     }
     if (currentNpcBtn)
         showHeading(*currentNpcBtn);
-    showNpcTalk->setTalk(indent + addressed(talk["ask"].toString()));
+    showNpcTalk->setTalk(indent + RoleData::get().addressed(talk["ask"].toString()));
     addAnswers(talk["ans"].items());
     showNpcTalk->showReward(talk["reward"]);
 }
@@ -161,7 +153,7 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
         const TalkLink& link = showNpcTalk->addLink(
             "answer" + str(index++), {.at = {linksX, top},
                                          .size = size,
-                                         .text = addressed(answer[0].toString()),
+                                         .text = RoleData::get().addressed(answer[0].toString()),
                                          .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
         // An answer that wraps pushes the next one down.
         top += link.height();
