@@ -205,6 +205,7 @@ TEST(Items, TheMallShowsTheServersPictureAndSellsForGoldThroughTheSocialPlatform
     game.sandbox.server.mute(CProtocolZunt::MSG_ZUNT_PAY_INF);
     game.tap("Mall/goods0");
     EXPECT_EQ(game.get<wupin>("mallBuy/wupinImg")._pic, 14051);
+    EXPECT_EQ(game.textOf("mallBuy/itemName"), "新货");
     game.tap("mallBuy/_nextPage");
     game.shot("items/mall_new_good");
     game.tap("mallBuy/_buyBtn");
