@@ -1,5 +1,4 @@
 #include "data/items/item_data.h"
-#include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/message_ids.h"
 #include "sandbox/game/dialogs.h"
@@ -106,7 +105,8 @@ TEST(Items, BuyingSellingAssemblingRefiningAndStrengtheningAgreeWithTheServer) {
     game.tap(mallButton);
     EXPECT_EQ(game.textOf("Mall/_textLabel1"), str(game.player().coupons));
     EXPECT_EQ(game.textOf("Mall/_textLabel2"), str(game.player().gold));
-    EXPECT_EQ(RoleData::get().currTB.value(), game.player().copper);
+    EXPECT_EQ(game.textOf("MainUI/_currTB"), str(game.player().copper));
+    EXPECT_EQ(game.textOf("MainUI/_currYY"), str(game.player().gold));
 }
 
 TEST(Items, TheBackpackPagesUsesDropsAndGrows) {
@@ -205,6 +205,7 @@ TEST(Items, TheMallShowsTheServersPictureAndSellsForGoldThroughTheSocialPlatform
     game.sandbox.server.mute(CProtocolZunt::MSG_ZUNT_PAY_INF);
     game.tap("Mall/goods0");
     EXPECT_EQ(game.get<wupin>("mallBuy/wupinImg")._pic, 14051);
+    EXPECT_EQ(game.textOf("mallBuy/itemName"), "新货");
     game.tap("mallBuy/_nextPage");
     game.shot("items/mall_new_good");
     game.tap("mallBuy/_buyBtn");
@@ -405,6 +406,86 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     sandbox::tell(game.player(), "铁匠不在");
     game.settle();
     EXPECT_TRUE(game.shows("_qianghua"));
+}
+
+/// `count` entries, each made from its number, from 1.
+Value manyOf(int count, const std::function<Value(int)>& entry) {
+    Value many = Value::array();
+    for (int index = 1; index <= count; ++index)
+        many.append(entry(index));
+    return many;
+}
+
+/// The entries as the members of an object, named by their numbers.
+Value asMembers(const Value& entries) {
+    Value members = Value::object();
+    for (int index = 1; const Value& entry : entries.items())
+        members.set(str(index++), entry);
+    return members;
+}
+
+TEST(Items, RepliesOfAnyShapeOrSizeLeaveEveryItemScreenToBeClosed) {
+    Game game{Account::member};
+    const std::vector<Value> oddOnes{json(R"("x")"), json("[]"), json("{}"), json("-1"), json("1e300"),
+        json(R"([["x", -1e300, null, {}], [2147483647, 2147483647, 2147483647, 2147483647]])")};
+    const Value manyStacks = asMembers(manyOf(600, [](int index) { return Value::array({13000 + index, -index}); }));
+    const Value manyPairs = manyOf(600, [](int index) { return Value::array({51110 + index, index}); });
+    const Value manyPieces = manyOf(600, [](int index) { return Value::array({index, 2000000 + index, -1, "x"}); });
+    const Value manyGoods = asMembers(manyOf(600, [](int index) { return Value::array({index, "x", -index, index}); }));
+    const auto sendAll = [&](std::initializer_list<int> ids, std::initializer_list<Value> shaped) {
+        for (const int id : ids) {
+            for (const Value& content : oddOnes)
+                game.push(id, content);
+            for (const Value& content : shaped)
+                game.push(id, content);
+        }
+    };
+    struct Screen {
+        const char* opener;
+        const char* closer;
+        std::function<void()> hurt;
+    };
+    const Screen screens[] = {
+        {bagButton, "Backpack/closeBtn",
+            [&] {
+                sendAll({MSG_NET_USER_ITEMS, MSG_ADD_BAG_SIZE},
+                    {Value::object({{"inf", manyStacks}, {"page", -4}, {"total", 1e300}, {"num", json(R"(["x"])")}})});
+                game.push(MSG_NET_FLASH_RES, R"({"type": 2, "BAG": [1, -3, 13000, 1e300, -5, -1]})");
+            }},
+        {workshopButton, "Workshop/closeBtn",
+            [&] {
+                game.tap("Workshop/factory1");
+                sendAll({MSG_GET_JL_ITEMS, MSG_HECHEN_GROUP, MSG_DILEI_GROUP, MSG_ZUOFAN_PAGE, MSG_NET_DILEI_CL,
+                            MSG_SPEED_UP_ZUOFAN},
+                    {Value::object({{"buff", manyPairs}, {"id", mine}, {"need", manyPairs}}), manyPairs});
+                game.tap("Workshop/well/_item0");
+                game.tap("composite/Item0");
+            }},
+        {strengthenButton, "QianghuaModule/closeBtn",
+            [&] {
+                sendAll({MSG_GET_PAGE_HEROS, MSG_GET_HERO_EQUIPS_EX, MSG_NET_HERO_ITEM, MSG_UPGRADE_HERO_ITEM,
+                            MSG_UPGRADE_A_HERO_ITEM},
+                    {manyPieces, Value::object({{"heros", manyPieces}, {"need", manyPieces}, {"total", -1}})});
+                game.tap("_hero12");
+                game.push(MSG_GET_HERO_EQUIPS_EX, manyPieces);
+                // The server refuses to strengthen a piece that it never listed.
+                game.tap("_qianghua");
+                game.tap("question/button0");
+                EXPECT_TRUE(game.shows("_qianghua"));
+            }},
+        {mallButton, "Mall/closeBtn", [&] { sendAll({MSG_NET_SHOP}, {manyGoods}); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.closer);
+        game.tap(screen.opener);
+        allowContentFaults();
+        screen.hurt();
+        game.wait(3s);
+        game.tap(screen.closer);
+        EXPECT_FALSE(game.shows(screen.closer));
+    }
+    game.tap(bagButton);
+    expectBagAsOnServer(game);
 }
 
 } // namespace

@@ -39,12 +39,16 @@ BuyWPUICom::BuyWPUICom() : CommonDialog({.size = {580, 460}, .title = "buyItem"}
         1, usualCap);
 }
 
-void BuyWPUICom::init(int id, int pic, int price, int type) {
+void BuyWPUICom::init(int id, int pic, int price, int type, const QString& name) {
     wupinId = id;
     onePrice = price;
     _wupinImg.ShowObject(id, 0, 1);
     _wupinImg.showPicture(pic);
     showItemName(itemName, id);
+    if (itemName.text().isEmpty()) {
+        itemName.setText(name);
+        itemName.setColour(theme::white);
+    }
     _wupinUseArea.setText(ItemData::get().getItemDes(id));
     buyType.offer(currenciesOf(type));
     count.reset(ItemId::isEquipment(id) ? equipmentCap : usualCap);

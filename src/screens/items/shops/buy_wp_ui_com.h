@@ -13,8 +13,8 @@ class BuyWPUICom final : public CommonDialog {
 public:
     BuyWPUICom();
 
-    /// `type` is 1 for gold, 2 for coupons, 3 for either.
-    void init(int id, int pic, int price, int type);
+    /// `type` is 1 for gold, 2 for coupons, 3 for either. `name` stands in for an item that the item table lacks.
+    void init(int id, int pic, int price, int type, const QString& name = {});
     void focusCount() { count.takeKeyboard(); }
     /// Releases the item's picture.
     void destroy() { _wupinImg.destroy(); }

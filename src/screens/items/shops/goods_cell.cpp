@@ -52,6 +52,7 @@ void NewShopUi::init(int id, int price) {
 
 void ShopMessageUICom::init(int id, int pic, const QString& name, int price, int type) {
     buyType = type;
+    this->name = name;
     showGood(id, pic, name, price, {Currency::gold, Currency::coupons});
 }
 

@@ -47,6 +47,8 @@ public:
 
     /// 1 gold, 2 coupons, 3 either.
     int buyType = 0;
+    /// As the server names it.
+    QString name{};
 };
 
 } // namespace velbor

@@ -45,7 +45,7 @@ void MallDialog::ShangChengText(const Value& content) {
 
 void MallDialog::offer(const ShopMessageUICom& cell) {
     playEffect(AllGameSound::SELECT);
-    buyDialog.init(cell.wupinId, cell.wupinPic, cell.wupinPri, cell.buyType);
+    buyDialog.init(cell.wupinId, cell.wupinPic, cell.wupinPri, cell.buyType, cell.name);
     buyDialog.open();
     buyDialog.focusCount();
 }
