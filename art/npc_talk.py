@@ -23,7 +23,8 @@ def panel():
 
 
 def heading(words, colour):
-    return [ribbon(80, 14, 124, 22, colour), text(80, 19.5, words, 15, PAPER)]
+    """The words stand between the ribbon's two seams."""
+    return [ribbon(80, 15, 124, 24, colour), text(80, 17.5, words, 12, PAPER)]
 
 
 def green_arrow():

@@ -11,7 +11,7 @@ TEST(Ranking, PagesComeFromTheServerAndStayAsTheyWereLeft) {
     game.tap("MainUI/_scaleBtn");
     game.wait(1100ms);
     game.tap("MainUI/_openRank");
-    EXPECT_THAT(game.textsOf("Ranking/_infoself"), UnorderedElementsAre("4", "赵铁军", "60", "团长一阶", "青岚义军"));
+    EXPECT_THAT(game.textsOf("Ranking/_infoself"), UnorderedElementsAre("4", "赵铁军", "60", "团长一星", "青岚义军"));
     EXPECT_EQ(game.textOf("Ranking/_info0/_name"), "霍长城");
     game.shot("social/ranking");
     game.tap("Ranking/_maxNext");
@@ -28,7 +28,7 @@ TEST(Ranking, PagesComeFromTheServerAndStayAsTheyWereLeft) {
 
     game.push(
         CProtocol::MSG_GET_USR_RANK, R"({"inf": [[1, "a", 1, 0], [2, "b", 1, 5], [3, "c", 1, 40], [4, "d", 1, 41]]})");
-    for (int row = 0; const char* expected : {"", "列兵五阶", "师长五阶", ""})
+    for (int row = 0; const char* expected : {"", "列兵五星", "师长五星", ""})
         EXPECT_EQ(game.textOf("Ranking/_info" + str(row++) + "/_param0"), expected);
 
     // The window lies over the main screen's button, so the tap is handed to the button itself.

@@ -146,7 +146,9 @@ void NpcDialog::showHeading(int kind) {
 
 void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     constexpr double pitch = 24;
-    const QSizeF size{388, answers.size() == 1 ? FunctionButton::height : pitch};
+    // Plates a little lower than their pitch stand apart, and the third of three ends within the window's frame.
+    constexpr double gap = 3;
+    const QSizeF size{388, answers.size() == 1 ? FunctionButton::height : pitch - gap};
     showNpcTalk->removeLinks();
     double top = 236;
     for (int index = 0; const Value& answer : answers) {
@@ -156,7 +158,7 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
                                          .text = RoleData::get().addressed(answer[0].toString()),
                                          .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
         // An answer that wraps pushes the next one down.
-        top += link.height();
+        top += std::max(pitch, link.height() + gap);
     }
 }
 
