@@ -110,15 +110,19 @@ Clip* Clip::child(const QString& name) const {
 
 void Clip::advanceFrame() {
     const bool reachesEnd = frameNow + 1 >= totalFrames();
-    enter(frameNow < totalFrames() ? frameNow + 1 : 1);
-    if (whenPlayed && (reachesEnd || !isPlaying()) && lifeline()) {
+    // A clip that no one can see keeps its time and its actions, and is drawn again only when it shows or stops.
+    const Lifeline alive = lifeline();
+    enter(frameNow < totalFrames() ? frameNow + 1 : 1, !isUnseen());
+    if (whenPlayed && (reachesEnd || !isPlaying()) && alive) {
         stop();
         if (const Action done = *std::exchange(whenPlayed, std::nullopt))
             done();
     }
+    if (alive && !isPlaying())
+        pose();
 }
 
-void Clip::enter(int frame) {
+void Clip::enter(int frame, bool posing) {
     if (!kind)
         return;
     frameNow = std::clamp(frame, 1, totalFrames());
@@ -129,7 +133,8 @@ void Clip::enter(int frame) {
             if (lifeline() && kind.timeline == entered.timeline)
                 perform(action);
     --jumpDepth;
-    pose();
+    if (posing)
+        pose();
 }
 
 void Clip::perform(const FrameAction& action) {

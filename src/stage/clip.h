@@ -61,7 +61,10 @@ protected:
 private:
     void become(const ClipClass& clipClass, int depth);
     void advanceFrame();
-    void enter(int frame);
+    /// Goes to a frame and performs its actions; `posing` false leaves the drawing where it was.
+    void enter(int frame, bool posing = true);
+    /// Whether nothing of it can be seen, as under a screen that covers the whole stage.
+    bool isUnseen() const { return effectiveOpacity() <= 0; }
     void perform(const FrameAction& action);
     void pose();
 

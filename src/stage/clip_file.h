@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 class QPainter;
 class QSvgRenderer;
@@ -63,7 +64,7 @@ private:
 
     Value json;
     std::size_t serial;
-    mutable std::map<QString, Part> parts;
+    mutable std::unordered_map<QString, Part> parts;
     mutable std::map<QString, std::unique_ptr<Timeline>> timelines;
     /// The classes whose drawings have all been read.
     mutable std::set<const Timeline*> prepared;

@@ -43,6 +43,43 @@ TEST(Clip, FrameActionsLoopJumpAndReportToTheHolder) {
     EXPECT_FALSE(Clock::get().nextDue());
 }
 
+TEST(Clip, KeepsItsTimeAndActionsUnseenAndIsDrawnWhenItShowsOrStops) {
+    const ClipClass marcher = ClipFile::parse(R"({
+        "parts": {"body": "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"},
+        "clips": {"marcher": {"frames": 10, "actions": {"6": [{"send": "halfway"}]},
+            "layers": [{"part": "body", "keys": [{"frame": 1, "tween": true}, {"frame": 10, "x": 90}]}]}}})")
+                                  ->findClass("marcher");
+    Node covered;
+    Node seen;
+    auto& clip = covered.add<Clip>("clip", marcher);
+    auto& twin = seen.add<Clip>("twin", marcher);
+    covered.setOpacity(0);
+    const QRectF start = clip.area();
+
+    Clock::get().advanceFrames(3);
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), start) << "no one can see it, so nothing is drawn";
+    covered.setOpacity(1);
+    Clock::get().advanceFrames(1);
+    EXPECT_EQ(clip.area(), twin.area());
+
+    // One that stops while unseen shows the frame on which it stopped.
+    covered.setOpacity(0);
+    clip.gotoAndPlay(1);
+    twin.gotoAndPlay(1);
+    int halts = 0;
+    for (Clip* each : {&clip, &twin})
+        each->parentNode()->on("halfway", [each, &halts](const Event&) {
+            each->stop();
+            ++halts;
+        });
+    Clock::get().advanceFrames(8);
+    EXPECT_EQ(halts, 2);
+    EXPECT_EQ(clip.currentFrame(), 6);
+    EXPECT_EQ(clip.area(), twin.area());
+    EXPECT_NE(clip.area(), start);
+}
+
 TEST(Clip, IsDrawnTweenedMirroredAndShadedAtTheWindowsScale) {
     StageRig rig{{2500, 1300}};
     auto& clip = Stage::get().content().add<Clip>("clip", {.at = {200, 200}, .of = soldier()});
