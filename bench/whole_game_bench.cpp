@@ -97,8 +97,26 @@ double openEveryScreen() {
     return slowest;
 }
 
-/// The whole process's resident peak, so the sandbox and the test rig count too.
+constexpr auto aloneVariable = "VELBOR_BENCH_ALONE";
+
+/// The whole process's resident peak, so the sandbox and the test rig count too. What the other rows leave resident
+/// is not a player's, so the figure is taken in a fresh process of the benchmark that runs this row alone.
 double peakMemory() {
+    if (!qEnvironmentVariableIsSet(aloneVariable)) {
+        QProcess alone;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(aloneVariable, "1");
+        alone.setProcessEnvironment(environment);
+        alone.start(QCoreApplication::applicationFilePath(), {"--benchmark_filter=Peak memory"});
+        if (!alone.waitForFinished(300'000))
+            throw std::runtime_error{"The row alone did not finish"};
+        const QString table = QString::fromUtf8(alone.readAllStandardOutput());
+        const QString figure =
+            table.section("Peak memory after opening every screen", 1).simplified().section(' ', 0, 0);
+        if (figure.isEmpty())
+            throw std::runtime_error{"The row alone gave no figure"};
+        return toNumber(figure);
+    }
     malloc_trim(0);
     if (QFile reset{"/proc/self/clear_refs"}; reset.open(QIODevice::WriteOnly))
         reset.write("5");
