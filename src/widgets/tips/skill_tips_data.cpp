@@ -45,7 +45,7 @@ struct SkillTip {
     QString effect() const { return des ? des : name(); }
 };
 
-constexpr std::array<SkillTip, 68> AllSkillTips{{
+constexpr std::array<SkillTip, 48> AllSkillTips{{
     {plainAttack, troop, 1, "对敌人造成普通伤害。"},
     {41100, troop, 1, "奋力一刀重创敌人，并降低其攻击。攻击越高，伤害越高。"},
     {41101, troop, 2, "势大力沉的一击，使被击中者麻痹。攻击越高，伤害越高。"},
@@ -90,32 +90,20 @@ constexpr std::array<SkillTip, 68> AllSkillTips{{
     {43216, passive, 0, "提升生命。"},
     {43217, passive, 0, "提升速度。"},
     {43218, passive, 0, "提升闪避。"},
-    {49000},
-    {49001},
-    {49002},
-    {49003},
-    {49004},
-    {49005},
-    {49006},
-    {49007},
-    {49008},
-    {49009},
-    // The fight statuses.
+    // The fight statuses that need more than their names.
     {85001, craft, 0, "无法移动，也无法攻击。"},
     {85002, craft, 0, "持续损失生命和士气。"},
     {85003, craft, 0, "不听指挥，随机攻击己方。"},
     {85004, craft, 0, "无法移动，数回合后有几率解除。"},
-    {85005},
-    {85006},
-    {85007},
-    {85008},
-    {85009},
-    {85010},
-    {85011},
-    {85012},
-    {85013},
-    {85014},
 }};
+
+/// A skill or status that the table gives no words of its own is told by its name alone.
+std::optional<SkillTip> tipOf(int sid) {
+    if (const SkillTip* written = findBy(AllSkillTips, &SkillTip::id, sid))
+        return *written;
+    const SkillTip plain{sid};
+    return plain.name().isEmpty() ? std::nullopt : std::optional{plain};
+}
 
 Markup heading(const QString& text) {
     return Markup{text}.sized(14).coloured(0xf177d1);
@@ -128,7 +116,7 @@ int getSQConsume(int lv, int sqtype) {
 }
 
 Markup getSkillTips(int sid, int lv) {
-    const SkillTip* skill = findBy(AllSkillTips, &SkillTip::id, sid);
+    const std::optional<SkillTip> skill = tipOf(sid);
     if (!skill)
         return {};
 
@@ -144,7 +132,7 @@ Markup getSkillTips(int sid, int lv) {
 }
 
 Markup getStatusTips(int sid) {
-    const SkillTip* status = findBy(AllSkillTips, &SkillTip::id, sid);
+    const std::optional<SkillTip> status = tipOf(sid);
     return status ? heading(status->effect()) : Markup{};
 }
 

@@ -89,6 +89,9 @@ TEST(TipTexts, EverySkillAndStatusHasATipUnderItsOwnName) {
     for (const FightStatusInfo& status : HeroFightStatus())
         EXPECT_FALSE(SkillTipsData::getStatusTips(status.id).isEmpty()) << status.id;
     EXPECT_TRUE(SkillTipsData::getSkillTips(85001, 1).plainText().startsWith("晕眩\n"));
+    EXPECT_EQ(SkillTipsData::getStatusTips(85013).plainText(), "速度增加")
+        << "a status without words is told by its name";
+    EXPECT_TRUE(SkillTipsData::getSkillTips(12345, 1).isEmpty()) << "no tip for what the skill table does not know";
     EXPECT_EQ(TipsUtils::BombSkill.size(), 10);
     EXPECT_EQ(TipsUtils::BombSkill.value(44003), "刀棍拆解术");
     EXPECT_EQ(TipsUtils::BombSkill.value(44009), "控制器合成术");
