@@ -1,11 +1,15 @@
 #include "stage/drawn.h"
 
+#include "core/clock.h"
 #include "core/lifetime.h"
+#include "core/owner.h"
 
 #include <QCache>
 #include <QPainter>
 
+#include <chrono>
 #include <cmath>
+#include <deque>
 
 namespace velbor {
 namespace {
@@ -14,6 +18,10 @@ namespace {
 constexpr double cullingMargin = 16;
 /// No pixmap reaches further from its node's origin, however long a text it is given.
 constexpr QRect largestPixmap{-3000, -2000, 9000, 6000};
+/// What a frame may spend on baking, in milliseconds: enough for a label or two, not for a figure.
+constexpr double bakingInAFrame = 1;
+/// What may be spent on baking between one frame and the next: a frame at 60 a second leaves far more time than that.
+constexpr double bakingBetweenFrames = 4;
 
 /// The pixmaps that nodes share. The least recently used go first; a node keeps the one that it shows.
 struct PixmapCache : PerRun<PixmapCache> {
@@ -22,10 +30,54 @@ struct PixmapCache : PerRun<PixmapCache> {
     QCache<std::size_t, Drawn::Baked> entries{basicRoom};
 };
 
+/// What the frame being painted has spent on baking, and the nodes that wait for their turn.
+struct Baking : PerRun<Baking> {
+    struct Turn {
+        Weak<Drawn> node;
+        QTransform linear;
+        double density = 1;
+    };
+
+    /// How long a bake of so many pixels may take, for a node that has not baked before.
+    double estimate(double pixels) const { return pixels * costOfAPixel; }
+    void add(double cost, double pixels) {
+        spent += cost;
+        if (pixels > 0)
+            costOfAPixel += (cost / pixels - costOfAPixel) / 8;
+    }
+
+    /// In the frame being painted.
+    double spent = 0;
+    /// In milliseconds, of the bakes so far: drawing a figure or a line of text costs much the same for its size.
+    double costOfAPixel = 5e-5;
+    int everything = 0;
+    std::deque<Turn> turns;
+    /// Whether the nodes that wait have a turn of their own coming.
+    bool served = false;
+    Owner owner;
+};
+
 std::size_t hashOf(const QTransform& transform) {
     const auto rounded = [](double factor) { return qRound(factor * 1024); };
     return qHashMulti(
         1, rounded(transform.m11()), rounded(transform.m12()), rounded(transform.m21()), rounded(transform.m22()));
+}
+
+/// Turns a picture about the node's vertical axis on the device.
+const QTransform mirror = QTransform::fromScale(-1, 1);
+
+Drawn::Baked mirrored(const Drawn::Baked& baked) {
+    return {QPixmap::fromImage(baked.pixmap.toImage().mirrored(true, false)),
+        {-baked.offset.x() - baked.pixmap.width(), baked.offset.y()}, baked.made * mirror};
+}
+
+/// What a pixmap takes of the cache's room, at the density of the device's screen.
+qsizetype costOf(const QPixmap& pixmap, double density) {
+    return qRound(pixmap.width() * pixmap.height() / (density * density));
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -51,29 +103,124 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     update();
 }
 
+void Drawn::beginFrame() {
+    Baking::get().spent = 0;
+}
+
+void Drawn::bakeWhatWaits() {
+    Baking& baking = Baking::get();
+    baking.served = false;
+    double spent = 0;
+    while (!baking.turns.empty()) {
+        const Baking::Turn turn = baking.turns.front();
+        Drawn* const node = turn.node.get();
+        if (node && node->isVisible() && node->effectiveOpacity() > 0) {
+            // The first always fits, so that every turn gets on.
+            if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
+                return;
+            const auto start = std::chrono::steady_clock::now();
+            node->catchUp(turn.linear, turn.density, false);
+            spent += millisecondsSince(start);
+            node->update();
+        }
+        baking.turns.pop_front();
+    }
+}
+
+Drawn::BakeEverything::BakeEverything() {
+    ++Baking::get().everything;
+}
+
+Drawn::BakeEverything::~BakeEverything() {
+    --Baking::get().everything;
+}
+
 void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (artBounds.isEmpty())
         return;
     const double ratio = painter->device()->devicePixelRatio();
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
-    const Effects& applied = effects();
+    const QTransform linear{toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0};
+    const double density = std::max(1.0, painter->device()->height() * ratio / 650);
+    // An earlier picture can stand in only if it can be fitted to where the node stands now.
+    const bool hasStandIn = !baked.pixmap.isNull() && baked.made.isInvertible();
+    const bool current = catchUp(linear, density, hasStandIn);
+    if (!current)
+        waitForTurn(linear, density);
+    waiting = !current;
 
-    if (const std::size_t wanted = qHashMulti(hashOf(toDevice), applied.hash()); wanted != bakedFor) {
-        bakedFor = wanted;
-        auto& cache = PixmapCache::get().entries;
-        const std::size_t key = qHashMulti(wanted, artKey);
-        if (const Baked* shared = artKey ? cache.object(key) : nullptr) {
-            baked = *shared;
-        } else {
-            baked = bake({toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0}, applied);
-            const double density = std::max(1.0, painter->device()->height() * ratio / 650);
-            if (artKey)
-                cache.insert(
-                    key, new Baked{baked}, qRound(baked.pixmap.width() * baked.pixmap.height() / (density * density)));
-        }
+    const QTransform toScreen = QTransform::fromScale(1 / ratio, 1 / ratio);
+    const QPointF origin{toDevice.dx(), toDevice.dy()};
+    // A figure that has turned round while it waits shows its earlier picture turned round too.
+    if (!current && hashOf(baked.made * mirror) == hashOf(linear))
+        baked = mirrored(baked);
+    if (current || hashOf(baked.made) == hashOf(linear)) {
+        painter->setWorldTransform(toScreen);
+        painter->drawPixmap(origin.toPoint() + baked.offset, baked.pixmap);
+    } else {
+        painter->save();
+        painter->setWorldTransform(
+            baked.made.inverted() * linear * QTransform::fromTranslate(origin.x(), origin.y()) * toScreen);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(baked.offset, baked.pixmap);
+        painter->restore();
     }
-    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter->drawPixmap(QPointF{toDevice.dx(), toDevice.dy()}.toPoint() + baked.offset, baked.pixmap);
+}
+
+bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
+    const Effects& applied = effects();
+    const std::size_t wanted = qHashMulti(hashOf(linear), applied.hash());
+    if (wanted == bakedFor)
+        return true;
+    auto& cache = PixmapCache::get().entries;
+    const auto keyFor = [&](const QTransform& transform) {
+        return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
+    };
+    if (const Baked* shared = artKey ? cache.object(keyFor(linear)) : nullptr) {
+        baked = *shared;
+        bakedFor = wanted;
+        return true;
+    }
+    // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
+    if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
+        baked = mirrored(*other);
+        bakedFor = wanted;
+        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap, density));
+        return true;
+    }
+    Baking& baking = Baking::get();
+    if (mayWait && baking.everything == 0 && baking.spent + expectedCost(linear) > bakingInAFrame)
+        return false;
+
+    const auto start = std::chrono::steady_clock::now();
+    baked = bake(linear, applied);
+    bakedFor = wanted;
+    if (artKey)
+        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap, density));
+    lastCost = millisecondsSince(start);
+    baking.add(lastCost, pixelsOf(linear));
+    return true;
+}
+
+double Drawn::pixelsOf(const QTransform& linear) const {
+    const QRectF box = linear.mapRect(artBounds);
+    return box.width() * box.height();
+}
+
+double Drawn::expectedCost(const QTransform& linear) const {
+    return lastCost > 0 ? lastCost : Baking::get().estimate(pixelsOf(linear));
+}
+
+void Drawn::waitForTurn(const QTransform& linear, double density) {
+    Baking& baking = Baking::get();
+    auto& turns = baking.turns;
+    const auto mine = std::ranges::find_if(turns, [this](const Baking::Turn& turn) { return turn.node.get() == this; });
+    if (mine == turns.end())
+        turns.push_back({this, linear, density});
+    else
+        *mine = {this, linear, density};
+    if (!std::exchange(baking.served, true))
+        Clock::get().soon(baking.owner, &Drawn::bakeWhatWaits);
 }
 
 Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) const {
@@ -82,7 +229,7 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     const QRect box = transform.mapRect(artBounds).intersected(largestPixmap).toAlignedRect() +
                       QMargins{margin, margin, margin, margin};
     if (box.isEmpty())
-        return {};
+        return {QPixmap{}, QPoint{}, transform};
 
     QImage image{box.size(), QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
@@ -94,7 +241,7 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     }
     applyGlow(image, outline(), scale);
     applyEffects(image, applied, scale);
-    return {QPixmap::fromImage(std::move(image)), box.topLeft()};
+    return {QPixmap::fromImage(std::move(image)), box.topLeft(), transform};
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -8,6 +8,11 @@ namespace velbor {
 
 /// A node with a picture of its own. It is drawn once, at the size it has on the device, and from then on only copied
 /// to whole pixels: scaling at paint time is what breaks the frame rate.
+///
+/// Baking a picture is the dearest thing that a frame does, so a frame may spend only so long on it. A node whose
+/// picture has changed after that shows the one that it had, fitted to where it stands now, and waits its turn: between
+/// this frame and the next, those that wait are baked for a while, in the order in which they began to wait. A node
+/// that has nothing to show yet bakes at once.
 class Drawn : public Node {
 public:
     Drawn();
@@ -19,10 +24,25 @@ public:
     /// The pixmap last painted and its offset from the node's origin on the device; null before the first paint.
     const QPixmap& bakedPixmap() const { return baked.pixmap; }
     QPoint bakedOffset() const { return baked.offset; }
+    /// Whether its last paint showed its own picture, and not an earlier one while it waited for its turn.
+    bool isUpToDate() const { return !waiting; }
+
+    /// The view calls it as it begins to paint a frame.
+    static void beginFrame();
+    /// While one lives, every node bakes at once what it shows, as a picture of the whole screen wants.
+    class BakeEverything {
+    public:
+        BakeEverything();
+        ~BakeEverything();
+        BakeEverything(const BakeEverything&) = delete;
+        BakeEverything& operator=(const BakeEverything&) = delete;
+    };
 
     struct Baked {
         QPixmap pixmap;
         QPoint offset;
+        /// The device transform, without its move, that it was baked for.
+        QTransform made;
     };
 
 protected:
@@ -34,13 +54,24 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    /// Brings `baked` up to date for a device transform without its move; false when the frame has no time left for
+    /// it and `mayWait`.
+    bool catchUp(const QTransform& linear, double density, bool mayWait);
     Baked bake(const QTransform& transform, const Effects& applied) const;
+    double pixelsOf(const QTransform& linear) const;
+    /// In milliseconds.
+    double expectedCost(const QTransform& linear) const;
+    void waitForTurn(const QTransform& linear, double density);
+    static void bakeWhatWaits();
 
     QRectF artBounds;
     std::size_t artKey = 0;
     /// Stands for the transform and the effects that `baked` was made with.
     std::size_t bakedFor = 0;
     Baked baked;
+    /// How long it took to bake the last time, in milliseconds; 0 before it first bakes.
+    double lastCost = 0;
+    bool waiting = false;
 };
 
 } // namespace velbor

@@ -1,5 +1,6 @@
 #include "stage/stage_view.h"
 
+#include "stage/drawn.h"
 #include "stage/stage.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ void StageView::resizeEvent(QResizeEvent* event) {
     const double factor = std::min(width() / Stage::bounds.width(), height() / Stage::bounds.height());
     setTransform(QTransform::fromScale(factor, factor));
     QGraphicsView::resizeEvent(event);
+}
+
+void StageView::drawBackground(QPainter* painter, const QRectF& exposed) {
+    Drawn::beginFrame();
+    QGraphicsView::drawBackground(painter, exposed);
 }
 
 void StageView::drawForeground(QPainter* painter, const QRectF&) {

@@ -2,6 +2,7 @@
 
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/text_input.h"
+#include "stage/drawn.h"
 #include "stage/stage_view.h"
 
 #include <QApplication>
@@ -305,6 +306,12 @@ void StageRig::keyUp(Qt::Key key) {
 
 QImage StageRig::screenshot() {
     settle();
+    // A picture of the screen shows what every node shows now, not what stands in while it waits to be baked.
+    const Drawn::BakeEverything everything;
+    return frame();
+}
+
+QImage StageRig::frame() {
     view->viewport()->setUpdatesEnabled(true);
     const QImage image = view->grab().toImage();
     view->viewport()->setUpdatesEnabled(false);

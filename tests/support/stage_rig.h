@@ -78,7 +78,11 @@ public:
     /// Where a finger can reach the node; nothing when it is hidden, covered or off the stage.
     std::optional<QPointF> reach(Node& node) const;
 
+    /// Lets what is due now run, and draws the stage with every node's own picture.
     QImage screenshot();
+    /// The next frame as a player sees it, with no time for anything else first: a node that waits for its turn to
+    /// be baked shows its earlier picture.
+    QImage frame();
     /// Draws the stage; under scripts/gallery the picture is kept as "<feature>/<name>.png".
     void shot(const QString& featureAndName);
     StageView& window() { return *view; }

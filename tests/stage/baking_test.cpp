@@ -1,0 +1,91 @@
+#include "stage/clip.h"
+#include "tests/support/stage_rig.h"
+
+namespace velbor {
+namespace {
+
+constexpr QRgb red = 0xFFFF0000;
+constexpr QRgb black = 0xFF000000;
+
+/// A banner over most of the stage, first over its left half and then over all of it. It glows, so that baking it
+/// takes longer than any frame may spend; halos are costly on a picture this size.
+ClipClass banner() {
+    return ClipFile::parse(R"({
+        "parts": {
+            "half": "<rect x='0' y='0' width='500' height='400' fill='#ff0000'/>",
+            "whole": "<rect x='0' y='0' width='1000' height='400' fill='#ff0000'/>"},
+        "clips": {"banner": {"frames": 2, "layers": [
+            {"part": "half", "keys": [{"frame": 1}, {"frame": 2, "part": "whole"}]}]}}})")
+        ->findClass("banner");
+}
+
+Clip& showBanner(QPointF at) {
+    auto& clip = Stage::get().content().add<Clip>("banner", {.at = at, .of = banner()});
+    clip.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    clip.gotoAndStop(1);
+    return clip;
+}
+
+TEST(Baking, AChangeThatCostsMoreThanAFrameShowsTheEarlierPictureUntilItsTurn) {
+    StageRig rig{{2500, 1300}};
+    Clip& clip = showBanner({100, 100});
+    const QPoint rightHalf{2 * 900, 2 * 300};
+    // Nothing to show yet: it is baked at once, however long that takes.
+    EXPECT_EQ(rig.frame().pixel(2 * 200, 2 * 300), red);
+    EXPECT_TRUE(clip.isUpToDate());
+
+    clip.gotoAndStop(2);
+    EXPECT_EQ(rig.frame().pixel(rightHalf), black) << "the left half stands in";
+    EXPECT_FALSE(clip.isUpToDate());
+    rig.settle();
+    EXPECT_EQ(rig.frame().pixel(rightHalf), red) << "baked between the frames";
+    EXPECT_TRUE(clip.isUpToDate());
+
+    // One grown while it waits shows its earlier picture grown.
+    clip.gotoAndStop(1);
+    rig.screenshot();
+    clip.setStretch(1.5, 1);
+    const QImage grown = rig.frame();
+    EXPECT_FALSE(clip.isUpToDate());
+    EXPECT_EQ(grown.pixel(2 * 800, 2 * 300), red);
+    EXPECT_EQ(grown.pixel(2 * 900, 2 * 300), black);
+
+    // A picture of the screen waits for nothing.
+    clip.setStretch(1, 1);
+    clip.gotoAndStop(2);
+    EXPECT_EQ(rig.screenshot().pixel(rightHalf), red);
+    EXPECT_TRUE(clip.isUpToDate());
+}
+
+TEST(Baking, TurnsComeInTheOrderOfWaitingAndEachGetsOn) {
+    StageRig rig{{2500, 1300}};
+    Clip& first = showBanner({0, 0});
+    Clip& second = showBanner({0, 200});
+    Clip& gone = showBanner({0, 100});
+    rig.frame();
+    for (Clip* clip : {&first, &second, &gone})
+        clip->gotoAndStop(2);
+    rig.frame();
+    gone.remove();
+
+    for (int turn = 0; turn < 2 && !second.isUpToDate(); ++turn) {
+        rig.settle();
+        rig.frame();
+        EXPECT_TRUE(first.isUpToDate()) << "it waited first";
+    }
+    EXPECT_TRUE(second.isUpToDate()) << "every turn bakes at least one, and one that is gone takes no turn";
+}
+
+TEST(Baking, AFigureThatTurnsRoundIsNotDrawnAgain) {
+    StageRig rig{{2500, 1300}};
+    Clip& clip = showBanner({1150, 100});
+    rig.frame();
+    clip.setMirrored(true);
+    const QImage turned = rig.frame();
+    EXPECT_TRUE(clip.isUpToDate()) << "the mirrored picture is at hand";
+    EXPECT_EQ(turned.pixel(2 * 1100, 2 * 300), red);
+    EXPECT_EQ(turned.pixel(2 * 1200, 2 * 300), black);
+}
+
+} // namespace
+} // namespace velbor
