@@ -152,8 +152,11 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     const QTransform toScreen = QTransform::fromScale(1 / ratio, 1 / ratio);
     const QPointF origin{toDevice.dx(), toDevice.dy()};
     // A figure that has turned round while it waits shows its earlier picture turned round too.
-    if (!current && hashOf(baked.made * mirror) == hashOf(linear))
+    // It then no longer is what it was baked for, even if the figure turns back before its turn.
+    if (!current && hashOf(baked.made * mirror) == hashOf(linear)) {
         baked = mirrored(baked);
+        bakedFor = 0;
+    }
     if (current || hashOf(baked.made) == hashOf(linear)) {
         painter->setWorldTransform(toScreen);
         painter->drawPixmap(origin.toPoint() + baked.offset, baked.pixmap);

@@ -1,4 +1,5 @@
 #include "stage/clip.h"
+#include "stage/shapes.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -85,6 +86,31 @@ TEST(Baking, AFigureThatTurnsRoundIsNotDrawnAgain) {
     EXPECT_TRUE(clip.isUpToDate()) << "the mirrored picture is at hand";
     EXPECT_EQ(turned.pixel(2 * 1100, 2 * 300), red);
     EXPECT_EQ(turned.pixel(2 * 1200, 2 * 300), black);
+}
+
+TEST(Baking, AFigureThatTurnsRoundAndBackWhileItWaitsShowsItsOwnSideAgain) {
+    StageRig rig{{2500, 1300}};
+    // Drawn by a function of its own, so that no picture of it is shared, and it waits to be drawn again turned round.
+    auto& drawing = Stage::get().content().add<Drawing>(
+        "wide", {.at = {600, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
+                     painter.fillRect(QRectF{0, 0, 500, 400}, Qt::red);
+                 }});
+    drawing.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    rig.frame();
+
+    drawing.setMirrored(true);
+    const QImage turned = rig.frame();
+    EXPECT_FALSE(drawing.isUpToDate());
+    EXPECT_EQ(turned.pixel(2 * 300, 2 * 300), red) << "its earlier picture, turned round";
+    EXPECT_EQ(turned.pixel(2 * 800, 2 * 300), black);
+
+    drawing.setMirrored(false);
+    const QImage back = rig.frame();
+    EXPECT_EQ(back.pixel(2 * 800, 2 * 300), red);
+    EXPECT_EQ(back.pixel(2 * 300, 2 * 300), black);
+    rig.settle();
+    EXPECT_EQ(rig.frame().pixel(2 * 300, 2 * 300), black);
+    EXPECT_TRUE(drawing.isUpToDate());
 }
 
 } // namespace
