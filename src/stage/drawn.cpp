@@ -76,6 +76,13 @@ qsizetype costOf(const QPixmap& pixmap, double density) {
     return qRound(pixmap.width() * pixmap.height() / (density * density));
 }
 
+/// Those that wait get their next turn after a frame that draws them, and what was baked may not be in sight.
+void askForFrame(const std::deque<Baking::Turn>& turns) {
+    for (const Baking::Turn& turn : turns)
+        if (Drawn* node = turn.node.get())
+            node->update();
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -117,7 +124,7 @@ void Drawn::bakeWhatWaits() {
         if (node && node->isVisible() && node->effectiveOpacity() > 0) {
             // The first always fits, so that every turn gets on.
             if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
-                return;
+                return askForFrame(baking.turns);
             const auto start = std::chrono::steady_clock::now();
             node->catchUp(turn.linear, turn.density, false);
             spent += millisecondsSince(start);

@@ -1,6 +1,9 @@
 #include "stage/clip.h"
 #include "stage/shapes.h"
+#include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
+
+#include <QCoreApplication>
 
 namespace velbor {
 namespace {
@@ -111,6 +114,24 @@ TEST(Baking, AFigureThatTurnsRoundAndBackWhileItWaitsShowsItsOwnSideAgain) {
     rig.settle();
     EXPECT_EQ(rig.frame().pixel(2 * 300, 2 * 300), black);
     EXPECT_TRUE(drawing.isUpToDate());
+}
+
+TEST(Baking, OneThatWaitsGetsOnThoughWhatWasBakedBeforeItIsOutOfSight) {
+    StageRig rig{{2500, 1300}};
+    Clip& gone = showBanner({0, 0});
+    Clip& stays = showBanner({0, 200});
+    rig.frame();
+    for (Clip* clip : {&gone, &stays})
+        clip->gotoAndStop(2);
+    rig.frame();
+    // From now on the window paints only when something asks for it, as a player's does.
+    rig.window().viewport()->setUpdatesEnabled(true);
+    // It walks off the stage while it waits, and the frame that this asks for no longer draws it.
+    gone.setPos(-3000, 0);
+    QCoreApplication::processEvents();
+    for (int turn = 0; turn < 4 && !stays.isUpToDate(); ++turn)
+        rig.settle();
+    EXPECT_TRUE(stays.isUpToDate());
 }
 
 } // namespace
