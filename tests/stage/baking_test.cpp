@@ -134,5 +134,26 @@ TEST(Baking, OneThatWaitsGetsOnThoughWhatWasBakedBeforeItIsOutOfSight) {
     EXPECT_TRUE(stays.isUpToDate());
 }
 
+TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
+    StageRig rig{{2500, 1300}};
+    Clip& clip = showBanner({700, 50});
+    clip.setStretch(1.5, 1);
+    rig.screenshot();
+
+    clip.setRotation(90);
+    const QImage standIn = rig.frame();
+    EXPECT_FALSE(clip.isUpToDate());
+    const QImage own = rig.screenshot();
+    int reds = 0;
+    int astray = 0;
+    for (int y = 0; y < own.height(); y += 10)
+        for (int x = 0; x < own.width(); x += 10) {
+            reds += own.pixel(x, y) == red;
+            astray += (own.pixel(x, y) == red) != (standIn.pixel(x, y) == red);
+        }
+    EXPECT_GT(reds, 1000);
+    EXPECT_LT(astray, reds / 20) << "only its edges differ";
+}
+
 } // namespace
 } // namespace velbor
