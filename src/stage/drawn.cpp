@@ -76,6 +76,13 @@ qsizetype costOf(const QPixmap& pixmap, double density) {
     return qRound(pixmap.width() * pixmap.height() / (density * density));
 }
 
+/// Those that wait get their next turn after a frame that draws them, and what was baked may not be in sight.
+void askForFrame(const std::deque<Baking::Turn>& turns) {
+    for (const Baking::Turn& turn : turns)
+        if (Drawn* node = turn.node.get())
+            node->update();
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -117,7 +124,7 @@ void Drawn::bakeWhatWaits() {
         if (node && node->isVisible() && node->effectiveOpacity() > 0) {
             // The first always fits, so that every turn gets on.
             if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
-                return;
+                return askForFrame(baking.turns);
             const auto start = std::chrono::steady_clock::now();
             node->catchUp(turn.linear, turn.density, false);
             spent += millisecondsSince(start);
@@ -152,8 +159,11 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     const QTransform toScreen = QTransform::fromScale(1 / ratio, 1 / ratio);
     const QPointF origin{toDevice.dx(), toDevice.dy()};
     // A figure that has turned round while it waits shows its earlier picture turned round too.
-    if (!current && hashOf(baked.made * mirror) == hashOf(linear))
+    // It then no longer is what it was baked for, even if the figure turns back before its turn.
+    if (!current && hashOf(baked.made * mirror) == hashOf(linear)) {
         baked = mirrored(baked);
+        bakedFor = 0;
+    }
     if (current || hashOf(baked.made) == hashOf(linear)) {
         painter->setWorldTransform(toScreen);
         painter->drawPixmap(origin.toPoint() + baked.offset, baked.pixmap);

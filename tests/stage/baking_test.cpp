@@ -1,5 +1,9 @@
 #include "stage/clip.h"
+#include "stage/shapes.h"
+#include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
+
+#include <QCoreApplication>
 
 namespace velbor {
 namespace {
@@ -85,6 +89,70 @@ TEST(Baking, AFigureThatTurnsRoundIsNotDrawnAgain) {
     EXPECT_TRUE(clip.isUpToDate()) << "the mirrored picture is at hand";
     EXPECT_EQ(turned.pixel(2 * 1100, 2 * 300), red);
     EXPECT_EQ(turned.pixel(2 * 1200, 2 * 300), black);
+}
+
+TEST(Baking, AFigureThatTurnsRoundAndBackWhileItWaitsShowsItsOwnSideAgain) {
+    StageRig rig{{2500, 1300}};
+    // Drawn by a function of its own, so that no picture of it is shared, and it waits to be drawn again turned round.
+    auto& drawing = Stage::get().content().add<Drawing>(
+        "wide", {.at = {600, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
+                     painter.fillRect(QRectF{0, 0, 500, 400}, Qt::red);
+                 }});
+    drawing.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    rig.frame();
+
+    drawing.setMirrored(true);
+    const QImage turned = rig.frame();
+    EXPECT_FALSE(drawing.isUpToDate());
+    EXPECT_EQ(turned.pixel(2 * 300, 2 * 300), red) << "its earlier picture, turned round";
+    EXPECT_EQ(turned.pixel(2 * 800, 2 * 300), black);
+
+    drawing.setMirrored(false);
+    const QImage back = rig.frame();
+    EXPECT_EQ(back.pixel(2 * 800, 2 * 300), red);
+    EXPECT_EQ(back.pixel(2 * 300, 2 * 300), black);
+    rig.settle();
+    EXPECT_EQ(rig.frame().pixel(2 * 300, 2 * 300), black);
+    EXPECT_TRUE(drawing.isUpToDate());
+}
+
+TEST(Baking, OneThatWaitsGetsOnThoughWhatWasBakedBeforeItIsOutOfSight) {
+    StageRig rig{{2500, 1300}};
+    Clip& gone = showBanner({0, 0});
+    Clip& stays = showBanner({0, 200});
+    rig.frame();
+    for (Clip* clip : {&gone, &stays})
+        clip->gotoAndStop(2);
+    rig.frame();
+    // From now on the window paints only when something asks for it, as a player's does.
+    rig.window().viewport()->setUpdatesEnabled(true);
+    // It walks off the stage while it waits, and the frame that this asks for no longer draws it.
+    gone.setPos(-3000, 0);
+    QCoreApplication::processEvents();
+    for (int turn = 0; turn < 4 && !stays.isUpToDate(); ++turn)
+        rig.settle();
+    EXPECT_TRUE(stays.isUpToDate());
+}
+
+TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
+    StageRig rig{{2500, 1300}};
+    Clip& clip = showBanner({700, 50});
+    clip.setStretch(1.5, 1);
+    rig.screenshot();
+
+    clip.setRotation(90);
+    const QImage standIn = rig.frame();
+    EXPECT_FALSE(clip.isUpToDate());
+    const QImage own = rig.screenshot();
+    int reds = 0;
+    int astray = 0;
+    for (int y = 0; y < own.height(); y += 10)
+        for (int x = 0; x < own.width(); x += 10) {
+            reds += own.pixel(x, y) == red;
+            astray += (own.pixel(x, y) == red) != (standIn.pixel(x, y) == red);
+        }
+    EXPECT_GT(reds, 1000);
+    EXPECT_LT(astray, reds / 20) << "only its edges differ";
 }
 
 } // namespace
