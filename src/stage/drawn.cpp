@@ -33,7 +33,11 @@ struct PixmapCache : PerRun<PixmapCache> {
 /// What the frame being painted has spent on baking, and the nodes that wait for their turn.
 struct Baking : PerRun<Baking> {
     struct Turn {
-        Weak<Drawn> node;
+        /// Null once the node is gone. Not tied to its callbacks: a node that drops those still waits for its turn.
+        Drawn* node() const { return alive ? drawn : nullptr; }
+
+        Drawn* drawn = nullptr;
+        Lifeline alive;
         QTransform linear;
         double density = 1;
     };
@@ -79,7 +83,7 @@ qsizetype costOf(const QPixmap& pixmap, double density) {
 /// Those that wait get their next turn after a frame that draws them, and what was baked may not be in sight.
 void askForFrame(const std::deque<Baking::Turn>& turns) {
     for (const Baking::Turn& turn : turns)
-        if (Drawn* node = turn.node.get())
+        if (Drawn* node = turn.node())
             node->update();
 }
 
@@ -120,7 +124,7 @@ void Drawn::bakeWhatWaits() {
     double spent = 0;
     while (!baking.turns.empty()) {
         const Baking::Turn turn = baking.turns.front();
-        Drawn* const node = turn.node.get();
+        Drawn* const node = turn.node();
         if (node && node->isVisible() && node->effectiveOpacity() > 0) {
             // The first always fits, so that every turn gets on.
             if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
@@ -224,11 +228,11 @@ double Drawn::expectedCost(const QTransform& linear) const {
 void Drawn::waitForTurn(const QTransform& linear, double density) {
     Baking& baking = Baking::get();
     auto& turns = baking.turns;
-    const auto mine = std::ranges::find_if(turns, [this](const Baking::Turn& turn) { return turn.node.get() == this; });
+    const auto mine = std::ranges::find_if(turns, [this](const Baking::Turn& turn) { return turn.node() == this; });
     if (mine == turns.end())
-        turns.push_back({this, linear, density});
+        turns.push_back({this, turnTaker.lifeline(), linear, density});
     else
-        *mine = {this, linear, density};
+        *mine = {this, turnTaker.lifeline(), linear, density};
     if (!std::exchange(baking.served, true))
         Clock::get().soon(baking.owner, &Drawn::bakeWhatWaits);
 }

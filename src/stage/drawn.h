@@ -72,6 +72,8 @@ private:
     /// How long it took to bake the last time, in milliseconds; 0 before it first bakes.
     double lastCost = 0;
     bool waiting = false;
+    /// What its turn to be baked is tied to: it lasts as long as the node.
+    Owner turnTaker;
 };
 
 } // namespace velbor

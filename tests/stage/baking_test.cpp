@@ -73,7 +73,8 @@ TEST(Baking, TurnsComeInTheOrderOfWaitingAndEachGetsOn) {
     gone.remove();
 
     for (int turn = 0; turn < 2 && !second.isUpToDate(); ++turn) {
-        rig.settle();
+        // One turn, and no frame but the one drawn here.
+        Clock::get().advance(0ms);
         rig.frame();
         EXPECT_TRUE(first.isUpToDate()) << "it waited first";
     }
@@ -132,6 +133,20 @@ TEST(Baking, OneThatWaitsGetsOnThoughWhatWasBakedBeforeItIsOutOfSight) {
     for (int turn = 0; turn < 4 && !stays.isUpToDate(); ++turn)
         rig.settle();
     EXPECT_TRUE(stays.isUpToDate());
+}
+
+TEST(Baking, ANodeThatDropsItsCallbacksKeepsItsTurn) {
+    StageRig rig{{2500, 1300}};
+    Clip& clip = showBanner({100, 100});
+    rig.frame();
+    clip.gotoAndStop(2);
+    rig.frame();
+    // From now on the window paints only when something asks for it, as a player's does.
+    rig.window().viewport()->setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    clip.dropCallbacks();
+    rig.settle();
+    EXPECT_TRUE(clip.isUpToDate());
 }
 
 TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
