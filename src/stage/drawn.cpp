@@ -18,8 +18,8 @@ namespace {
 constexpr double cullingMargin = 16;
 /// No pixmap reaches further from its node's origin, however long a text it is given.
 constexpr QRect largestPixmap{-3000, -2000, 9000, 6000};
-/// What a frame may spend on baking, in milliseconds: enough for a label or two, not for a figure.
-constexpr double bakingInAFrame = 1;
+/// What a frame may spend on baking, in milliseconds: enough for a few names, not for a figure.
+constexpr double bakingInAFrame = 0.5;
 /// What may be spent on baking between one frame and the next: a frame at 60 a second leaves far more time than that.
 constexpr double bakingBetweenFrames = 4;
 

@@ -125,7 +125,12 @@ void Label::layOut() {
     textBox = {
         QPointF{(width() - needed.width()) * shareBefore(align), inMiddle ? (height() - needed.height()) / 2 : 0},
         needed};
-    redraw(textBox.adjusted(-1, 0, 2, 1));
+    // Plain text is the same picture wherever it shows, so a name shown again, or twice, is drawn only once.
+    const std::size_t key =
+        document ? 0
+                 : qHashMulti(0, plain, look.size, look.colour, look.isBold, look.isOutlined, look.isUnderlined,
+                       textFlags(), fit, textBox.x(), textBox.y(), textBox.width(), textBox.height());
+    redraw(textBox.adjusted(-1, 0, 2, 1), key);
 }
 
 QRectF Label::area() const {

@@ -1,4 +1,5 @@
 #include "stage/clip.h"
+#include "stage/label.h"
 #include "stage/shapes.h"
 #include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
@@ -168,6 +169,26 @@ TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
         }
     EXPECT_GT(reds, 1000);
     EXPECT_LT(astray, reds / 20) << "only its edges differ";
+}
+
+TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
+    StageRig rig;
+    auto& content = Stage::get().content();
+    auto& name = content.add<Label>("name", {.at = {100, 100}, .text = "路人1"});
+    auto& twin = content.add<Label>("twin", {.at = {300, 100}, .text = "路人1"});
+    auto& other =
+        content.add<Label>("other", {.at = {500, 100}, .text = "路人1", .style = theme::body.coloured(theme::brass)});
+    rig.frame();
+    const qint64 drawn = name.bakedPixmap().cacheKey();
+    EXPECT_EQ(twin.bakedPixmap().cacheKey(), drawn);
+    EXPECT_NE(other.bakedPixmap().cacheKey(), drawn);
+
+    name.hide();
+    rig.frame();
+    EXPECT_TRUE(name.bakedPixmap().isNull()) << "a hidden node gives its pixels up";
+    name.show();
+    rig.frame();
+    EXPECT_EQ(name.bakedPixmap().cacheKey(), drawn);
 }
 
 } // namespace
