@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <deque>
@@ -73,6 +74,38 @@ const QTransform mirror = QTransform::fromScale(-1, 1);
 Drawn::Baked mirrored(const Drawn::Baked& baked) {
     return {QPixmap::fromImage(baked.pixmap.toImage().mirrored(true, false)),
         {-baked.offset.x() - baked.pixmap.width(), baked.offset.y()}, baked.made * mirror};
+}
+
+/// The least rectangle outside which a premultiplied picture is wholly see-through; empty if all of it is.
+QRect seenPart(const QImage& image) {
+    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto isClear = [&](int y) {
+        return std::all_of(row(y), row(y) + image.width(), [](QRgb pixel) { return pixel == 0; });
+    };
+    int top = 0;
+    int bottom = image.height() - 1;
+    while (top <= bottom && isClear(top))
+        ++top;
+    while (bottom > top && isClear(bottom))
+        --bottom;
+    if (top > bottom)
+        return {};
+    int left = image.width() - 1;
+    int right = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x)
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
+        for (int x = image.width() - 1; x > right; --x)
+            if (pixels[x] != 0) {
+                right = x;
+                break;
+            }
+    }
+    return QRect{QPoint{std::min(left, right), top}, QPoint{std::max(left, right), bottom}};
 }
 
 /// What a pixmap takes of the cache's room, at the density of the device's screen.
@@ -255,7 +288,11 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     }
     applyGlow(image, outline(), scale);
     applyEffects(image, applied, scale);
-    return {QPixmap::fromImage(std::move(image)), box.topLeft(), transform};
+    // Each frame reads every pixel of it again, the see-through ones too.
+    const QRect seen = seenPart(image);
+    if (seen.width() * seen.height() < image.width() * image.height() * 9 / 10)
+        image = image.copy(seen);
+    return {QPixmap::fromImage(std::move(image)), box.topLeft() + seen.topLeft(), transform};
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -191,5 +191,20 @@ TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
     EXPECT_EQ(name.bakedPixmap().cacheKey(), drawn);
 }
 
+TEST(Baking, APictureKeepsOnlyWhatCanBeSeenOfIt) {
+    StageRig rig{{2500, 1300}};
+    auto& drawing = Stage::get().content().add<Drawing>(
+        "stamp", {.at = {100, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
+                      painter.fillRect(QRectF{200, 150, 50, 40}, Qt::red);
+                  }});
+    const QImage image = rig.frame();
+    EXPECT_EQ(drawing.bakedPixmap().size(), QSize(100, 80));
+    EXPECT_EQ(drawing.bakedOffset(), QPoint(400, 300));
+    EXPECT_EQ(image.pixel(2 * 300 + 1, 2 * 250 + 1), red);
+    EXPECT_EQ(image.pixel(2 * 300 - 1, 2 * 250 + 1), black);
+    EXPECT_EQ(image.pixel(2 * 350 - 1, 2 * 290 - 1), red);
+    EXPECT_EQ(image.pixel(2 * 350 + 1, 2 * 290 - 1), black);
+}
+
 } // namespace
 } // namespace velbor
