@@ -289,10 +289,13 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     applyGlow(image, outline(), scale);
     applyEffects(image, applied, scale);
     // Each frame reads every pixel of it again, the see-through ones too.
+    QPoint offset = box.topLeft();
     const QRect seen = seenPart(image);
-    if (seen.width() * seen.height() < image.width() * image.height() * 9 / 10)
+    if (seen.width() * seen.height() < image.width() * image.height() * 9 / 10) {
         image = image.copy(seen);
-    return {QPixmap::fromImage(std::move(image)), box.topLeft() + seen.topLeft(), transform};
+        offset += seen.topLeft();
+    }
+    return {QPixmap::fromImage(std::move(image)), offset, transform};
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {

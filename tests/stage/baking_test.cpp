@@ -206,5 +206,21 @@ TEST(Baking, APictureKeepsOnlyWhatCanBeSeenOfIt) {
     EXPECT_EQ(image.pixel(2 * 350 + 1, 2 * 290 - 1), black);
 }
 
+TEST(Baking, APictureThatIsMostlySeenKeepsItsPlace) {
+    StageRig rig{{2500, 1300}};
+    // A clear border too thin to be worth cutting off.
+    auto& drawing = Stage::get().content().add<Drawing>(
+        "poster", {.at = {100, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
+                       painter.fillRect(QRectF{10, 10, 490, 390}, Qt::red);
+                   }});
+    const QImage image = rig.frame();
+    EXPECT_EQ(drawing.bakedPixmap().size(), QSize(1000, 800));
+    EXPECT_EQ(drawing.bakedOffset(), QPoint(0, 0));
+    EXPECT_EQ(image.pixel(2 * 110 + 1, 2 * 110 + 1), red);
+    EXPECT_EQ(image.pixel(2 * 110 - 1, 2 * 110 + 1), black);
+    EXPECT_EQ(image.pixel(2 * 600 - 1, 2 * 500 - 1), red);
+    EXPECT_EQ(image.pixel(2 * 600 + 1, 2 * 500 - 1), black);
+}
+
 } // namespace
 } // namespace velbor
