@@ -9,6 +9,7 @@ imports, or a file that it read has changed.
 
 import importlib
 import json
+import random
 import re
 import shutil
 import sys
@@ -62,6 +63,8 @@ def generators():
 
 def generate(name, folder):
     out = Output(folder)
+    # Each generator runs in a fresh process; a seed of its own makes its pictures the same on every build.
+    random.seed(name)
     importlib.import_module(name).build(out)
     loaded = (getattr(module, "__file__", None) or "" for module in list(sys.modules.values()))
     sources = [file for file in loaded if file.startswith(str(ART))] + out.sources
