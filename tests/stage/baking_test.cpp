@@ -191,35 +191,35 @@ TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
     EXPECT_EQ(name.bakedPixmap().cacheKey(), drawn);
 }
 
-TEST(Baking, APictureKeepsOnlyWhatCanBeSeenOfIt) {
-    StageRig rig{{2500, 1300}};
-    auto& drawing = Stage::get().content().add<Drawing>(
-        "stamp", {.at = {100, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
-                      painter.fillRect(QRectF{200, 150, 50, 40}, Qt::red);
-                  }});
-    const QImage image = rig.frame();
-    EXPECT_EQ(drawing.bakedPixmap().size(), QSize(100, 80));
-    EXPECT_EQ(drawing.bakedOffset(), QPoint(400, 300));
-    EXPECT_EQ(image.pixel(2 * 300 + 1, 2 * 250 + 1), red);
-    EXPECT_EQ(image.pixel(2 * 300 - 1, 2 * 250 + 1), black);
-    EXPECT_EQ(image.pixel(2 * 350 - 1, 2 * 290 - 1), red);
-    EXPECT_EQ(image.pixel(2 * 350 + 1, 2 * 290 - 1), black);
-}
-
-TEST(Baking, APictureThatIsMostlySeenKeepsItsPlace) {
-    StageRig rig{{2500, 1300}};
-    // A clear border too thin to be worth cutting off.
-    auto& drawing = Stage::get().content().add<Drawing>(
-        "poster", {.at = {100, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
-                       painter.fillRect(QRectF{10, 10, 490, 390}, Qt::red);
-                   }});
-    const QImage image = rig.frame();
-    EXPECT_EQ(drawing.bakedPixmap().size(), QSize(1000, 800));
-    EXPECT_EQ(drawing.bakedOffset(), QPoint(0, 0));
-    EXPECT_EQ(image.pixel(2 * 110 + 1, 2 * 110 + 1), red);
-    EXPECT_EQ(image.pixel(2 * 110 - 1, 2 * 110 + 1), black);
-    EXPECT_EQ(image.pixel(2 * 600 - 1, 2 * 500 - 1), red);
-    EXPECT_EQ(image.pixel(2 * 600 + 1, 2 * 500 - 1), black);
+TEST(Baking, APictureKeepsOnlyWhatCanBeSeenOfItWhereItStands) {
+    struct Case {
+        const char* what;
+        /// Red within a node of 500 by 400 at 100, 100; the window doubles the stage.
+        QRectF red;
+        QSize kept;
+        QPoint offset;
+    };
+    const Case cases[] = {
+        {"a small stamp is cut out", {200, 150, 50, 40}, {100, 80}, {400, 300}},
+        {"a clear border too thin to be worth cutting off stays", {10, 10, 490, 390}, {1000, 800}, {0, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StageRig rig{{2500, 1300}};
+        auto& drawing = Stage::get().content().add<Drawing>(
+            "poster", {.at = {100, 100}, .size = {500, 400}, .paint = [&each](QPainter& painter) {
+                           painter.fillRect(each.red, Qt::red);
+                       }});
+        const QImage image = rig.frame();
+        EXPECT_EQ(drawing.bakedPixmap().size(), each.kept);
+        EXPECT_EQ(drawing.bakedOffset(), each.offset);
+        const QPoint topLeft = 2 * (each.red.topLeft() + QPointF{100, 100}).toPoint();
+        const QPoint bottomRight = 2 * (each.red.bottomRight() + QPointF{100, 100}).toPoint();
+        EXPECT_EQ(image.pixel(topLeft + QPoint{1, 1}), red);
+        EXPECT_EQ(image.pixel(topLeft + QPoint{-1, 1}), black);
+        EXPECT_EQ(image.pixel(bottomRight - QPoint{1, 1}), red);
+        EXPECT_EQ(image.pixel(bottomRight + QPoint{1, -1}), black);
+    }
 }
 
 } // namespace
