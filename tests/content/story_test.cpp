@@ -46,6 +46,21 @@ TEST_F(Story, ItsNpcsAreThoseOfTheMaps) {
     }
 }
 
+/// Two NPCs who share a figure on the map are still two people in the talk window.
+TEST_F(Story, EveryNpcHasAFaceOfItsOwn) {
+    std::map<QString, int> npcOfHead;
+    std::map<QByteArray, int> npcOfPicture;
+    for (const auto& [id, npc] : npcs) {
+        const QString head = npc["head"].toString();
+        const auto [sameHead, isNewHead] = npcOfHead.emplace(head, id);
+        EXPECT_TRUE(isNewHead) << id << " has the head of " << sameHead->second;
+        const auto picture = Files::get().read("assets/DialogHead/" + head + "_2.svg");
+        ASSERT_TRUE(picture) << head;
+        const auto [samePicture, isNewPicture] = npcOfPicture.emplace(*picture, id);
+        EXPECT_TRUE(isNewPicture) << id << " has the face of " << samePicture->second;
+    }
+}
+
 TEST_F(Story, MainTasksCanBePlayedInOrderAndEarnEveryAchievement) {
     int stage = 0;
     for (const auto& task : story["mainTasks"].items()) {
