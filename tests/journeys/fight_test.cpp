@@ -9,6 +9,7 @@
 #include "stage/picture.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
+#include "widgets/icons.h"
 
 namespace velbor {
 namespace {
@@ -149,6 +150,25 @@ TEST(Fight, AMissingBackgroundOrEffectDoesNotHoldItUp) {
 
     game.command("/fight 404");
     EXPECT_TRUE(game.get<Picture>("_FBLoader").source().startsWith("assets/BG/gucheng.jpg?v="));
+}
+
+/// The field draws a hero as his troop kind's model; the result window shows his own head.
+TEST(FightResult, HeroesOfOneKindShareTheirFigureAndKeepTheirHeads) {
+    Game game{Account::member};
+    FightingData::get().expectFight(FightingData::Origin::arena);
+    pushFight(game, 2, "[60, 70, 9, [14050]]",
+        R"([[9001, 12601, "关大山", 2, 1, 900, 0, 3, 2], [9002, 12603, "秦洪涛", 3, 1, 900, 0, 3, 4],
+            [1, 3501, "拦路土匪", 1, 20, 300, 0, 12, 3]])");
+    const FightField& field = fieldOf(game);
+    game.waitUntil([&] { return field.findUnit(9001) && !field.findUnit(9001)->isDefault(); });
+    game.wait(300ms);
+    game.shot("fight/one_kind");
+    for (const int hero : {9001, 9002})
+        EXPECT_EQ(field.findUnit(hero)->modelName(), "heroMC1") << hero;
+    skipFight(game);
+    game.shot("fight/one_kind_result");
+    EXPECT_EQ(game.get<HeadIcon>("unitLine0/_heroImg").sprite()->currLabel, "2601_1");
+    EXPECT_EQ(game.get<HeadIcon>("unitLine1/_heroImg").sprite()->currLabel, "2603_1");
 }
 
 TEST(FightResult, ShowsNothingOfTheFightBefore) {

@@ -8,6 +8,7 @@
 #include "sandbox/game/events.h"
 #include "screens/map/figures/one_move_class.h"
 #include "shell/modules.h"
+#include "stage/picture.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -93,6 +94,21 @@ TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
     }
     game.goToMap(2);
     EXPECT_EQ(map<IMapPlayer>().getPlayerPos(), QPointF(100, 420));
+}
+
+/// The two wear one figure on their maps.
+TEST(MapJourney, ElderAndVillageHeadHaveFacesOfTheirOwn) {
+    constexpr int villageHead = 401;
+    Game game{Account::veteran};
+    QStringList faces;
+    for (const auto& [npc, name] : {std::pair{Npc::elder, "elder"}, std::pair{villageHead, "village_head"}}) {
+        game.approach(npc);
+        const auto& head = game.get<Picture>(window + "/_npcHead");
+        game.waitUntil([&] { return !head.source().isEmpty(); });
+        game.shot("map/npc_" + QString(name));
+        faces << head.source();
+    }
+    EXPECT_NE(faces[0], faces[1]);
 }
 
 TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
