@@ -1,5 +1,7 @@
 #include "screens/fight/fight_new.h"
 
+#include "screens/fight/field/field_geometry.h"
+
 #include "contracts/main_screen.h"
 #include "contracts/map.h"
 #include "data/fight/fighting_data.h"
@@ -53,7 +55,9 @@ void FightNew::layOut() {
     const QSizeF band{Stage::width, bandHeight};
     _bg.add<Box>("_topMask", {.size = band, .fillAlpha = 0.8});
     _bg.add<Box>("_bottomMask", {.at = {0, Stage::height - bandHeight}, .size = band, .fillAlpha = 0.8});
-    centerField.centreOn(Stage::bounds.center() - QPointF{0, 24});
+    // As high as the names of the first row allow: over the top band they would seem to stand in it.
+    const double fieldTop = bandHeight + FieldGeometry::nameAbove * FieldGeometry::bodyScale;
+    centerField.setPos((Stage::width - FieldGeometry::fieldSize.width()) / 2, fieldTop);
     add<Button>("skipBtn", {.at = {1072, 547}, .skin = "showStyle", .onTap = [this] { skip(); }});
 }
 

@@ -82,8 +82,9 @@ void HeadAniContainer::step() {
     if (lingering.clip && ++lingering.frames > lingeringFrames) {
         std::exchange(lingering, {}).clip->remove();
         if (!rising.clip)
-            destroy();
+            return destroy();
     }
+    moved.dispatch();
 }
 
 void HeadAniContainer::destroy() {
@@ -92,6 +93,15 @@ void HeadAniContainer::destroy() {
     queue.clear();
     removeChildren();
     hide();
+    moved.dispatch();
+}
+
+std::vector<QRectF> HeadAniContainer::shownAreas() const {
+    std::vector<QRectF> areas;
+    for (const Showing& shown : {rising, lingering})
+        if (shown.clip && shown.clip->isVisible())
+            areas.push_back(shown.clip->areaOnStage());
+    return areas;
 }
 
 } // namespace velbor

@@ -18,6 +18,11 @@ public:
     void startShowMotion();
     /// Takes away whatever shows or waits.
     void destroy();
+    /// Where the numbers that can be seen stand on the stage.
+    std::vector<QRectF> shownAreas() const;
+
+    /// A number has moved, come or gone.
+    Signal<> moved;
 
     // Skills, statuses and critical hits (BJ, baoji) have no sign of their own.
     void showSkillAni(int /*skillId*/) {}
