@@ -1,11 +1,10 @@
 #include "screens/fight/fight_new.h"
 
-#include "screens/fight/field/field_geometry.h"
-
 #include "contracts/main_screen.h"
 #include "contracts/map.h"
 #include "data/fight/fighting_data.h"
 #include "net/requests/fight.h"
+#include "screens/fight/field/field_geometry.h"
 #include "shell/assets/fight_ani_loader.h"
 #include "shell/game_module_manager.h"
 #include "shell/game_signal_manager.h"
