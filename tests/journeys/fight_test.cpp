@@ -47,6 +47,30 @@ QString musicOf(Game& game) {
     return playing.join(' ');
 }
 
+TEST(Fight, NoRisingNumberOrMissPrintsOverAName) {
+    Game game{Account::member};
+    chance::seed(3);
+    game.command("/fight 906");
+    const FightField& field = fieldOf(game);
+    const auto units = battleOf(game).units;
+    int overprints = 0;
+    bool sawANumber = false;
+    while (!game.shows("_score")) {
+        game.wait(16ms);
+        std::vector<QRectF> numbers;
+        for (const auto& each : units)
+            if (HeroInFieldEx* unit = field.findUnit(each.id))
+                std::ranges::copy(unit->floatingNumbers().shownAreas(), std::back_inserter(numbers));
+        sawANumber = sawANumber || !numbers.empty();
+        for (const auto& each : units)
+            if (const Node* name = game.find("unit" + str(each.id) + "/name"); name && name->isVisible())
+                overprints += static_cast<int>(std::ranges::count_if(
+                    numbers, [&](const QRectF& number) { return number.intersects(name->areaOnStage()); }));
+    }
+    EXPECT_TRUE(sawANumber);
+    EXPECT_EQ(overprints, 0);
+}
+
 TEST(Fight, EveryUnitStandsBetweenTheBands) {
     Game game{Account::member};
     pushFight(game, 1, "[]",

@@ -55,28 +55,6 @@ TEST_F(Field, ANameAndBarKeepOffTheFaceOfTheUnitBehind) {
     EXPECT_EQ(get("unit9001/name").pos(), overhead) << "once the foe has fallen";
 }
 
-TEST_F(Field, ARisingNumberOrMissNeverPrintsOverAName) {
-    const auto overprinted = [&] {
-        for (const char* unit : {"unit9001", "unit1"})
-            for (const char* number : {"HeadCutHp", "MissHeadAni"})
-                if (const Node* shown = find(QString{unit} + "/" + number); shown && shown->isVisible())
-                    for (const char* named : {"unit9001/name", "unit1/name"})
-                        if (get(named).isVisible() && get(named).areaOnStage().intersects(shown->areaOnStage()))
-                            return true;
-        return false;
-    };
-    const QPoint foeAt = foe().dataInfo().pos;
-    field.playerAttackEx(9001, {{foeAt.x(), foeAt.y(), -5}, {foeAt.x(), foeAt.y(), 0}});
-    bool sawANumber = false;
-    for (int frame = 0; frame < 120; ++frame) {
-        wait(16ms);
-        sawANumber = sawANumber || shows("unit1/HeadCutHp");
-        ASSERT_FALSE(overprinted()) << "frame " << frame;
-    }
-    EXPECT_TRUE(sawANumber);
-    EXPECT_TRUE(get("unit1/name").isVisible()) << "once the numbers have gone";
-}
-
 TEST_F(Field, EveryActionReportsItsEndExactlyOnce) {
     const struct {
         const char* what;

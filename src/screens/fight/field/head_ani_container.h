@@ -30,16 +30,22 @@ public:
     void showBJAni(int /*bj*/) {}
 
 private:
+    struct Queued {
+        Clip* clip = nullptr;
+        /// What its drawing covers, from its place.
+        QSizeF drawn{};
+    };
     struct Showing {
         Clip* clip = nullptr;
+        QSizeF drawn{};
         int frames = 0;
     };
 
-    Clip& enqueue(const char* clipName, QSizeF clipSize);
+    Clip& enqueue(const char* clipName, QSizeF clipSize, QSizeF drawn);
     void raiseNext();
     void step();
 
-    std::deque<Clip*> queue;
+    std::deque<Queued> queue;
     Showing rising;
     Showing lingering;
     Timer stepping{*this, Timer::eachFrame, [this] { step(); }};
