@@ -86,6 +86,28 @@ TEST(Group, TheLeaderManagesTheMembersAndHandsTheGroupOver) {
     EXPECT_FALSE(game.shows("_infoPanel/_demise"));
 }
 
+TEST(Group, AKickShowsDoneOnlyWhenTheServerHasDoneIt) {
+    GroupGame game{Account::veteran};
+    game.tap("_infoPanel/_mems");
+    ASSERT_EQ(game.textOf("memListDialog/_mem0/_name"), game.player().name);
+
+    // The leader's own row keeps its link; the server refuses, and the row stays.
+    game.tap("memListDialog/_mem0/_kickOut");
+    EXPECT_THAT(game.textsOf("question"), Contains("不能开除这名成员"));
+    game.tap("question/button0");
+    EXPECT_EQ(game.noticeText(), "");
+    EXPECT_TRUE(game.shows("memListDialog/_mem0"));
+
+    game.sandbox.server.mute(MSG_BAND_CORPS_USR);
+    game.tap("memListDialog/_mem2/_kickOut");
+    EXPECT_TRUE(game.shows("memListDialog/_mem2"));
+    EXPECT_EQ(game.noticeText(), "");
+
+    game.push(MSG_BAND_CORPS_USR, Value::object({{"uid", game.sandbox.world.findPlayer("郭守义")->id}}));
+    EXPECT_FALSE(game.shows("memListDialog/_mem2"));
+    EXPECT_EQ(game.takeNotice(), "你已将郭守义开除");
+}
+
 TEST(Group, TheTextThatWasSentIsStoredAndShownAsTyped) {
     GroupGame game{Account::veteran};
     const QString announcement = game.textOf("_infoPanel/_announce");

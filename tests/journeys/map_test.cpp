@@ -136,6 +136,18 @@ TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
 }
 
+TEST(MapJourney, TheWorldButtonLeadsFromAnAreaMapToTheWorldMap) {
+    Game game{Account::veteran};
+    game.goToMap(5);
+    game.clearRequests();
+    game.tap("MainUI/worldMapBtn");
+    game.waitUntil([] { return !MapData::get().isChangeMap; });
+    EXPECT_EQ(MapData::get().currentMapID, MapName::WORLD_ID);
+    EXPECT_EQ(game.player().map, MapName::WORLD_ID);
+    // The button names the home base's exit whichever map it leaves, as the main screen always has.
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 99)));
+}
+
 TEST(MapJourney, CancelledWorldWalkSendsNothingLater) {
     Game game{Account::veteran};
     game.push(MSG_NET_TO_TOWN, 1);
