@@ -1,0 +1,55 @@
+#include "data/role/role_record.h"
+
+#include <cmath>
+
+namespace velbor {
+namespace {
+
+bool isList(const Value& value) {
+    return value.isArray();
+}
+
+bool isAbsentOr(const Value& value, bool (*isOfType)(const Value&)) {
+    return !value.isPresent() || isOfType(value);
+}
+
+bool isListOfNumbers(const Value& value) {
+    return value.isArray() && std::ranges::all_of(value.items(), isWholeNumber);
+}
+
+} // namespace
+
+bool isWholeNumber(const Value& value) {
+    if (value.isNumber())
+        return std::isfinite(value.toNumber()) && std::trunc(value.toNumber()) == value.toNumber();
+    bool ok = false;
+    if (value.isText())
+        value.toString().trimmed().toLongLong(&ok);
+    return ok;
+}
+
+bool isRoleRecord(const Value& record) {
+    if (!record.isObject() || !isWholeNumber(record["uid"]) || record["uid"].toInt64() <= 0)
+        return false;
+    if (!record["name"].isText() || record["name"].toString().trimmed().isEmpty())
+        return false;
+    for (const char* key : {"shape", "level", "YY", "LJ", "TB", "VIP", "cz", "cidx"})
+        if (!isAbsentOr(record[key], isWholeNumber))
+            return false;
+    if (!isAbsentOr(record["t"], [](const Value& value) { return value.isNumber() || isWholeNumber(value); }))
+        return false;
+    if (!isAbsentOr(record["bag"], isListOfNumbers) || !isAbsentOr(record["zunt"], isList))
+        return false;
+    const Value att = record["att"];
+    if (!att.isPresent())
+        return true;
+    if (!att.isObject())
+        return false;
+    for (const char* key : {"ZG", "Xdl", "XdlMax", "JX", "cid", "Exp", "ExpMax", "TL", "OFP", "on"})
+        if (!isAbsentOr(att[key], isWholeNumber))
+            return false;
+    return isAbsentOr(att["JT"], [](const Value& value) { return value.isText() || value.isNumber(); }) &&
+           isAbsentOr(att["power"], isListOfNumbers);
+}
+
+} // namespace velbor
