@@ -178,7 +178,7 @@ TEST(Login, ALoginMayEndInTheMiddleOfAnything) {
 
 TEST(Login, AReplyThatLetsInWithoutARoleToEnterWithIsARefusal) {
     Game game{Account::member, {.until = Until::loginScreen}};
-    const char* replies[] = {R"({"flag": 1})", R"({"flag": 1, "uid": "x"})", R"({"flag": 1, "uid": 0, "name": "甲"})",
+    const char* replies[] = {R"({"flag": 1, "uid": "x"})", R"({"flag": 1})", R"({"flag": 1, "uid": 0, "name": "甲"})",
         R"({"flag": 1, "uid": 1002})", R"({"flag": 1, "uid": 1002, "name": " "})",
         R"({"flag": 1, "uid": 1002, "name": ["甲"]})", R"({"flag": 1, "uid": 1002, "name": "甲", "level": "高"})",
         R"({"flag": 1, "uid": 1002, "name": "甲", "YY": 1.5})", R"({"flag": 1, "uid": 1002, "name": "甲", "att": [1]})",
@@ -191,13 +191,14 @@ TEST(Login, AReplyThatLetsInWithoutARoleToEnterWithIsARefusal) {
         game.tap("_enterBtn");
         game.wait(1s);
         EXPECT_EQ(game.alertText(), text("Logging11"));
+        if (reply == replies[0])
+            game.shot("login/refused_reply");
         game.confirmAlert();
         EXPECT_TRUE(game.shows("Logging/_enterBtn"));
         EXPECT_FALSE(game.find("MainUI") || game.find("RoleSel") || game.shows("loadingBar"));
         EXPECT_EQ(RoleData::get().id, 0);
         EXPECT_EQ(roleName(), "");
     }
-    game.shot("login/refused_reply");
 
     // A record with only what entering needs is enough, and text that spells a number is a number.
     game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(R"({"flag": 1, "uid": "1002", "name": "周青山"})"));
@@ -215,6 +216,7 @@ TEST(Login, ARoleCreationAcceptedWithoutARoleLeadsBackToTheLoginScreen) {
     game.sandbox.server.answerWith(MSG_CHARACTER_CREAT, json(R"({"flag": 1, "uid": "x"})"));
     game.tap("_makeRoleBtn");
     EXPECT_EQ(game.alertText(), Bundle{"RoleSelection"}("RoleSelectionString6"));
+    game.shot("login/role_creation_refused_reply");
     EXPECT_FALSE(game.shows("RoleSel/_makeRoleBtn") || game.find("MainUI"));
     game.confirmAlert();
     game.settle();
@@ -226,6 +228,22 @@ TEST(Login, ARoleCreationAcceptedWithoutARoleLeadsBackToTheLoginScreen) {
     game.tap("_makeRoleBtn");
     EXPECT_TRUE(game.shows("MainUI/topUpBtn") || game.find("VelborXuYanMC"));
     EXPECT_NE(roleName(), "");
+}
+
+TEST(Login, FirstPushesThatMakeNoSenseLeaveAGameThatCanBePlayedAndLeft) {
+    Game game{Account::member};
+    using namespace CProtocol;
+    const int pushes[] = {MSG_MAIN_TASKS, MSG_LV_MTASKS, MSG_CAN_TAKE_SUB_TASK, MSG_OPEN_MAPID, MSG_CAN_GET_MTASK,
+        MSG_DAY_EVENT_INF, MSG_GET_USR_FRIENDS, MSG_GET_ON_LINE_REWARD, MSG_NET_FLASH_RES};
+    for (const char* content : {"null", R"("x")", "[[1], {}]", R"({"inf": "x", "lv": [], "type": "2", "flag": {}})"})
+        for (const int id : pushes)
+            game.push(id, content);
+    game.wait(2s);
+    EXPECT_EQ(roleName(), "周青山");
+    game.tap("MainUI/_tubiao3");
+    EXPECT_TRUE(game.shows("Backpack"));
+    game.logOut();
+    EXPECT_TRUE(game.shows("dengLuBtn"));
 }
 
 TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
