@@ -179,8 +179,9 @@ TEST(Login, ALoginMayEndInTheMiddleOfAnything) {
 TEST(Login, AReplyThatLetsInWithoutARoleToEnterWithIsARefusal) {
     Game game{Account::member, {.until = Until::loginScreen}};
     const char* replies[] = {R"({"flag": 1, "uid": "x"})", R"({"flag": 1})", R"({"flag": 1, "uid": 0, "name": "甲"})",
-        R"({"flag": 1, "uid": 1002})", R"({"flag": 1, "uid": 1002, "name": " "})",
-        R"({"flag": 1, "uid": 1002, "name": ["甲"]})", R"({"flag": 1, "uid": 1002, "name": "甲", "level": "高"})",
+        R"({"flag": 1, "uid": 4294967297, "name": "甲"})", R"({"flag": 1, "uid": 1002})",
+        R"({"flag": 1, "uid": 1002, "name": " "})", R"({"flag": 1, "uid": 1002, "name": ["甲"]})",
+        R"({"flag": 1, "uid": 1002, "name": "甲", "level": "高"})",
         R"({"flag": 1, "uid": 1002, "name": "甲", "YY": 1.5})", R"({"flag": 1, "uid": 1002, "name": "甲", "att": [1]})",
         R"({"flag": 1, "uid": 1002, "name": "甲", "att": {"JX": {}}})",
         R"({"flag": 1, "uid": 1002, "name": "甲", "bag": "8/32"})", R"({"flag": "1", "uid": true, "name": "甲"})",

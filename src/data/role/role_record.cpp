@@ -1,6 +1,8 @@
 #include "data/role/role_record.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace velbor {
 namespace {
@@ -29,9 +31,12 @@ bool isWholeNumber(const Value& value) {
 }
 
 bool isRoleRecord(const Value& record) {
-    if (!record.isObject() || !isWholeNumber(record["uid"]) || record["uid"].toInt64() <= 0)
+    const Value uid = record["uid"];
+    if (!record.isObject() || !isWholeNumber(uid) || uid.toInt64() <= 0 || uid.toInt64() > INT32_MAX)
         return false;
-    if (!record["name"].isText() || record["name"].toString().trimmed().isEmpty())
+    // A name of digits alone may come as a number.
+    const Value name = record["name"];
+    if (!(name.isText() || name.isNumber()) || name.toString().trimmed().isEmpty())
         return false;
     for (const char* key : {"shape", "level", "YY", "LJ", "TB", "VIP", "cz", "cidx"})
         if (!isAbsentOr(record[key], isWholeNumber))
