@@ -193,6 +193,8 @@ TEST(HeroScreen, NothingIsSentOnceTheLastHeroHasGone) {
     game.tap("HeroInfo/delHero");
     game.tap("removeYXTip/_sureBtn");
     game.shot("heroes/no_heroes");
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(game.textOf("HeroInfo/_shuxing" + str(index)), "") << "attribute " << index;
     game.clearRequests();
     for (const char* control : {"armImg0", "zhanshiBtn", "delHero", "equipment/tabs1", "wareImg0"})
         game.tap(QString{"HeroInfo/"} + control);
