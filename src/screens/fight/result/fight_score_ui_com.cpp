@@ -13,6 +13,8 @@ namespace {
 constexpr int meritId = 19903;
 constexpr double fullScore = 50;
 constexpr int largestTotal = 999;
+/// The ink border of the panel, which a bar stops short of.
+constexpr double panelBorder = 16;
 
 /// The picture of an outcome; "" for one that is unknown.
 QString titleOf(int result) {
@@ -37,8 +39,9 @@ std::vector<TeamReward> rewardsOf(const FightingData& fight) {
     return rewards;
 }
 
-void stretch(Picture& bar, int score, double fullWidth) {
-    bar.setSize({std::clamp(score / fullScore, 0.0, 1.0) * fullWidth, 10});
+/// A score above full runs on past the bar's frame, but never past the window's panel.
+void stretch(Picture& bar, int score, double fullWidth, double room) {
+    bar.setSize({std::clamp(score / fullScore * fullWidth, 0.0, room), 10});
     bar.setVisible(score > 0);
 }
 
@@ -77,8 +80,9 @@ void FightScoreUICom::showAwardItem() {
 }
 
 void FightScoreUICom::showScore(int attack, int defence) {
-    stretch(_atscore, attack, 174);
-    stretch(_descore, defence, 175);
+    const double panelEnd = width() - panelBorder;
+    stretch(_atscore, attack, 174, panelEnd - _atscore.x());
+    stretch(_descore, defence, 175, panelEnd - _descore.x());
     const int total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{attack} + defence, 0, largestTotal));
     const int digits[] = {total / 100, total / 10 % 10, total % 10};
     for (int index = 0; index < std::ssize(digits); ++index)
