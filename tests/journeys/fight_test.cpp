@@ -184,7 +184,8 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     pushFight(game, 2, "[900, 1]", "[]");
     skipFight(game);
     const QRectF bar = game.get("_atscore").sceneBoundingRect();
-    EXPECT_LT(bar.right(), game.get("_score/background").sceneBoundingRect().right()) << "a huge score stays in the panel";
+    EXPECT_LT(bar.right(), game.get("_score/background").sceneBoundingRect().right())
+        << "a huge score stays in the panel";
     EXPECT_GT(bar.width(), 245 * 1.6);
     game.shot("fight/huge_score");
     leaveFight(game);

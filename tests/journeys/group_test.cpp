@@ -1,8 +1,8 @@
 #include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/groups.h"
-#include "stage/controls/bar.h"
 #include "screens/group/info/group_event_list.h"
+#include "stage/controls/bar.h"
 #include "tests/support/game.h"
 
 namespace velbor {

@@ -72,7 +72,8 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     EXPECT_TRUE(game.lastRequest(MSG_NET_USER_LOGIN)["t"].isNumber());
     EXPECT_THAT(road.mid(0, 5), ElementsAre("sheets", "pictures", "MapLoader", "MainUI", "ChatUI"));
     EXPECT_EQ(road.count("sheets"), 1);
-    EXPECT_THAT(background, ElementsAre("0", "1", "loaded, showing map 1")) << "the scene is built after the announcement";
+    EXPECT_THAT(background, ElementsAre("0", "1", "loaded, showing map 1"))
+        << "the scene is built after the announcement";
     EXPECT_EQ(getDataByName<IMapLoader>(ModuleDictionary::MAPLOADER)->CurrMapID(), 2);
     EXPECT_EQ(roleName(), "赵铁军");
     EXPECT_EQ(UserInfo::get().HeroMsgList.level, 60);

@@ -2,10 +2,10 @@
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
 #include "screens/main/tasks/task_links.h"
+#include "shell/assets/game_pic_loader.h"
 #include "tests/data/sheet_of.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
-#include "shell/assets/game_pic_loader.h"
 #include "widgets/icons.h"
 
 namespace velbor {
