@@ -4,6 +4,7 @@
 #include "stage/controls/text_input.h"
 #include "stage/drawn.h"
 #include "stage/stage_view.h"
+#include "tests/support/layout_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -320,11 +321,33 @@ QImage StageRig::frame() {
 
 void StageRig::shot(const QString& featureAndName) {
     const QImage image = screenshot();
+    checkShot(featureAndName);
     if (const QString gallery = qEnvironmentVariable("VELBOR_GALLERY"); !gallery.isEmpty()) {
         const QFileInfo file{gallery + "/" + featureAndName + ".png"};
         QDir{}.mkpath(file.path());
         EXPECT_TRUE(image.save(file.filePath(), nullptr, 80)) << file.filePath();
     }
+}
+
+void StageRig::checkShot(const QString& featureAndName) const {
+    const std::vector<LayoutFinding> findings = checkLayout(Stage::get().root(), *view);
+    const std::vector<LayoutFinding> left = unexcused(findings, featureAndName);
+    // Under VELBOR_LAYOUT_REPORT every finding is written out, excused or not, to be looked through.
+    if (const QString report = qEnvironmentVariable("VELBOR_LAYOUT_REPORT"); !report.isEmpty()) {
+        QFile file{report};
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            for (const LayoutFinding& finding : findings)
+                file.write((featureAndName + '\t' + nameOf(finding.rule) + '\t' + finding.node + '\t' + finding.other +
+                            '\t' + finding.detail + '\t' +
+                            (std::ranges::any_of(
+                                 left, [&](const LayoutFinding& open) { return open.message() == finding.message(); })
+                                    ? "open"
+                                    : "excused") +
+                            '\n')
+                               .toUtf8());
+    }
+    for (const LayoutFinding& finding : left)
+        ADD_FAILURE() << "In the picture " << featureAndName << ", " << finding.message();
 }
 
 } // namespace velbor
