@@ -46,21 +46,29 @@ TEST(LayoutCheck, ATextOverprintedByAnotherNodeIsFoundButNotOneOverItsOwnBacking
     EXPECT_THAT(findingsOn(rig), UnorderedElementsAre("overprinted: onPlate | over", "overprinted: caption | badge"));
 }
 
-TEST(LayoutCheck, ATextBehindAWindowOrBeneathAModalVeilIsLeftAlone) {
+TEST(LayoutCheck, AScreenInFrontHidesTheMainScreenButAWindowCutShortOrBeneathANoticeIsFound) {
     StageRig rig;
-    Node& below = Stage::get().content().add<Node>("below");
-    text(below, "hudText", {200, 200});
+    Node& hud = Stage::get().content().add<Node>("hud");
+    text(hud, "cutByScreen", {120, 200});
+    text(hud, "clear", {700, 560});
     Node& screen = Stage::get().content().add<Node>("screen");
-    screen.add<Window>("frame", {.at = {150, 150}, .size = {400, 300}});
+    Window& frame = screen.add<Window>("frame", {.at = {150, 150}, .size = {400, 300}});
+    text(frame, "inFrame", {300, 100});
+    // The screen's own dialog over its window is a dialog in front, not an overprint.
+    screen.add<Window>("dialog", {.at = {500, 230}, .size = {300, 200}});
     EXPECT_THAT(findingsOn(rig), IsEmpty());
 
-    // A strip that takes no taps, such as a notice, overprints the screen beneath.
+    // Another screen's window over this one cuts its text short; a strip that takes no taps, such as a notice,
+    // overprints any text.
+    Node& other = Stage::get().content().add<Node>("other");
+    other.add<Window>("frame", {.at = {520, 160}, .size = {300, 200}});
     Node& notice = Stage::get().popUps().add<Node>("notice");
-    notice.add<Box>("strip", {.at = {0, 195}, .size = {1250, 30}, .fill = 0x23201b, .fillAlpha = 0.8});
-    EXPECT_THAT(findingsOn(rig), ElementsAre("overprinted: hudText | strip"));
+    notice.add<Box>("strip", {.at = {600, 555}, .size = {650, 30}, .fill = 0x23201b, .fillAlpha = 0.8});
+    EXPECT_THAT(
+        findingsOn(rig), UnorderedElementsAre("overprinted: inFrame | background", "overprinted: clear | strip"));
 
     // Beneath a modal dialog nothing counts.
-    Node& dialog = Stage::get().popUps().add<Node>("dialog");
+    Node& dialog = Stage::get().popUps().add<Node>("modal");
     dialog.add<Window>("frame", {.at = {800, 100}, .size = {300, 200}});
     dialog.setModal(true);
     EXPECT_THAT(findingsOn(rig), IsEmpty());

@@ -49,8 +49,9 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "", "popUps/cityTip/*", "", "the tip of a town stands over what it explains"},
     {Rule::overprinted, "", "popUps/notice/*", "", "a passing notice stands in front of the screen for a moment"},
     {Rule::overprinted, "", "popUps/aniContainer/*", "", "the passing animation of an accepted task"},
-    {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the passing animation of a recruit, over the offers"},
+    {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
     {Rule::overprinted, "", "popUps/unequipBox/*", "", "a menu pops up over what it acts on"},
+    {Rule::overprinted, "", "popUps/dropDownList*", "", "an open drop-down list lies over what is below it"},
     {Rule::overprinted, "Backpack/*", "Backpack/useWnd/*", "", "the menu of an item pops up over the slots"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/vboxBtnList*", "", "the menu of a chat link pops up over the lines"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/btnListCon/*", "", "the menu of a player pops up over the lines"},
@@ -64,41 +65,52 @@ const std::vector<Excuse> givenSizes{};
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
 const Excuse known[] = {
-    // The scrolling notices run over the screens and the main screen's buttons.
-    {Rule::overprinted, "", "popUps/noticeLanes/*"},
-    {Rule::smallTarget, "popUps/noticeLanes/*"},
-    // The guide's arrow lies over controls, and its dragging hand over the set-army prompt.
-    {Rule::arrowCovers, "*/jiantou"},
-    {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*"},
-    // The caravan: the tips of a parking slot overprint one another, its windows lie over the slots, and its rows of
-    // friends are short of a thumb.
-    {Rule::overprinted, "Transport/*", "Transport/*"},
-    {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*"},
-    // The workshop's mines: a slot's level caption runs under the item beside it, and the name under the count.
-    {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*"},
-    {Rule::overprinted, "Workshop/window/well/_item/*/_itemName", "Workshop/window/well/_item/*/_itemCount"},
-    // The chat's lines are short of a thumb.
-    {Rule::smallTarget, "ChatUI/con/*/line"},
-    // The NPC picker: its cards and answers are short of a thumb.
-    {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*"},
-    {Rule::smallTarget, "content/dialog/npcTalk/cards/*/_npcImg"},
+    {Rule::overprinted, "", "popUps/noticeLanes/*", "",
+        "the scrolling notices run over the screens and the main screen"},
+    {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a scrolling notice's link is short of a thumb"},
+    {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
+        "the hero screen opens over the backpack and cuts its title and counts short"},
+    {Rule::arrowCovers, "*/jiantou", "", "", "the guide's arrow lies over controls"},
+    {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
+        "the guide's dragging hand lies over the set-army prompt"},
+    {Rule::overprinted, "", "*/jiantou", "", "the guide's arrow lies over the texts of the controls it means"},
+    {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
+        "the caravan: the settlement lies over the buttons of the parking slots"},
+    {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
+        "the caravan: its rows of friends are short of a thumb"},
+    {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",
+        "the mines: a place's opening level runs under the mine beside it"},
+    {Rule::smallTarget, "ChatUI/con/*/line", "", "", "the chat's lines are short of a thumb"},
+    {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "", "the NPC picker's answers are short of a thumb"},
+    {Rule::smallTarget, "content/dialog/npcTalk/cards/*/_npcImg", "", "",
+        "the NPC picker's heads are short of a thumb"},
 };
 
-bool isCoveredBy(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
-    return std::ranges::any_of(excuses, [&](const Excuse& excuse) { return excuse.covers(finding, shotName); });
+const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
+    const auto found =
+        std::ranges::find_if(excuses, [&](const Excuse& excuse) { return excuse.covers(finding, shotName); });
+    return found != excuses.end() ? &*found : nullptr;
 }
 
 } // namespace
 
 bool hasGivenSize(const QString& path) {
-    return isCoveredBy(givenSizes, {Rule::smallTarget, path}, {});
+    return excuseIn(givenSizes, {Rule::smallTarget, path}, {});
+}
+
+QString excuseFor(const LayoutFinding& finding, const QString& shotName) {
+    const std::pair<const char*, std::span<const Excuse>> lists[] = {
+        {"deliberate", deliberate}, {"given size", givenSizes}, {"known", known}};
+    for (const auto& [list, excuses] : lists)
+        if (const Excuse* excuse = excuseIn(excuses, finding, shotName))
+            return QString{list} + ": " + excuse->reason;
+    return {};
 }
 
 std::vector<LayoutFinding> unexcused(const std::vector<LayoutFinding>& findings, const QString& shotName) {
     std::vector<LayoutFinding> left;
     for (const LayoutFinding& finding : findings)
-        if (!isCoveredBy(deliberate, finding, shotName) && !isCoveredBy(givenSizes, finding, shotName) &&
-            !isCoveredBy(known, finding, shotName))
+        if (excuseFor(finding, shotName).isEmpty())
             left.push_back(finding);
     return left;
 }

@@ -28,6 +28,8 @@ constexpr int opaque = 128;
 /// A text counts as overprinted once this many of its pixels are drawn over: an outline or a glow that touches it is
 /// none.
 constexpr int overprintedPixels = 12;
+/// The share of a text that, covered by a screen in front, leaves it out of sight.
+constexpr double hiddenShare = 0.95;
 /// The share of a control that the guide's arrow may lie over, at the control's edge where it points.
 constexpr double arrowShare = 0.15;
 
@@ -218,42 +220,57 @@ private:
                    (dynamic_cast<const GuideMarks*>(above) && node->nodeName() == "arrow"));
     }
 
-    /// The guide's pointer and frame are judged by where the arrow lies, not as print over text.
-    static bool isGuide(const Painted& entry) {
-        for (const Node* at = entry.node; at; at = at->parentNode())
-            if (dynamic_cast<const GuideArrow*>(at) || dynamic_cast<const GuideMarks*>(at))
+    /// The frame that the guide draws around a control is meant to lie over what it marks. Its arrow is not.
+    static bool isGuideFrame(const Painted& entry) {
+        for (const Node* at = entry.node; at && at->parentNode(); at = at->parentNode())
+            if ((dynamic_cast<const GuideArrow*>(at->parentNode()) && at->nodeName() == "kuang") ||
+                (dynamic_cast<const GuideMarks*>(at->parentNode()) && at->nodeName() == "frame"))
                 return true;
         return false;
     }
 
     void checkText(const Painted& text, std::vector<LayoutFinding>& found) const {
-        for (const Painted& over : seen()) {
-            if (over.order <= text.order || !over.paints || !over.ink.intersects(text.ink))
+        std::vector<LayoutFinding> over;
+        for (const Painted& later : seen()) {
+            if (later.order <= text.order || !later.paints || !later.ink.intersects(text.ink))
                 continue;
             // Its own parts, and what it stands within, are its own.
-            if (over.item->isAncestorOf(text.item) || text.item->isAncestorOf(over.item) || isGuide(over))
+            if (later.item->isAncestorOf(text.item) || text.item->isAncestorOf(later.item) || isGuideFrame(later))
                 continue;
-            const QRectF both = text.ink & over.ink;
-            if (pixelsHidden(over, both) < overprintedPixels || isBehindWindow(text, over, both))
+            const QRectF both = text.ink & later.ink;
+            const int hidden = pixelsHidden(later, both);
+            // Wholly hidden behind another screen or window, it is out of sight and can be overprinted by nothing.
+            if (isInFront(later, text, both) && hidden >= hiddenShare * devicePixels(text.ink))
+                return;
+            if (hidden < overprintedPixels || (isInFront(later, text, both) && !isCutShort(text, later)))
                 continue;
-            found.push_back({LayoutFinding::Rule::overprinted, pathOf(*text.item), pathOf(*over.item),
+            over.push_back({LayoutFinding::Rule::overprinted, pathOf(*text.item), pathOf(*later.item),
                 "over " + describe(both) + " of the text \"" + textOf(text) + "\""});
         }
+        found.insert(found.end(), over.begin(), over.end());
     }
 
-    /// A window, or a screen that the player has opened over another, hides what it covers: the player's eye is on what
-    /// is in front. Only what takes no taps there, such as a notice or a floating figure, overprints the screen
-    /// beneath.
-    static bool isBehindWindow(const Painted& text, const Painted& over, const QRectF& both) {
+    /// Whether a node belongs to a window, or to a screen that the player has opened, in front of a text. Such a
+    /// screen hides the main screen and the map where it covers them: the player's eye is on it. A notice or a
+    /// floating figure, which takes no taps, is in front of nothing: it overprints any text.
+    static bool isInFront(const Painted& over, const Painted& text, const QRectF& both) {
         for (const Node* at = over.node; at; at = at->parentNode())
-            if (dynamic_cast<const Window*>(at))
-                if (!at->holds(text.node))
-                    return true;
+            if (dynamic_cast<const Window*>(at) && !at->holds(text.node))
+                return true;
         const QGraphicsItem* front = moduleOf(*over.item);
         if (front == moduleOf(*text.item))
             return false;
         auto* screen = dynamic_cast<Node*>(const_cast<QGraphicsItem*>(front));
         return screen && screen->nodeAt(both.center());
+    }
+
+    /// A window of one screen whose text another screen covers in part: the two overprint each other. A screen's
+    /// own dialog over it is no such fault.
+    static bool isCutShort(const Painted& text, const Painted& over) {
+        for (const Node* at = text.node; at; at = at->parentNode())
+            if (dynamic_cast<const Window*>(at))
+                return moduleOf(*text.item) != moduleOf(*over.item);
+        return false;
     }
 
     static QString textOf(const Painted& entry) {

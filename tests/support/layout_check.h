@@ -41,6 +41,8 @@ const char* nameOf(LayoutFinding::Rule rule);
 /// stage, is left alone.
 std::vector<LayoutFinding> checkLayout(Node& root, const QGraphicsView& view);
 
+/// Which named list excuses a finding in a picture of the gallery, and why; "" when none does.
+QString excuseFor(const LayoutFinding& finding, const QString& shotName);
 /// The findings that the named lists in layout_allowances.cpp do not excuse, for a picture of the gallery.
 std::vector<LayoutFinding> unexcused(const std::vector<LayoutFinding>& findings, const QString& shotName);
 

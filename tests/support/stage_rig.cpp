@@ -330,24 +330,20 @@ void StageRig::shot(const QString& featureAndName) {
 }
 
 void StageRig::checkShot(const QString& featureAndName) const {
-    const std::vector<LayoutFinding> findings = checkLayout(Stage::get().root(), *view);
-    const std::vector<LayoutFinding> left = unexcused(findings, featureAndName);
-    // Under VELBOR_LAYOUT_REPORT every finding is written out, excused or not, to be looked through.
-    if (const QString report = qEnvironmentVariable("VELBOR_LAYOUT_REPORT"); !report.isEmpty()) {
-        QFile file{report};
-        if (file.open(QIODevice::Append | QIODevice::Text))
-            for (const LayoutFinding& finding : findings)
-                file.write((featureAndName + '\t' + nameOf(finding.rule) + '\t' + finding.node + '\t' + finding.other +
-                            '\t' + finding.detail + '\t' +
-                            (std::ranges::any_of(
-                                 left, [&](const LayoutFinding& open) { return open.message() == finding.message(); })
-                                    ? "open"
-                                    : "excused") +
-                            '\n')
-                               .toUtf8());
+    QFile report{qEnvironmentVariable("VELBOR_LAYOUT_REPORT")};
+    // Under VELBOR_LAYOUT_REPORT every finding is written out with what excuses it, to be looked through.
+    const bool reports = !report.fileName().isEmpty() && report.open(QIODevice::Append | QIODevice::Text);
+    for (const LayoutFinding& finding : checkLayout(Stage::get().root(), *view)) {
+        const QString excuse = excuseFor(finding, featureAndName);
+        if (reports)
+            report.write(QStringList{featureAndName, nameOf(finding.rule), finding.node, finding.other, finding.detail,
+                excuse.isEmpty() ? "open" : excuse}
+                             .join(u'\t')
+                             .append(u'\n')
+                             .toUtf8());
+        if (excuse.isEmpty())
+            ADD_FAILURE() << "In the picture " << featureAndName << ", " << finding.message();
     }
-    for (const LayoutFinding& finding : left)
-        ADD_FAILURE() << "In the picture " << featureAndName << ", " << finding.message();
 }
 
 } // namespace velbor
