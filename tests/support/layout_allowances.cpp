@@ -41,14 +41,17 @@ struct Excuse {
 
 /// Overlaps that are meant to be so.
 const Excuse deliberate[] = {
-    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "", "",
-        "the map's figures walk over one another, and the world lies behind every screen"},
+    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "MapLoader/container/uiPlayer/*", "",
+        "the map's figures walk over one another"},
+    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "MapLoader/*/intoMap", "",
+        "the name of the map passes over it for two seconds as the player arrives"},
     {Rule::offStage, "MapLoader/container/uiPlayer/*", "", "",
         "the map scrolls: its figures are not laid out on the stage"},
     {Rule::overprinted, "", "overlay/tips/*", "", "a tip stands over what it explains, while the finger is held"},
     {Rule::overprinted, "", "popUps/cityTip/*", "", "the tip of a town stands over what it explains"},
     {Rule::overprinted, "", "popUps/notice/*", "", "a passing notice stands in front of the screen for a moment"},
-    {Rule::overprinted, "", "popUps/aniContainer/*", "", "the passing animation of an accepted task"},
+    {Rule::overprinted, "", "popUps/aniContainer/*", "",
+        "the passing animations of an accepted task, of gained items and of a new level"},
     {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
     {Rule::overprinted, "", "popUps/unequipBox/*", "", "a menu pops up over what it acts on"},
     {Rule::overprinted, "", "popUps/dropDownList*", "", "an open drop-down list lies over what is below it"},
