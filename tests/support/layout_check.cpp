@@ -15,7 +15,7 @@
 #include <QImage>
 
 #include <cmath>
-#include <map>
+#include <span>
 
 namespace velbor {
 namespace {
@@ -87,9 +87,18 @@ struct Painted {
     bool paints = false;
     /// On the stage, clipped; what its pixels cover where it has a baked picture, else its bounds.
     QRectF ink{};
-    /// The baked picture on the device, where the node has one.
-    QImage pixels{};
+    /// The baked picture, where the node has one, and where it lies on the device.
+    const QPixmap* baked = nullptr;
     QRect pixelsOnDevice{};
+
+    /// The baked picture's pixels, read when they are first wanted.
+    const QImage& pixels() const {
+        if (read.isNull() && baked)
+            read = baked->toImage().convertToFormat(QImage::Format_ARGB32);
+        return read;
+    }
+
+    mutable QImage read{};
 };
 
 class Walk {
@@ -147,7 +156,7 @@ private:
         if (drawn && !drawn->bakedPixmap().isNull()) {
             const QPointF origin = (drawn->sceneTransform() * toDevice).map(QPointF{});
             entry.pixelsOnDevice = QRect{origin.toPoint() + drawn->bakedOffset(), drawn->bakedPixmap().size()};
-            entry.pixels = drawn->bakedPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            entry.baked = &drawn->bakedPixmap();
             return clipped(*entry.item, fromDevice.mapRect(QRectF{entry.pixelsOnDevice})) & Stage::bounds;
         }
         // A picture that has not been baked draws nothing.
@@ -164,7 +173,7 @@ private:
             return false;
         if (entry.node && entry.node->nodeName() == "veil" && !dynamic_cast<Drawn*>(entry.node))
             return true;
-        if (entry.pixels.isNull())
+        if (!entry.baked)
             return false;
         for (double x = 0.05; x < 1; x += 0.1)
             for (double y = 0.05; y < 1; y += 0.1)
@@ -175,13 +184,13 @@ private:
 
     static int alphaAt(const Painted& entry, QPoint onDevice) {
         const QPoint at = onDevice - entry.pixelsOnDevice.topLeft();
-        return entry.pixels.valid(at) ? qAlpha(entry.pixels.pixel(at)) : 0;
+        return entry.pixels().valid(at) ? qAlpha(entry.pixels().pixel(at)) : 0;
     }
 
     /// How many device pixels of a stage rectangle a painted item hides.
     int pixelsHidden(const Painted& over, const QRectF& box) const {
         const QRect onDevice = toDevice.mapRect(box).toAlignedRect();
-        if (over.pixels.isNull())
+        if (!over.baked)
             return onDevice.width() * onDevice.height();
         const QRect both = onDevice & over.pixelsOnDevice;
         int count = 0;
