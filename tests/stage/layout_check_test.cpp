@@ -126,7 +126,9 @@ TEST(LayoutCheck, TheNamedListsExcuseOnlyWhatTheyName) {
     const auto left = unexcused({underTip, underStrip, smallRow}, "main/open");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].message(), underStrip.message());
+    EXPECT_TRUE(hasGivenSize("content/dialog/npcTalk/cards/card0/_npcImg"));
     EXPECT_FALSE(hasGivenSize("content/screen/close"));
+    EXPECT_EQ(excuseFor(smallRow, "main/open"), "given size: a notice lane is 26 high, and its links lie within it");
 }
 
 } // namespace

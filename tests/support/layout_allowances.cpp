@@ -62,15 +62,19 @@ const Excuse deliberate[] = {
         "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
 };
 
-/// Nodes whose size is fixed where they are laid out, so that a tap target there may be smaller than a thumb. There
-/// is none at present: every small target found so far has a size of ours.
-const std::vector<Excuse> givenSizes{};
+/// Nodes whose size is fixed where they are laid out, so that a tap target there may be smaller than a thumb.
+const Excuse givenSizes[] = {
+    {Rule::smallTarget, "content/dialog/npcTalk/cards/*/_npcImg", "", "",
+        "the head on a card of the NPC picker is a picture box of 39 by 39"},
+    {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "",
+        "an answer in the talk with an NPC takes the size of its wrapped text"},
+    {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
+};
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
 const Excuse known[] = {
     {Rule::overprinted, "", "popUps/noticeLanes/*", "",
         "the scrolling notices run over the screens and the main screen"},
-    {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a scrolling notice's link is short of a thumb"},
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
     {Rule::arrowCovers, "*/jiantou", "", "", "the guide's arrow lies over controls"},
@@ -84,9 +88,6 @@ const Excuse known[] = {
     {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",
         "the mines: a place's opening level runs under the mine beside it"},
     {Rule::smallTarget, "ChatUI/con/*/line", "", "", "the chat's lines are short of a thumb"},
-    {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "", "the NPC picker's answers are short of a thumb"},
-    {Rule::smallTarget, "content/dialog/npcTalk/cards/*/_npcImg", "", "",
-        "the NPC picker's heads are short of a thumb"},
 };
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
