@@ -15,6 +15,7 @@ namespace velbor {
 void MainUI::createComplete() {
     Payments::addEventToTamber();
     showRole();
+    placeNonModal();
     guide.start(*parentNode());
     connectButtons();
     listenToServer();
@@ -22,6 +23,13 @@ void MainUI::createComplete() {
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
     CToS::CToS_RequestGroupFightReward();
     payments.requestTopUpAddress();
+}
+
+void MainUI::placeNonModal() {
+    constexpr double justAboveIt = 0.5;
+    nonModal.moveInto(*parentNode());
+    nonModal.setZValue(zValue() + justAboveIt);
+    nonModal.setTaps(Taps::childrenOnly);
 }
 
 void MainUI::showRole() {
@@ -63,6 +71,9 @@ void MainUI::connectButtons() {
     rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
     topBar._onlineBase.onTap(unlessChangingMap([this] { _onlineList.toggle(); }));
 
+    constexpr double poppedOutX = 1225;
+    _task._popBtn.onTap([this] { _task.openTaskSystem(poppedOutX, _task.x(), _task.y()); });
+
     // These two work during a map change as well.
     _scaleCon0._landingBagBtn.onTap([this] { openers.openLogLiBao(); });
     chatBtn.onTap([this] { openers.openChatSystem(); });
@@ -82,8 +93,13 @@ void MainUI::GetServersTestData(const Value& question) {
 }
 
 void MainUI::onCompleteModule() {
-    if (std::exchange(UserInfo::get().isOpenXuYan, false))
-        addPopUp<VelborXuYan>("prologue").initPlay();
+    if (std::exchange(UserInfo::get().isOpenXuYan, false)) {
+        constexpr QPointF corner{-320, -200};
+        constexpr double scale = 1.5;
+        auto& prologue = addPopUp<VelborXuYan>("prologue", VelborXuYan::Options{.at = corner, .scale = scale});
+        prologue.initPlay();
+    }
+    noticeLanes.setUp();
 }
 
 void MainUI::SetThisVisible(bool visible) {

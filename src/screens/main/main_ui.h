@@ -95,6 +95,11 @@ public:
     void setXSShowTask() override { _task.reselectPage(); }
     void updateTaskId(int id) override { _scaleCon2.lvId = id; }
     void showTaskDetail(const TaskDetail& detail) override { taskDetail.showDetail(detail); }
+    /// Hands the task lists of a task reply, {ctake, take}, to the tracker.
+    void initTaskData(const Value& content) { _scaleCon2.initTaskData(content); }
+    /// Whether the talk that sends the player to the tavern is open.
+    bool isHeroShopPrompt() const { return guide.isHeroShopPrompt(); }
+    void testPaoMaDeng() { noticeLanes.testPaoMaDeng(); }
 
     // The main screen has nothing to show for these.
     void backpackfull() override {}
@@ -112,6 +117,8 @@ private:
     void connectButtons();
     void listenToServer();
     void GetServersTestData(const Value& question);
+    /// Puts the pop-ups that ask for nothing just above the main screen among the screens.
+    void placeNonModal();
 
     // What is drawn, from the bottom up.
     RolePanel& rolePanel = add<RolePanel>("rolePanel");
@@ -131,9 +138,13 @@ private:
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
-    NoticeLanes& noticeLanes = addPopUp<NoticeLanes>("noticeLanes");
-    OnlineList& _onlineList = addPopUp<OnlineList>("_onlineList");
     Maincapacity& Maincap = addPopUp<Maincapacity>("Maincap");
+    /// The main screen's pop-ups that ask for nothing: they stand over it among the screens, so that every screen
+    /// opened later lies above them.
+    Node& nonModal = addPopUp<Node>("nonModal");
+    /// They wait for the chat to be put up.
+    NoticeLanes& noticeLanes = nonModal.add<NoticeLanes>("noticeLanes");
+    OnlineList& _onlineList = nonModal.add<OnlineList>("_onlineList");
 
     ScreenOpeners openers{*this, functionBar, _task};
     RankProgress rank{_profun, guide};

@@ -37,8 +37,9 @@ TEST_F(MainGuide, AtRestItPointsAtTheTrackerOrAtItsHandle) {
 TEST_F(MainGuide, EachStyleShowsItsParts) {
     IGuide& guide = logIn(10);
     guide.setXSMCSize(300, 200, 371);
-    for (const auto& [shown, style, parts] : {std::tuple{false, 0, ""}, {true, 0, "kuang jiantou"},
-             {false, 1, "jiantou"}, {true, 3, "jiantou"}, {false, 2, "kuang"}}) {
+    // Whenever the arrow is hidden, the prompt at the task panel's handle shows the way back to it.
+    for (const auto& [shown, style, parts] : {std::tuple{false, 0, "clickPrompt"}, {true, 0, "kuang jiantou"},
+             {false, 1, "jiantou"}, {true, 3, "jiantou"}, {false, 2, "kuang"}, {false, 0, "clickPrompt"}}) {
         guide.showMCVisible(shown, style);
         EXPECT_EQ(partsShown(), parts) << shown << style;
     }

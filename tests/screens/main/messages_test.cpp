@@ -19,6 +19,22 @@ protected:
     MainUI& screen = logIn(20);
 };
 
+TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
+    reply(514, R"({"msg": "early"})");
+    screen.setMoveUIMsg("a notice");
+    wait(100ms);
+    EXPECT_FALSE(get("noticeLanes").isVisible());
+
+    screen.onCompleteModule();
+    wait(100ms);
+    EXPECT_THAT(scrolling(0), HasText("early"));
+    EXPECT_THAT(scrolling(1), HasText("a notice"));
+    auto& later = watch(MAIL);
+    later.moveInto(*screen.parentNode());
+    EXPECT_GT(later.zValue(), get("nonModal").zValue());
+    EXPECT_GT(get("nonModal").zValue(), screen.zValue());
+}
+
 TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
     struct Case {
         const char* labels;
@@ -75,6 +91,7 @@ TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) 
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {
+    screen.onCompleteModule();
     for (const QString notice : {"the longest notice of them all", "b", "a longer one", "d", "e"})
         screen.setMoveUIMsg(notice);
     wait(100ms);
