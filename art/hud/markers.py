@@ -72,7 +72,15 @@ def guide_prompt():
     file.clip("jiantouDown", 44, hold=2).layer(from_above, *swinging(1, 44, y=-12))
     from_below = file.part(group(arrow(74, 34), rotate=-90), text(0, 36, "点击", 15, INK), text(0, 54, "这里", 15, INK))
     file.clip("jiantouUp", 44, hold=2).layer(from_below, *swinging(1, 44, y=12))
-    prompt = file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=26.7))
+    file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=26.7)).child(
+        "jiantou", "jiantou", key(1, x=110, y=26.7))
+    return file
+
+
+def guide_arrow():
+    """The guide's own prompt, which can point from any side."""
+    file = guide_prompt()
+    prompt = file.clip("XinShouGuideMC").child("kuang", "kuang", key(1, x=124, y=26.7))
     for name in ("jiantou", "jiantouLeft", "jiantouDown", "jiantouUp"):
         prompt.child(name, name, key(1, x=110, y=26.7))
     return file
@@ -100,6 +108,7 @@ def click_hint():
 
 def draw(out):
     files = {"beibaomc": bag_full, "richangmc": daily_task_done, "NewMail": new_mail, "XinShouPromptMC": guide_prompt,
+             "XinShouGuideMC": guide_arrow,
              "YellowJianTouMC": yellow_arrow, "ClickMouse": click_hint}
     for name, make in files.items():
         out.clips(f"assets/builtin/{name}", make())

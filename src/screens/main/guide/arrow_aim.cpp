@@ -2,6 +2,7 @@
 
 #include "screens/main/guide/guide_arrow.h"
 #include "shell/module.h"
+#include "stage/drawn.h"
 #include "stage/label.h"
 #include "stage/stage.h"
 
@@ -24,10 +25,16 @@ bool isControl(const Node& node) {
     return node.isVisible() && node.listensFor(Event::tap) && !area.isEmpty() && area.height() <= Stage::height / 2.0;
 }
 
-/// What the arrow should leave in sight: the other controls, and words.
+/// What the arrow should leave in sight: the other controls, words, and pictures the size of an item or smaller.
 bool isInTheWay(const Node& node) {
+    constexpr QSizeF largestItem{140, 140};
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().isEmpty())
         return label->isVisible();
+    if (const auto* picture = dynamic_cast<const Drawn*>(&node)) {
+        const QSizeF size = picture->areaOnStage().size();
+        return picture->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
+               size.height() <= largestItem.height();
+    }
     return isControl(node);
 }
 

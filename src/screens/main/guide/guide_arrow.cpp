@@ -15,7 +15,7 @@ constexpr QRectF fromBelowReach{-34, 0, 68, 86};
 
 } // namespace
 
-GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouPromptMC")) {
+GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouGuideMC")) {
     place(options);
     setTaps(Taps::none);
     showFrame(false);

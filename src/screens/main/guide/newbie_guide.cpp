@@ -75,6 +75,9 @@ void NewbieGuide::aim() {
     aimNow();
     aiming.dropCallbacks();
     Clock::get().soon(aiming, [this] { aimNow(); });
+    // A window may still be sliding or growing into place.
+    constexpr Millis settled = 600ms;
+    Clock::get().after(aiming, settled, [this] { aimNow(); });
 }
 
 void NewbieGuide::aimNow() {
