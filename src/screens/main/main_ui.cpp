@@ -7,6 +7,7 @@
 #include "net/requests/role.h"
 #include "screens/main/click_rule.h"
 #include "screens/main/messages/add_window_ui_com.h"
+#include "shell/game_module_manager.h"
 #include "shell/modules.h"
 #include "widgets/prologue.h"
 
@@ -18,6 +19,7 @@ void MainUI::createComplete() {
     placeNonModal();
     guide.start(*parentNode());
     connectButtons();
+    keepOneCard();
     listenToServer();
     gifts.start();
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
@@ -77,6 +79,21 @@ void MainUI::connectButtons() {
     // These two work during a map change as well.
     _scaleCon0._landingBagBtn.onTap([this] { openers.openLogLiBao(); });
     chatBtn.onTap([this] { openers.openChatSystem(); });
+}
+
+void MainUI::keepOneCard() {
+    unlocking.promptShown.add(*this, [this](bool isUp) {
+        if (isUp) {
+            isCardWaiting = isCardWaiting || _profun.isShown();
+            _profun.hide();
+        } else if (std::exchange(isCardWaiting, false)) {
+            _profun.show();
+        }
+    });
+    GameModuleManager::get()._onLoadOneComplete.add(*this, [this](const QString& name, bool) {
+        if (name == ModuleDictionary::HEROSHOP && _profun.isAboutTavern())
+            _profun.hide();
+    });
 }
 
 void MainUI::listenToServer() {

@@ -119,6 +119,9 @@ private:
     void GetServersTestData(const Value& question);
     /// Puts the pop-ups that ask for nothing just above the main screen among the screens.
     void placeNonModal();
+    /// One call to action at a time: the card waits behind a new function, and goes once the player has done
+    /// what it asks.
+    void keepOneCard();
 
     // What is drawn, from the bottom up.
     RolePanel& rolePanel = add<RolePanel>("rolePanel");
@@ -152,6 +155,8 @@ private:
     AttributePush attributePush{rolePanel, functionBar, _task, levelUp, rank};
     Payments payments{*this};
     GiftDesk& gifts = add<GiftDesk>("gifts", _scaleCon0, topBar.giftCodeBtn, payments.PlatformURL);
+    /// The card that a new function's prompt covered, to be shown again after it.
+    bool isCardWaiting = false;
 };
 
 } // namespace velbor

@@ -19,6 +19,9 @@ public:
 
     MenuButton& buttonOf(GameFunction function) const;
 
+    /// The prompt has gone up (true) or been tapped away (false).
+    Signal<bool> promptShown;
+
 private:
     void showPrompt(const FunctionUnlock& unlock);
     /// The prompt was tapped.

@@ -27,7 +27,7 @@ bool isControl(const Node& node) {
 
 /// What the arrow should leave in sight: the other controls, words, and pictures the size of an item or smaller.
 bool isInTheWay(const Node& node) {
-    constexpr QSizeF largestItem{140, 140};
+    constexpr QSizeF largestItem{200, 140};
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().isEmpty())
         return label->isVisible();
     if (const auto* picture = dynamic_cast<const Drawn*>(&node)) {
@@ -35,7 +35,8 @@ bool isInTheWay(const Node& node) {
         return picture->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
                size.height() <= largestItem.height();
     }
-    return isControl(node);
+    // A slot that tells about its item when the pointer rests on it is a control too.
+    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0);
 }
 
 /// The window that holds a node: a pop-up, or a screen among the modules.
