@@ -1,4 +1,5 @@
 #include "data/tasks/task_data.h"
+#include "stage/controls/button.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
 
@@ -64,6 +65,10 @@ TEST_F(MainGuide, TheThirdRankOpensTheTalkThatLeadsToTheTavern) {
     load<recording::Map>(ModuleDictionary::MAPLOADER);
     reply(88, R"({"jx": 3})");
     EXPECT_TRUE(XinShouYinDaoData::get().xinshouHeroShopWnd);
+    // The way on is a link in the talk: green, underlined words.
+    const TextStyle& link = get<velbor::Button>("npcTalkWnd/link").label().style();
+    EXPECT_TRUE(link.isUnderlined);
+    EXPECT_EQ(link.colour, Rgb{0x00FF00});
     EXPECT_THAT(effectsOfTap("npcTalkWnd/'前往酒馆招募武将'"), ElementsAre("MapLoader.gotoDesPos[2,2]"));
     EXPECT_FALSE(find("npcTalkWnd"));
     EXPECT_FALSE(XinShouYinDaoData::get().xinshouHeroShopWnd);
