@@ -43,8 +43,13 @@ TEST_F(MainFunctions, ANewIconIsAnnouncedMadeRoomForAndPointedAt) {
     reachLevel(3);
     EXPECT_FALSE(reach(get("_tubiao0")));
     EXPECT_THAT(textsOf("unlockPrompt"), Contains("强化"));
+    // Without the prompt's clip, the main screen's own picture stands in at the clip's place.
+    EXPECT_TRUE(shows("unlockPrompt/_openFunc"));
+    EXPECT_EQ(get("_openFunc").scenePos(), QPointF(450, 300));
 
     tap("unlockPrompt");
+    EXPECT_FALSE(shows("_openFunc"));
+    EXPECT_TRUE(get("MainUI").holds(&get("_openFunc")));
     wait(1400ms);
     EXPECT_EQ(icons(), (Places{{0, 809}, {3, 889}, {9, 1049}, {10, 1129}}));
     wait(200ms);
