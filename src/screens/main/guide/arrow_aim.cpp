@@ -14,7 +14,7 @@ namespace {
 using Side = GuideArrow::Side;
 
 /// How far ahead of its tip an arrow may have been put from what it means.
-constexpr double reachAhead = 70;
+constexpr double reachAhead = 90;
 constexpr double reachAside = 14;
 /// Between the tip and its target.
 constexpr double gap = 3;
