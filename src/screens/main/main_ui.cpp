@@ -20,7 +20,7 @@ void MainUI::createComplete() {
     guide.start(*parentNode());
     connectButtons();
     keepOneCard();
-    listenToServer();
+    startInit();
     gifts.start();
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
     CToS::CToS_RequestGroupFightReward();
@@ -36,7 +36,6 @@ void MainUI::placeNonModal() {
 
 void MainUI::showRole() {
     const auto& role = RoleData::get();
-    rolePanel.getHeroMessage(UserInfo::get().HeroMsgList);
     rolePanel.refreshSupplyShow();
     rolePanel.updateXDL();
     unlocking.visibleFunction();
@@ -73,9 +72,6 @@ void MainUI::connectButtons() {
     rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
     topBar._onlineBase.onTap(unlessChangingMap([this] { _onlineList.toggle(); }));
 
-    constexpr double poppedOutX = 1225;
-    _task._popBtn.onTap([this] { _task.openTaskSystem(poppedOutX, _task.x(), _task.y()); });
-
     // These two work during a map change as well.
     _scaleCon0._landingBagBtn.onTap([this] { openers.openLogLiBao(); });
     chatBtn.onTap([this] { openers.openChatSystem(); });
@@ -96,12 +92,19 @@ void MainUI::keepOneCard() {
     });
 }
 
+void MainUI::startInit() {
+    listenToServer();
+    getHeroMessage(UserInfo::get().HeroMsgList);
+    constexpr double poppedOutX = 1225;
+    _task._popBtn.onTap([this] { _task.openTaskSystem(poppedOutX, _task.x(), _task.y()); });
+}
+
 void MainUI::listenToServer() {
     using namespace CProtocol;
     onMessage(*this, CHAT_SVR_AD, [this](const Value& content) { noticeLanes.GetMoveUIMsg(content); });
     onMessage(*this, MSG_NET_ASK, [this](const Value& content) { GetServersTestData(content); });
     onMessage(*this, MSG_NET_FLASH_RES, [this](const Value& content) { attributePush.flushGold(content); });
-    onMessage(*this, MSG_USR_GET_ITEM, [this](const Value& content) { aniContainer.showItemsAni(content); });
+    onMessage(*this, MSG_USR_GET_ITEM, [this](const Value& content) { showItemsAni(content); });
     onMessage(*this, MSG_GET_BUY_TL_TIME, [this](const Value& times) { Maincap.getAddTLTimes(times.toInt()); });
 }
 

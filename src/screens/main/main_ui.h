@@ -76,6 +76,22 @@ public:
     void openTransport() override { openers.openTransport(); }
     void openMail() override { openers.openMail(); }
     void onClickInShangCheng() override { openers.onClickInShangCheng(); }
+    void openHeroSystem() { openers.openHeroSystem(); }
+    void openDailyTask() { openers.openDailyTask(); }
+    void openRank() { openers.openRank(); }
+    void AutoFight() { openers.AutoFight(); }
+    void openOnlineGift() { gifts.openOnlineGift(); }
+    void showActivityGift() { gifts.showActivityGift(); }
+    void showVipPrivilege() { gifts.showVipPrivilege(); }
+    static void addEventToTamber() { Payments::addEventToTamber(); }
+    /// The handler of the gained items' report.
+    void showItemsAni(const Value& report) { aniContainer.showItemsAni(report); }
+
+    /// Listens to the server's pushes, fills the role panel and wires the tracker's pop button.
+    void startInit();
+    void getHeroMessage(const RoleBaseValues& role) { rolePanel.getHeroMessage(role); }
+    void updateXDL() { rolePanel.updateXDL(); }
+    void refreshSupplyShow() { rolePanel.refreshSupplyShow(); }
 
     void setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) override {
         guide.setXSMCSize(x, y, middleWidth, isHeroShop);
