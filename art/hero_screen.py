@@ -1,12 +1,12 @@
-"""The hero screens: every hero at full length, and a showcase and a list plate for each of the seven grades."""
+"""The hero screens: every hero at full length, as his troop kind's model dresses him, and a showcase and a list plate
+for each of the seven grades."""
 
 import random
 
-from figures import cast, crowd, props
+from figures import cast, crowd
 from figures.ink import placed
 from figures.motion import CARRIES
 from figures.portraits import UPRIGHT_GRIPS
-from figures.rigs import OnFoot
 from kit.frames import WELL, box, corners, grade_tone, inset
 from kit.ornaments import gem, glow, laurel, medallion, metal, polar, rivet, shield, sparkle, star, wings
 from kit.palette import BRASS, GRADES, INK, KHAKI, PAPER, SLATE, STEEL, dark, light, mix
@@ -17,9 +17,6 @@ FOLDER = "images/heroes"
 SHOWCASE, FIGURE, PLATE = (600, 370), (300, 290), (184, 52)
 # The left of the showcase is for writing; the hero stands in the middle of the rest.
 WRITING, STAND_X, STAND_Y = 200, 398, 334
-
-FIRST_HEAD, LAST_HEAD, HEADS_OF_A_KIND = 2601, 2691, 6
-WEAPONS = [props.BROADSWORD, props.FIXED_BAYONET, props.PISTOL, props.MACHINE_GUN, props.SNIPER_RIFLE]
 
 # Grades count from 0 here, as in the kit.
 GILDED, JEWELLED, WINGED = 3, 4, 5
@@ -123,9 +120,8 @@ def _socket(prop):
 
 
 def build(out):
-    for head in (head for head in crowd.HEADS if FIRST_HEAD <= head <= LAST_HEAD):
-        weapon = WEAPONS[(head - FIRST_HEAD) // HEADS_OF_A_KIND % len(WEAPONS)]
-        out.picture(f"{FOLDER}/figure/{head}", *FIGURE, _full_length(OnFoot(crowd.look_of(head), weapon)))
+    for head in (head for head in crowd.HEADS if head in crowd.HEROES):
+        out.picture(f"{FOLDER}/figure/{head}", *FIGURE, _full_length(crowd.HEROES[head]))
     out.picture(f"{FOLDER}/figure/default", *FIGURE, _full_length(cast.RECRUIT))
 
     for grade in range(len(GRADES)):

@@ -44,12 +44,14 @@ BASE_PEOPLE = {
                           gear=("satchel",)), props.MEDICINE),
 }
 
-# heroMC0 onwards.
+# heroMC0 onwards. The field shows every hero of a troop kind as its model, so a hero's heads and his figure on the
+# hero screen wear what the model wears (crowd.py).
 HERO_TROOPS = [
     OnFoot(Look(eyes="keen", mouth="firm", hat="straw", gear=("cape",), trim=MOSS), props.SNIPER_RIFLE),
     OnFoot(Look(skin=TAN, jaw="square", eyes="keen", mouth="grin", hat="towel", cut="vest", girth=1.1),
            props.BROADSWORD),
-    OnFoot(SOLDIER.but(marks=("glasses",), cut="greatcoat", gear=("holster",)), props.PISTOL),
+    # Also the model of the women's troops.
+    OnFoot(GIRL.but(hair="bob", hat="cap", cut="greatcoat", gear=("holster", "satchel")), props.PISTOL),
     OnFoot(Look(jaw="square", eyes="keen", mouth="grin", marks=("stubble",), hat="fur", gear=("bandolier",),
                 girth=1.15), props.MACHINE_GUN),
     OnFoot(SOLDIER.but(gear=("pack",)), props.FIXED_BAYONET),
@@ -125,5 +127,17 @@ RECRUIT = OnFoot(SOLDIER, props.RIFLE)
 RAW_FOE = OnFoot(FOE, props.RIFLE)
 PASSER_BY = OnFoot(Look(hat="straw", cut="jacket", coat=GREY, trim=KHAKI))
 
-# Everyone who speaks in a talk window, by head.
-SPEAKERS = {**BASE_PEOPLE, **dict(enumerate(AREA_PEOPLE, 2401))}
+# The heads of the heroes come six to a block from 2601, and a block belongs to a model as the troop kinds' heads say:
+# the model of head h is HERO_TROOPS[HERO_MODEL_OF_BLOCK[(h - FIRST_HERO_HEAD) // 6 % 5]].
+FIRST_HERO_HEAD, HEADS_OF_A_BLOCK = 2601, 6
+HERO_MODEL_OF_BLOCK = (1, 4, 2, 3, 0)
+
+# MapNPC<n> speaks with head 2400 + n. The others who wear the same figure have a face of their own, by head (crowd.py).
+FIRST_AREA_HEAD = 2401
+SHARED_FIGURES = {
+    1: (2426, 2451), 2: (2436, 2445, 2461), 3: (2429, 2433, 2440, 2447), 4: (2441, 2457), 5: (2432, 2435, 2452, 2471),
+    6: (2456, 2467), 7: (2446, 2462), 8: (2453,), 9: (2439,), 11: (2473,), 12: (2466, 2472), 13: (2425, 2442),
+    14: (2450, 2468), 15: (2427, 2428, 2430, 2448), 16: (2431, 2458),
+    17: (2434, 2437, 2443, 2449, 2454, 2459, 2463, 2464, 2469), 18: (2444, 2474), 19: (2455, 2470),
+    20: (2438, 2460, 2465, 2475),
+}

@@ -1,5 +1,7 @@
 """Head tiles, talk-window busts and the roles' portraits."""
 
+import re
+
 from kit.clip import ClipFile
 from kit.palette import dark, light, mix
 from kit.svg import circle, join, path, rect
@@ -43,6 +45,9 @@ def _write_heads(out):
     looks = {number: crowd.look_of(number) for number in [*cast.ROLES, *crowd.HEADS]}
     tiles = {name: tile(look) for name, look in {**looks, "default": cast.RECRUIT.look}.items()}
     file.stills("HeadPic1", {f"{name}_1": shapes for name, shapes in tiles.items()})
+    # The big heads, which the task detail shows, are the same people drawn at the large size.
+    file.stills("HeadPic2", {f"{name}_2": tile(look, LARGE_TILE) for name, look in
+                             {**looks, "default": cast.RECRUIT.look}.items()})
     file.stills("AllHeadPhotosMC", {f"{number}{suffix}": tiles[number] for number in crowd.HEADS
                                     for suffix in ("_1", "s")})
     large = {name: rig.look for name, rig in {**cast.ROLES, "default": cast.RECRUIT}.items()}
@@ -51,9 +56,22 @@ def _write_heads(out):
     out.clips("assets/GameAni/AllHead", file)
 
 
+def _check_hero_heads(out):
+    """A hero fights as the model of his troop kind, so the heads that the troop table gives a kind must be drawn for
+    that model's people."""
+    for row in re.findall(r"<Row.*?</Row>", out.read("cfg/ArmyInfo.xml")):
+        kind, _, head, _, _, model, *_ = re.findall(r"<Data[^>]*>(.*?)</Data>", row)
+        if int(kind) < 20:
+            block = (int(head) - cast.FIRST_HERO_HEAD) // cast.HEADS_OF_A_BLOCK % len(cast.HERO_MODEL_OF_BLOCK)
+            drawn_for = f"heroMC{cast.HERO_MODEL_OF_BLOCK[block]}"
+            if drawn_for != model:
+                raise ValueError(f"troop kind {kind} fights as {model}, but its head {head} is drawn for {drawn_for}")
+
+
 def write(out):
+    _check_hero_heads(out)
     _write_heads(out)
-    for number, rig in cast.SPEAKERS.items():
+    for number, rig in crowd.SPEAKERS.items():
         out.picture(f"assets/DialogHead/{number}_2", *BUST, half_length(rig, *BUST))
     for shape, rig in cast.ROLES.items():
         out.picture(f"images/roles/{shape}", *PORTRAIT, half_length(rig, *PORTRAIT))

@@ -1,3 +1,4 @@
+#include "sandbox/game/cast.h"
 #include "sandbox/game/catalogue.h"
 #include "tests/content/shipped_sheets.h"
 
@@ -46,6 +47,21 @@ TEST_F(Story, ItsNpcsAreThoseOfTheMaps) {
     }
 }
 
+/// Two NPCs who share a figure on the map are still two people in the talk window.
+TEST_F(Story, EveryNpcHasAFaceOfItsOwn) {
+    std::map<QString, int> npcOfHead;
+    std::map<QByteArray, int> npcOfPicture;
+    for (const auto& [id, npc] : npcs) {
+        const QString head = npc["head"].toString();
+        const auto [sameHead, isNewHead] = npcOfHead.emplace(head, id);
+        EXPECT_TRUE(isNewHead) << id << " has the head of " << sameHead->second;
+        const auto picture = Files::get().read("assets/DialogHead/" + head + "_2.svg");
+        ASSERT_TRUE(picture) << head;
+        const auto [samePicture, isNewPicture] = npcOfPicture.emplace(*picture, id);
+        EXPECT_TRUE(isNewPicture) << id << " has the face of " << samePicture->second;
+    }
+}
+
 TEST_F(Story, MainTasksCanBePlayedInOrderAndEarnEveryAchievement) {
     int stage = 0;
     for (const auto& task : story["mainTasks"].items()) {
@@ -87,6 +103,21 @@ TEST_F(Story, ATalkLeadsToTheNextStep) {
         npcOfStep[row.toInt(1)] = row.toInt(3);
     for (const auto& [talk, row] : byId("seekRoad", 1))
         EXPECT_THAT(npcsAt(row, 0), ElementsAre(npcOfStep[talk + 1])) << talk;
+}
+
+/// A hero fights as his troop kind's model and shows his own head elsewhere. The heads are drawn six to a model, so
+/// each hero's head must lie among the six of the head that the troop table gives his kind.
+TEST(Heroes, EveryInventedHeroHasAHeadOfHisKindsModel) {
+    constexpr int firstHead = 2601;
+    constexpr int headsOfAModel = 6;
+    constexpr int namedHeroes = 30;
+    const auto troops = byId("ArmyInfo");
+    for (int number = 0; number < namedHeroes; ++number) {
+        const sandbox::Hero hero = sandbox::inventHero(number, 1, 1);
+        const int head = toInt(str(hero.shape).mid(1));
+        EXPECT_EQ((head - firstHead) / headsOfAModel, (troops.at(hero.troop).toInt(2) - firstHead) / headsOfAModel)
+            << hero.name;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "sandbox/game/events.h"
 #include "screens/map/figures/one_move_class.h"
 #include "shell/modules.h"
+#include "stage/picture.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -95,6 +96,21 @@ TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
     EXPECT_EQ(map<IMapPlayer>().getPlayerPos(), QPointF(100, 420));
 }
 
+/// The two wear one figure on their maps.
+TEST(MapJourney, ElderAndVillageHeadHaveFacesOfTheirOwn) {
+    constexpr int villageHead = 401;
+    Game game{Account::veteran};
+    QStringList faces;
+    for (const auto& [npc, name] : {std::pair{Npc::elder, "elder"}, std::pair{villageHead, "village_head"}}) {
+        game.approach(npc);
+        const auto& head = game.get<Picture>(window + "/_npcHead");
+        game.waitUntil([&] { return !head.source().isEmpty(); });
+        game.shot("map/npc_" + QString(name));
+        faces << head.source();
+    }
+    EXPECT_NE(faces[0], faces[1]);
+}
+
 TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     Game game{Account::member};
     map<IBasePlayers>().hiderPlayers();
@@ -118,6 +134,26 @@ TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     EXPECT_FALSE(game.find("MapLoader/player2001") || game.find("MapLoader/npc9"));
     game.tapAt({450, 20});
     EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
+
+    // New tasks that show more of the area find the small figure standing.
+    const Clip& small = game.get<Clip>("MapLoader/smallPlayer/figure");
+    game.tapAt({700, 500});
+    game.wait(300ms);
+    EXPECT_EQ(small.currentLabel(), "_move");
+    map<IMapNpcs>().freshMap(3);
+    EXPECT_EQ(small.currentLabel(), "_stand");
+}
+
+TEST(MapJourney, TheWorldButtonLeadsFromAnAreaMapToTheWorldMap) {
+    Game game{Account::veteran};
+    game.goToMap(5);
+    game.clearRequests();
+    game.tap("MainUI/worldMapBtn");
+    game.waitUntil([] { return !MapData::get().isChangeMap; });
+    EXPECT_EQ(MapData::get().currentMapID, MapName::WORLD_ID);
+    EXPECT_EQ(game.player().map, MapName::WORLD_ID);
+    // The button names the home base's exit whichever map it leaves, as the main screen always has.
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 99)));
 }
 
 TEST(MapJourney, CancelledWorldWalkSendsNothingLater) {

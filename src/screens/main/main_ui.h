@@ -154,6 +154,8 @@ private:
     OtherPlayerInfo& otherPlayer = add<OtherPlayerInfo>("otherPlayer");
     promptFunction& _profun = add<promptFunction>("_profun");
     TaskXiangXiSayUICom& taskDetail = add<TaskXiangXiSayUICom>("taskDetail");
+    /// A panel of this screen, so a screen that one of its rows opens stands over it.
+    OnlineList& _onlineList = add<OnlineList>("_onlineList");
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
@@ -163,7 +165,6 @@ private:
     Node& nonModal = addPopUp<Node>("nonModal");
     /// They wait for the chat to be put up.
     NoticeLanes& noticeLanes = nonModal.add<NoticeLanes>("noticeLanes");
-    OnlineList& _onlineList = nonModal.add<OnlineList>("_onlineList");
 
     ScreenOpeners openers{*this, functionBar, _task};
     RankProgress rank{_profun, guide};
