@@ -1,3 +1,4 @@
+#include "data/role/logging_data.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "widgets/notice_lane.h"
@@ -25,9 +26,20 @@ TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
     wait(100ms);
     EXPECT_FALSE(get("noticeLanes").isVisible());
 
+    UserInfo::get().isOpenXuYan = true;
     screen.onCompleteModule();
     wait(100ms);
     EXPECT_THAT(scrolling(0), HasText("early"));
+    // Notices scroll clear of the role panel's money.
+    EXPECT_GE(get("_moveCon1/Con").areaOnStage().left(), get("rolePanel").areaOnStage().right());
+
+    // A new role's prologue stands half as large again with its corner off the stage, and still shows it all.
+    const Node& prologue = get("prologue");
+    EXPECT_EQ(prologue.scale(), 1.5);
+    EXPECT_EQ(prologue.pos(), QPointF(-320, -200));
+    EXPECT_TRUE(prologue.areaOnStage().contains(Stage::bounds));
+    EXPECT_TRUE(Stage::bounds.contains(get("prologue/_btn").areaOnStage()));
+    EXPECT_FALSE(UserInfo::get().isOpenXuYan);
     EXPECT_THAT(scrolling(1), HasText("a notice"));
     auto& later = watch(MAIL);
     later.moveInto(*screen.parentNode());
