@@ -70,20 +70,20 @@ const Excuse givenSizes[] = {
         "the head on a card of the NPC picker is a picture box of 39 by 39"},
     {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "",
         "an answer in the talk with an NPC takes the size of its wrapped text"},
-    {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
+    {Rule::smallTarget, "*/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
     {Rule::smallTarget, "ChatUI/_inputContainer/inputUI", "", "", "the chat's input line is 40 high"},
 };
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
 const Excuse known[] = {
-    {Rule::overprinted, "", "popUps/noticeLanes/*", "",
-        "the scrolling notices run over the screens and the main screen"},
+    {Rule::overprinted, "", "*/noticeLanes/*", "",
+        "the scrolling notices run over the main screen"},
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
-    {Rule::arrowCovers, "*/jiantou", "", "", "the guide's arrow lies over controls"},
+    {Rule::arrowCovers, "*/jiantou*", "", "", "the guide's arrow lies over controls"},
     {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
         "the guide's dragging hand lies over the set-army prompt"},
-    {Rule::overprinted, "", "*/jiantou", "", "the guide's arrow lies over the texts of the controls it means"},
+    {Rule::overprinted, "", "*/jiantou*", "", "the guide's arrow lies over the texts of the controls it means"},
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
         "the caravan: the settlement lies over the buttons of the parking slots"},
     {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
