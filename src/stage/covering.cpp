@@ -133,7 +133,9 @@ void Covering::apply() {
     if (veil)
         veil->setShowing(true);
 
-    const std::vector<Node*> nowCovered = top ? beneath(*top) : std::vector<Node*>{};
+    // A plain shade, for want of a view to take a picture from, lets the stage beneath be seen.
+    const bool hides = top && (!veil || veil->hasPicture());
+    const std::vector<Node*> nowCovered = hides ? beneath(*top) : std::vector<Node*>{};
     for (const auto& node : covered)
         if (node && std::ranges::count(nowCovered, node.get()) == 0)
             node->setHiddenUnder(Node::Hider::nothing);

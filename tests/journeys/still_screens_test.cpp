@@ -80,6 +80,7 @@ TEST(StillScreens, BoxesOverTheWanderingBaseShowOneVeilAndPaintNothing) {
         game.push(MSG_NET_ASK,
             Value::object({{"type", 7}, {"title", ""}, {"msg", question}, {"lst", Value::array({"確定", "取消"})}}));
     EXPECT_EQ(veilsShowing().size(), 1U);
+    game.shot("still/questions_stacked");
     EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 2), 0) << "under a box the base stands still";
     game.push(MSG_NET_KICKED);
     game.shot("still/boxes_stacked");
