@@ -49,19 +49,9 @@ double logIn() {
 }
 
 double repaintsAtRest() {
-    struct PaintCounter final : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-        int count = 0;
-    } paints;
     Game game{Account::veteran, {.until = Until::loginScreen}};
-    game.window().viewport()->setUpdatesEnabled(true);
     game.wait(3s);
-    game.window().viewport()->installEventFilter(&paints);
-    game.wait(5s);
-    return paints.count;
+    return game.paintsOver(5s);
 }
 
 /// Opens every screen for the first time, and gives the longest time from a tap to its picture.

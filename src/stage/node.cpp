@@ -1,6 +1,7 @@
 #include "stage/node.h"
 
 #include "core/clock.h"
+#include "stage/covering.h"
 #include "stage/stage.h"
 
 #include <QGraphicsScene>
@@ -26,48 +27,21 @@ struct Graveyard : PerRun<Graveyard>, Owner {
     std::vector<std::unique_ptr<Node>> nodes;
 };
 
-/// The shade behind a modal node, which reaches past every edge of the stage.
-class Veil final : public Node {
-public:
-    Veil() {
-        setFlag(ItemHasNoContents, false);
-        setFlag(ItemStacksBehindParent);
-        for (const char* type : pointerEvents)
-            on(type, [](const Event& event) { event.stop(); });
+/// Whether a change of a node may change what covers what.
+bool mayChangeCovering(const Node& node, QGraphicsItem::GraphicsItemChange change, const Covering& covering) {
+    switch (change) {
+    case QGraphicsItem::ItemVisibleHasChanged:
+    case QGraphicsItem::ItemChildAddedChange:
+    case QGraphicsItem::ItemChildRemovedChange:
+    case QGraphicsItem::ItemParentHasChanged:
+    case QGraphicsItem::ItemSceneHasChanged:
+        return covering.concerns(node);
+    case QGraphicsItem::ItemZValueHasChanged:
+        return node.parentNode() && covering.concerns(*node.parentNode());
+    default:
+        return false;
     }
-
-    QRectF area() const override { return {}; }
-    QRectF boundingRect() const override { return {-4000, -4000, 8000, 8000}; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-        painter->fillRect(mapRectFromScene(Stage::bounds), QColor{0, 0, 0, 110});
-    }
-
-private:
-    bool stopsPointerAt(QPointF) const override { return true; }
-
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override {
-        if (change == ItemVisibleHasChanged || change == ItemSceneHasChanged)
-            Clock::get().soon(*this, [this] { takeKeyboardFromBeneath(); });
-        if (change == ItemVisibleHasChanged && !value.toBool())
-            giveKeyboardBack();
-        return Node::itemChange(change, value);
-    }
-
-    void takeKeyboardFromBeneath() {
-        QGraphicsItem* const typing = scene() && isVisible() ? scene()->focusItem() : nullptr;
-        if (!typing || parentItem()->isAncestorOf(typing))
-            return;
-        interrupted = typing->toGraphicsObject();
-        typing->clearFocus();
-    }
-
-    void giveKeyboardBack() {
-        if (const auto field = std::exchange(interrupted, {}); field && field->isVisible())
-            field->setFocus();
-    }
-
-    QPointer<QGraphicsObject> interrupted;
-};
+}
 
 } // namespace
 
@@ -203,10 +177,54 @@ const Effects& Node::effects() const {
 }
 
 void Node::setModal(bool modal) {
-    if (modal && !modalVeil)
+    if (modal && !modalVeil) {
         modalVeil = &add<Veil>("veil");
-    else if (!modal && modalVeil)
+        Covering::get().add(*this);
+    } else if (!modal && modalVeil) {
         modalVeil->remove();
+        if (Covering* covering = Covering::ifAny())
+            covering->changed();
+    }
+}
+
+Veil* Node::veil() const {
+    return static_cast<Veil*>(modalVeil.get());
+}
+
+void Node::setCoversStage(bool cover) {
+    if (std::exchange(covers, cover) == cover)
+        return;
+    if (cover)
+        Covering::get().add(*this);
+    else if (Covering* covering = Covering::ifAny())
+        covering->changed();
+}
+
+void Node::setOpacity(double opacity) {
+    ownOpacity = opacity;
+    if (hiddenUnder == Hider::nothing)
+        QGraphicsItem::setOpacity(opacity);
+    if (Covering* covering = Covering::ifAny(); covering && covers)
+        covering->changed();
+}
+
+void Node::setHiddenUnder(Hider hider) {
+    hiddenUnder = hider;
+    QGraphicsItem::setOpacity(hider == Hider::nothing ? ownOpacity : 0);
+}
+
+double Node::shownOpacity() const {
+    double opacity = 1;
+    for (const Node* node = this; node; node = node->parentNode())
+        opacity *= node->ownOpacity;
+    return opacity;
+}
+
+bool Node::isUnderCover() const {
+    for (const Node* node = this; node; node = node->parentNode())
+        if (node->hiddenUnder == Hider::cover)
+            return true;
+    return false;
 }
 
 Node* Node::nodeAt(QPointF stagePoint) {
@@ -286,6 +304,8 @@ Owner& Node::motion() {
 }
 
 QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (Covering* covering = Covering::ifAny(); covering && mayChangeCovering(*this, change, *covering))
+        covering->changed();
     if (change == ItemVisibleHasChanged) {
         // So that a tip never outlives the thing it explains.
         if (!value.toBool())

@@ -13,6 +13,7 @@
 
 namespace velbor {
 
+class Veil;
 using Action = std::function<void()>;
 
 /// Whether the pointer stops at a node.
@@ -125,8 +126,21 @@ public:
     const Effects& effects() const;
 
     void setTaps(Taps mode) { taps = mode; }
-    /// While a modal node shows, it dims everything beneath it and blocks all input there.
+    /// While a modal node shows, it dims everything beneath it and blocks all input there. What lies beneath stands
+    /// still on the screen meanwhile, and costs no paint; only the topmost modal node dims the stage.
     void setModal(bool modal);
+    /// The shade of a modal node; null for others.
+    Veil* veil() const;
+    /// Says that while it shows at full opacity it paints the whole stage, so that nothing beneath it need be painted.
+    void setCoversStage(bool covers);
+    bool coversStage() const { return covers; }
+    /// Its own opacity, which is kept while it lies hidden under something that covers the stage.
+    void setOpacity(double opacity);
+    double opacity() const { return ownOpacity; }
+    /// Its opacity with its ancestors', as if nothing covered it.
+    double shownOpacity() const;
+    /// Whether a node that covers the stage hides it. Beneath a veil it is seen, though not painted anew.
+    bool isUnderCover() const;
     /// The topmost node within this one that stops the pointer at a point of the stage.
     Node* nodeAt(QPointF stagePoint);
 
@@ -170,16 +184,23 @@ protected:
 
 private:
     friend class PointerInput;
+    friend class Covering;
 
     void setHovered(bool hovered, QPointF position);
     void liftIntoPopUps(Node& child);
     void retireTree();
+    enum class Hider : char { nothing, veil, cover };
+    /// Keeps it from painting while something covers it, without changing its own opacity.
+    void setHiddenUnder(Hider hider);
 
     QString ownName;
     QSizeF ownSize{0, 0};
     Taps taps = Taps::listening;
     bool hasPointerListener = false;
     bool isHovered = false;
+    bool covers = false;
+    Hider hiddenUnder = Hider::nothing;
+    double ownOpacity = 1;
     int topOrder = 0;
     int bottomOrder = 0;
     std::unique_ptr<Effects> ownEffects;

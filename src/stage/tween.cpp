@@ -12,7 +12,7 @@ void run(Node& node, const Tween& to) {
     const auto x = to.pos ? to.pos->x() : to.x;
     const auto y = to.pos ? to.pos->y() : to.y;
     const auto step = [&node, from, to, x, y](double share) {
-        const auto move = [&](std::optional<double> end, double start, void (QGraphicsItem::*set)(qreal)) {
+        const auto move = [&](std::optional<double> end, double start, auto set) {
             if (end)
                 (node.*set)(std::lerp(start, *end, share));
         };

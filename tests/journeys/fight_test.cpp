@@ -97,7 +97,8 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     EXPECT_NE(musicOf(game), mapMusic);
     game.wait(300ms);
     game.shot("fight/opening");
-    EXPECT_EQ(game.get("MapLoader").opacity(), 0) << "the map is not painted under the fight";
+    EXPECT_TRUE(game.get("MapLoader").isUnderCover()) << "the map is not painted under the fight";
+    EXPECT_EQ(game.get("MapLoader").effectiveOpacity(), 0);
     EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), IsEmpty());
 
     game.waitUntil([&] { return game.shows("blast"); });

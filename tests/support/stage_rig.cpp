@@ -90,6 +90,29 @@ void StageRig::wait(Millis span) {
     }
 }
 
+int StageRig::paintsOver(Millis span) {
+    struct PaintCounter final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    } counter;
+    QWidget& viewport = *view->viewport();
+    settle();
+    // Letting it paint paints once, to show what changed before the count begins.
+    viewport.setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    viewport.installEventFilter(&counter);
+    for (auto frames = span * Clock::framesPerSecond / 1s; frames > 0; --frames) {
+        Clock::get().advanceFrames(1);
+        settle();
+    }
+    viewport.removeEventFilter(&counter);
+    viewport.setUpdatesEnabled(false);
+    return counter.paints;
+}
+
 bool StageRig::waitUntil(const std::function<bool()>& condition, Millis limit) {
     for (settle(); !condition(); limit -= 100ms) {
         if (limit <= 0ms) {
@@ -128,7 +151,9 @@ void StageRig::failToFind(const QString& path) const {
 
 bool StageRig::shows(const QString& path) const {
     const Node* node = find(path);
-    return node && node->isVisible() && node->effectiveOpacity() > 0 && node->areaOnStage().intersects(Stage::bounds);
+    // Beneath a veil a node is seen in its picture, though it is not painted anew.
+    return node && node->isVisible() && node->shownOpacity() > 0 && !node->isUnderCover() &&
+           node->areaOnStage().intersects(Stage::bounds);
 }
 
 QString StageRig::textOf(const QString& path) const {

@@ -28,6 +28,8 @@ public:
     virtual void settle();
     /// Lets time pass.
     void wait(Millis span);
+    /// Lets time pass frame by frame with the window painting as in the game, and counts how often it paints.
+    int paintsOver(Millis span);
     /// Lets time pass until the condition holds; fails the test if that takes longer than `limit`.
     bool waitUntil(const std::function<bool()>& condition, Millis limit = 60s);
 

@@ -97,7 +97,8 @@ void FightNew::loadAnimations() {
 void FightNew::enterFight() {
     dispatch({.type = GameModuleEvent::CREATE_COMPLETE, .param = ModuleDictionary::FIGHTNEWEX});
     switchMusic(AllGameSound::BG, AllGameSound::FIGHT_BG);
-    curtain.close();
+    // What lies beneath the fight would only cost time to paint.
+    setCoversStage(true);
     startAni.show();
     startAni.mc.gotoAndPlay(1);
     centerField.init();
@@ -134,7 +135,7 @@ void FightNew::FightOver() {
     stopPlayback();
     _bg.clearFightBG();
     hide();
-    curtain.open();
+    setCoversStage(false);
     GameSignalManager::get()._fightEnd.dispatch();
     switchMusic(AllGameSound::FIGHT_BG, AllGameSound::BG);
     tell(ModuleDictionary::MAPLOADER, &IMapPlayer::setPlayerStand);

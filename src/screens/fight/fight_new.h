@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contracts/fight.h"
-#include "screens/fight/curtain.h"
 #include "screens/fight/field/fight_field.h"
 #include "screens/fight/fight_bg_loader.h"
 #include "screens/fight/result/fight_score_ui_com.h"
@@ -38,7 +37,6 @@ private:
     GameSprite& startAni =
         add<GameSprite>("startAni", {.at = {300, 200}, .of = builtinClip("StartFight"), .visible = false});
     FightScoreUICom& _score = addPopUp<FightScoreUICom>("_score");
-    Curtain curtain{*this};
     RoundPlayer rounds{centerField};
     /// Waits for the fight's animations.
     Owner loading;

@@ -32,6 +32,8 @@ bool hasArmyGroup() {
 ChatUI::ChatUI() {
     setSize(Stage::bounds.size());
     setTaps(Taps::solid);
+    // Its page hides the whole stage, and the base beneath it would only cost time to paint.
+    setCoversStage(true);
     buildChannelList();
     for (TextAreaUICom& view : con.all())
         view.addLine(ChatLines::welcome(), Kind::uncounted);

@@ -1,0 +1,114 @@
+#include "core/random.h"
+#include "core/text.h"
+#include "screens/map/figures/one_move_class.h"
+#include "stage/covering.h"
+#include "tests/support/fights.h"
+#include "tests/support/game.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+
+/// Fills the base with players who walk all the while.
+class WanderingCrowd {
+public:
+    explicit WanderingCrowd(Game& game) : game(game) {
+        Value rows = Value::array();
+        for (int index = 0; index < 12; ++index)
+            rows.append(
+                Value::array({9000 + index, "路人" + str(index), index % 6 + 1, 20, index % 40 + 1, "青岚支队"}));
+        game.push(MSG_GET_SCENE_UID_INF, rows);
+        game.wait(1s);
+    }
+
+    /// Sends whoever stands still on to another place.
+    void walkOn() {
+        for (OneMoveClass* figure : figures())
+            if (!figure->isMoving())
+                figure->goToTarget(QPoint{chance::below(Stage::width), chance::between(385, 589)});
+    }
+
+    std::vector<QPointF> places() {
+        std::vector<QPointF> places;
+        for (const OneMoveClass* figure : figures())
+            places.push_back(figure->pos());
+        return places;
+    }
+
+private:
+    std::vector<OneMoveClass*> figures() {
+        std::vector<OneMoveClass*> found;
+        for (Node* unit : game.get("MapLoader/uiPlayer").childNodes())
+            if (auto* figure = dynamic_cast<OneMoveClass*>(unit); figure && unit->nodeName().startsWith("player"))
+                found.push_back(figure);
+        return found;
+    }
+
+    Game& game;
+};
+
+std::vector<const Veil*> veilsShowing() {
+    std::vector<const Veil*> showing;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (const auto* veil = dynamic_cast<const Veil*>(&node); veil && veil->isVisible() && veil->isShowing())
+            showing.push_back(veil);
+        for (const Node* child : node.childNodes())
+            self(self, *child);
+    };
+    visit(visit, Stage::get().root());
+    return showing;
+}
+
+/// Paints frame by frame, sending the crowd on each second, and counts the paints.
+int paintsWhileTheCrowdWalks(Game& game, WanderingCrowd& crowd, int seconds) {
+    int paints = 0;
+    for (int second = 0; second < seconds; ++second) {
+        crowd.walkOn();
+        paints += game.paintsOver(1s);
+    }
+    return paints;
+}
+
+TEST(StillScreens, BoxesOverTheWanderingBaseShowOneVeilAndPaintNothing) {
+    Game game{Account::veteran};
+    chance::seed(5);
+    WanderingCrowd crowd{game};
+    EXPECT_GT(paintsWhileTheCrowdWalks(game, crowd, 1), 30) << "the crowd walks on the base, in view";
+
+    for (const char* question : {"出发吗？", "再走一趟？", "真的吗？"})
+        game.push(MSG_NET_ASK,
+            Value::object({{"type", 7}, {"title", ""}, {"msg", question}, {"lst", Value::array({"確定", "取消"})}}));
+    EXPECT_EQ(veilsShowing().size(), 1U);
+    game.shot("still/questions_stacked");
+    EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 2), 0) << "under a box the base stands still";
+    game.push(MSG_NET_KICKED);
+    game.shot("still/boxes_stacked");
+    EXPECT_EQ(veilsShowing().size(), 1U) << "stacked boxes dim the stage once";
+
+    const auto before = crowd.places();
+    EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 3), 0) << "under the thrown-out box the base stands still";
+    EXPECT_NE(crowd.places(), before) << "though its crowd walks on";
+}
+
+TEST(StillScreens, AFightsResultWindowPaintsNothingWhileTheBaseWalksOn) {
+    Game game{Account::veteran};
+    chance::seed(5);
+    WanderingCrowd crowd{game};
+    game.command("/fight 1406");
+    game.waitUntil([&] { return game.shows("FightNewEx/skipBtn"); });
+    EXPECT_GT(game.paintsOver(1s), 0) << "the fight plays";
+    skipFight(game);
+    game.wait(3s);
+    ASSERT_TRUE(game.shows("_score"));
+    EXPECT_EQ(veilsShowing().size(), 1U);
+    game.shot("still/fight_result");
+
+    EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 3), 0) << "the result window stands still";
+
+    game.tap("_score/_sureBtn");
+    EXPECT_GT(paintsWhileTheCrowdWalks(game, crowd, 1), 30) << "back on the base, the crowd is painted again";
+}
+
+} // namespace
+} // namespace velbor
