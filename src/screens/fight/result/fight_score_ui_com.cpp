@@ -62,6 +62,8 @@ void FightScoreUICom::addScoreFrames() {
 }
 
 void FightScoreUICom::showInfo() {
+    if (!std::exchange(isSetUp, true))
+        timeID.start();
     showAwardItem();
     showScore(FightingData::get().attackScore, FightingData::get().defenseScore);
     showOutcome();
@@ -114,9 +116,14 @@ void FightScoreUICom::rePlay() {
 }
 
 void FightScoreUICom::close() {
+    timeID.stop();
     hide();
     FightingData::get().expectFight(FightingData::Origin::ordinary);
     closeChosen.dispatch();
+}
+
+void FightScoreUICom::changeWidth() {
+    _sureBtn.setSize({119, _sureBtn.height()});
 }
 
 } // namespace velbor
