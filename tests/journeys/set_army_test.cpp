@@ -85,6 +85,9 @@ TEST(SetArmy, RankAndPurseLimitTheFormation) {
 
     game.tap(cell(6));
     EXPECT_THAT(game.textOf("buyPos/_text"), HasText("20"));
+    const QRectF box = game.get("buyPos/suerBuy").parentNode()->areaOnStage();
+    EXPECT_EQ(box.size(), QSizeF(522, 216)) << "twice its layout";
+    EXPECT_EQ(box.center(), QPointF(625, 325));
     game.shot("army/buy_cell");
     game.tap("buyPos/suerBuy");
     EXPECT_EQ(game.player().gold, 10);
