@@ -5,6 +5,7 @@
 #include "sandbox/game/army.h"
 #include "sandbox/game/cast.h"
 #include "screens/army/formation/troop_figure.h"
+#include "screens/army/new_set_army_dialog.h"
 #include "shell/modules.h"
 #include "tests/support/game.h"
 
@@ -174,6 +175,16 @@ TEST(SetArmy, TheGuidesHandShowsDragsThatWork) {
     EXPECT_THAT(game.noticeText(), HasText("已达上限"));
     game.tap("SetArmy/closeBtn");
     EXPECT_FALSE(guide.isBuZhen);
+
+    guide.isBuZhen = true;
+    game.tap(armyButton);
+    ASSERT_TRUE(game.find("SetArmy/xsPrompt"));
+    guide.isShowHeroShop = true;
+    getDataByName<NewSetArmyDialog>(ModuleDictionary::SETARMY)->clearXSPrompt2();
+    game.settle();
+    EXPECT_FALSE(guide.isBuZhen || guide.isShowHeroShop) << "both guides end at once";
+    EXPECT_FALSE(game.find("SetArmy/xsPrompt"));
+    game.tap("SetArmy/closeBtn");
 
     game.command("/level 5");
     game.tap(armyButton);
