@@ -20,7 +20,8 @@ public:
     explicit Sandbox(const Options& options);
 
     /// Opens both servers on free ports.
-    bool listen() { return server.listen(0) && accounts.listen(0); }
+    bool listen() { return listen(0, 0); }
+    bool listen(quint16 gamePort, quint16 httpPort) { return server.listen(gamePort) && accounts.listen(httpPort); }
 
     // The rest is for tests.
 

@@ -8,12 +8,17 @@ from kit.svg import circle, group, path, rect
 
 
 def goods_road(file, name):
-    """A road whose markings run by while the caravan is under way."""
-    road = file.part(rect(0, -9, 318, 18, "#8a7448", INK, 1.5, 9), circle(9, 0, 5, PAPER, pen=1.3),
-                     circle(309, 0, 6, RED, pen=1.3))
+    """A road whose markings run by while the caravan is under way, with the caravan's marker travelling it again and
+    again. At rest the marker stands at the destination: the caravan has arrived."""
+    start, end, cycle = 9, 309, 38
+    road = file.part(rect(0, -9, 318, 18, "#8a7448", INK, 1.5, 9), circle(start, 0, 5, PAPER, pen=1.3),
+                     circle(end, 0, 6, RED, pen=1.3))
     chevrons = file.part(path("".join(f"M{x} -4l5 4l-5 4" for x in range(20, 280, 24)), None, PAPER, 2))
-    clip = file.clip(name, 38, 3).on(1, stop()).on(38, play(2)).layer(road)
-    clip.layer(chevrons, key(1), key(2, tween=True), key(38, x=24))
+    file.clip("RoadMarker").layer(file.part(circle(0, 0, 8, BRASS, pen=1.6), circle(0, 0, 3, INK)))
+    clip = file.clip(name, 2 * cycle, 3).on(1, stop()).on(2 * cycle, play(2)).layer(road)
+    clip.layer(chevrons, key(1), key(2, tween=True), key(cycle, x=24), key(cycle + 1, tween=True),
+               key(2 * cycle, x=24))
+    clip.child("marker", "RoadMarker", key(1, x=end), key(2, x=start, tween=True), key(2 * cycle, x=end))
 
 
 def waiting_coins(file, name):

@@ -63,11 +63,12 @@ void openNpc(Player& player, int map, int spot) {
 void aim(const Request& request) {
     const int map = request["id"].toInt();
     const int spot = request["pos"].toInt();
-    if (map != request.player.map)
+    if (spot == exitSpot && request.player.map != worldMap)
+        // Every exit leads to the world map. The main screen's world button names the home base's exit on every map.
+        travel(request.player, worldMap);
+    else if (map != request.player.map)
         // Whatever the client shows, the player stands where the server has him: it is shown again.
         request.player.send(MSG_NET_TO_TOWN, request.player.map);
-    else if (spot == exitSpot)
-        travel(request.player, worldMap);
     else if (map == worldMap)
         leaveWorldMap(request.player, spot);
     else

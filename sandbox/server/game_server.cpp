@@ -79,6 +79,9 @@ void GameServer::serve(const Arrival& arrival) {
         reply(registeredNames.insert(content["username"].toString()).second ? "1" : "0");
     else if (player)
         world.handle(*player, id, content);
+    else
+        // A session that this server does not know, such as one from before it started: the client must log in.
+        write(arrival.connection, recordOf(CProtocol::MSG_NET_KICKED, Value::object()));
 }
 
 void GameServer::closed(QTcpSocket& socket) {

@@ -12,27 +12,68 @@ namespace {
 constexpr int mostSeries = 3;
 constexpr int mostReconnects = 3;
 
+/// The server's yes, to both questions; anything else it answers is a no.
+bool saysYes(const Value& answer) {
+    return answer == 1 || answer["flag"] == 1;
+}
+
+bool isInGame() {
+    return RoleData::get().id != 0;
+}
+
 } // namespace
 
 ConnectionWatch::ConnectionWatch() {
     onMessage(*this, GNetCfg::MSG_NET_CONNECTED, [this](const Value&) { net_connected_handler(); });
     onMessage(*this, GNetCfg::MSG_NET_CLOSED, [this](const Value&) { net_closed_handler(); });
-    onMessage(*this, CProtocol::C2S_DEBUG_OFFLINE, [this](const Value&) { stillOnline(); });
-    onMessage(*this, CProtocol::C2S_RE_CONNECT, [this](const Value&) { reconnectSuccess(); });
+    onMessage(*this, CProtocol::C2S_DEBUG_OFFLINE, [this](const Value& answer) { stillOnline(answer); });
+    onMessage(*this, CProtocol::C2S_RE_CONNECT, [this](const Value& answer) { reconnectSuccess(answer); });
 }
 
 void ConnectionWatch::reset() {
     failedSeries = 0;
-    offlineTimer.stop();
-    reconnectSuccess();
+    stopAsking();
+    if (std::exchange(isLost, false) && !alert)
+        alert = AlertShow::pop("断线了，请重新登录！");
+}
+
+void ConnectionWatch::startReconnecting() {
+    if (!reconnectTimer.isRunning() && !isLost)
+        tryReconnect();
+}
+
+/// A server that was away may have come back without the session, so a connection made again within a login asks.
+void ConnectionWatch::net_connected_handler() {
+    failedSeries = 0;
+    if (isInGame() && !isLost)
+        checkOnline();
 }
 
 void ConnectionWatch::net_closed_handler() {
+    if (isLost)
+        return;
     if (++failedSeries >= mostSeries)
         return giveUp();
     // The check cannot go out, which starts the next series of attempts.
+    checkOnline();
+}
+
+void ConnectionWatch::checkOnline() {
     CToS::CToS_CheckOffline(RoleData::get().id);
-    offlineTimer.restart();
+    if (!reconnectTimer.isRunning())
+        offlineTimer.restart();
+}
+
+void ConnectionWatch::stillOnline(const Value& answer) {
+    if (saysYes(answer))
+        stopAsking();
+    else if (isInGame())
+        startReconnecting();
+}
+
+void ConnectionWatch::offlineCheckUnanswered() {
+    if (isInGame())
+        startReconnecting();
 }
 
 void ConnectionWatch::tryReconnect() {
@@ -42,14 +83,26 @@ void ConnectionWatch::tryReconnect() {
     reconnectTimer.restart();
 }
 
-void ConnectionWatch::reconnectSuccess() {
+void ConnectionWatch::reconnectSuccess(const Value& answer) {
+    if (!reconnectTimer.isRunning() && reconnectCount == 0)
+        return;
+    if (!saysYes(answer))
+        return giveUp();
+    stopAsking();
+}
+
+void ConnectionWatch::stopAsking() {
+    offlineTimer.stop();
     reconnectTimer.stop();
     reconnectCount = 0;
 }
 
+/// Nothing of the lost session stays on the stage: the login ends first, and `reset` then tells the player.
 void ConnectionWatch::giveUp() {
-    if (!alert)
-        alert = AlertShow::pop("断线了，请重新登录！", {.callback = [] { LoginEnd::get().requested.dispatch(); }});
+    if (std::exchange(isLost, true))
+        return;
+    stopAsking();
+    LoginEnd::get().requested.dispatch();
 }
 
 } // namespace velbor

@@ -4,29 +4,41 @@
 
 namespace velbor {
 
-/// Keeps trying while the game server cannot be reached, and in the end tells the player.
+class Value;
+
+/// Sees to it that a login whose session the server has lost ends, and tells the player. After each connection that
+/// comes back within a login, and after each series of attempts that fails, the server is asked whether the role is
+/// still online (223). An answer of no, or none within three seconds, asks for the role back (226) every three
+/// seconds; a refusal, three unanswered requests or three failed series in a row end the login, and the login screen
+/// then says "断线了，请重新登录！".
 class ConnectionWatch : private Owner {
 public:
     ConnectionWatch();
 
     /// Asks the server every three seconds to take the player back, and gives up after three times.
-    void startReconnecting() { reconnectTimer.restart(); }
-    /// A login has ended: the next one has all its attempts again.
+    void startReconnecting();
+    /// A login has ended: the next one has all its attempts again. If it was lost, the player is told now, over the
+    /// login screen.
     void reset();
 
 private:
-    void net_connected_handler() { failedSeries = 0; }
+    void net_connected_handler();
     void net_closed_handler();
-    void stillOnline() { offlineTimer.stop(); }
+    void checkOnline();
+    void stillOnline(const Value& answer);
+    void offlineCheckUnanswered();
     void tryReconnect();
-    void reconnectSuccess();
+    void reconnectSuccess(const Value& answer);
+    void stopAsking();
     void giveUp();
 
     int failedSeries = 0;
     int reconnectCount = 0;
+    /// The login is ending because its session was lost.
+    bool isLost = false;
     Lifeline alert;
-    /// Runs while an offline check is unanswered; the connection's own reports decide what follows.
-    Timer offlineTimer{*this, 3s, [] {}, Timer::once};
+    /// An offline check unanswered within a login counts as a no.
+    Timer offlineTimer{*this, 3s, [this] { offlineCheckUnanswered(); }, Timer::once};
     Timer reconnectTimer{*this, 3s, [this] { tryReconnect(); }, Timer::once};
 };
 

@@ -11,8 +11,11 @@ using namespace CProtocol;
 
 namespace {
 
+/// One box, however often the server says it: a server that forgot the session answers every request so.
 void NotLogging(const Value&) {
-    AlertShow::pop(netText("NetLog"), {.callback = [] { LoginEnd::get().requested.dispatch(); }});
+    static Lifeline box;
+    if (!box)
+        box = AlertShow::pop(netText("NetLog"), {.callback = [] { LoginEnd::get().requested.dispatch(); }});
 }
 
 } // namespace

@@ -125,6 +125,25 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     EXPECT_FALSE(game.shows("Transport"));
 }
 
+TEST(Caravan, TheRoadShowsWhetherACaravanIsUnderWayOrHasArrived) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    ASSERT_TRUE(game.shows("ps1/times") && game.shows("ps2/getmoney"));
+    const auto markerAt = [&](const char* row) { return game.get(QString{row} + "/goodsRoad/marker").x(); };
+    const double destination = markerAt("ps2");
+    double least = destination;
+    double most = 0;
+    for (int step = 0; step < 40; ++step) {
+        game.wait(100ms);
+        least = std::min(least, markerAt("ps1"));
+        most = std::max(most, markerAt("ps1"));
+    }
+    EXPECT_EQ(markerAt("ps2"), destination) << "an arrived caravan stands at its end of the road";
+    EXPECT_GT(destination, 300);
+    EXPECT_LT(least, 100) << "a caravan under way travels the road";
+    EXPECT_GT(most, 200);
+}
+
 TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {
     Game game{Account::veteran};
     openCaravan(game);

@@ -48,6 +48,47 @@ QString musicOf(Game& game) {
     return playing.join(' ');
 }
 
+TEST(Fight, NoRisingNumberOrMissPrintsOverAName) {
+    Game game{Account::member};
+    chance::seed(3);
+    game.command("/fight 906");
+    const FightField& field = fieldOf(game);
+    const auto units = battleOf(game).units;
+    int overprints = 0;
+    bool sawANumber = false;
+    while (!game.shows("_score")) {
+        game.wait(16ms);
+        std::vector<QRectF> numbers;
+        for (const auto& each : units)
+            if (HeroInFieldEx* unit = field.findUnit(each.id))
+                std::ranges::copy(unit->floatingNumbers().shownAreas(), std::back_inserter(numbers));
+        sawANumber = sawANumber || !numbers.empty();
+        for (const auto& each : units)
+            if (const Node* name = game.find("unit" + str(each.id) + "/name"); name && name->isVisible())
+                overprints += static_cast<int>(std::ranges::count_if(
+                    numbers, [&](const QRectF& number) { return number.intersects(name->areaOnStage()); }));
+    }
+    EXPECT_TRUE(sawANumber);
+    EXPECT_EQ(overprints, 0);
+}
+
+TEST(Fight, EveryUnitStandsBetweenTheBands) {
+    Game game{Account::member};
+    pushFight(game, 1, "[]",
+        R"([[1, 12601, "高远征", 1, 30, 100, 0, 1, 1], [2, 12601, "花向阳", 1, 30, 100, 0, 7, 1],
+            [3, 13501, "", 2, 30, 100, 0, 8, 1], [4, 13501, "", 2, 30, 100, 0, 14, 1],
+            [5, 12601, "石敢当", 1, 30, 100, 0, 1, 5], [6, 13501, "", 2, 30, 100, 0, 14, 5]])");
+    game.waitUntil([&] { return game.shows("FightNewEx/centerField/unit6"); });
+    const double top = game.get("_topMask").areaOnStage().bottom();
+    const double bottom = game.get("_bottomMask").areaOnStage().top();
+    for (int id = 1; id <= 6; ++id) {
+        const QString unit = "unit" + str(id);
+        EXPECT_GE(game.get(unit + "/name").areaOnStage().top(), top) << unit.toStdString();
+        EXPECT_GE(game.get(unit + "/hp").areaOnStage().top(), top) << unit.toStdString();
+        EXPECT_LE(game.get(unit + "/shadow").areaOnStage().bottom(), bottom) << unit.toStdString();
+    }
+}
+
 TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     Game game{Account::member};
     const QString mapMusic = musicOf(game);
@@ -180,7 +221,8 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
     EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
     EXPECT_EQ(game.textOf("unitLine0/_ex"), "经验 +9");
-    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 175) << "a score above 50 only fills its track";
+    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 208.8) << "a score above 50 runs past its track";
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
     EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
     game.shot("fight/stalemate");
     leaveFight(game);
@@ -193,11 +235,20 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     for (const char* gone : {"_hero1", "unitLine0", "_score/_reward1", "_fightscore/num0"})
         EXPECT_FALSE(game.shows(gone)) << gone;
     EXPECT_DOUBLE_EQ(game.get("_descore").width(), 24.5);
+    EXPECT_FALSE(game.shows("_atscore"));
     EXPECT_TRUE(game.shows("_score/_hint"));
     game.shot("fight/no_heroes");
 
     game.device->hasHostPage = true;
     FightingData::get().FightHeroCopyState = 1;
+    leaveFight(game);
+    pushFight(game, 2, "[900, 1]", "[]");
+    skipFight(game);
+    const QRectF bar = game.get("_atscore").sceneBoundingRect();
+    EXPECT_LT(bar.right(), game.get("_score/background").sceneBoundingRect().right())
+        << "a huge score stays in the panel";
+    EXPECT_GT(bar.width(), 245 * 1.6);
+    game.shot("fight/huge_score");
     leaveFight(game);
     EXPECT_EQ(FightingData::get().LinkFight, 0);
     EXPECT_EQ(FightingData::get().FightHeroCopyState, 0);

@@ -2,6 +2,7 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/groups.h"
 #include "screens/group/info/group_event_list.h"
+#include "stage/controls/bar.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -86,6 +87,28 @@ TEST(Group, TheLeaderManagesTheMembersAndHandsTheGroupOver) {
     EXPECT_FALSE(game.shows("_infoPanel/_demise"));
 }
 
+TEST(Group, AKickShowsDoneOnlyWhenTheServerHasDoneIt) {
+    GroupGame game{Account::veteran};
+    game.tap("_infoPanel/_mems");
+    ASSERT_EQ(game.textOf("memListDialog/_mem0/_name"), game.player().name);
+
+    // The leader's own row keeps its link; the server refuses, and the row stays.
+    game.tap("memListDialog/_mem0/_kickOut");
+    EXPECT_THAT(game.textsOf("question"), Contains("不能开除这名成员"));
+    game.tap("question/button0");
+    EXPECT_EQ(game.noticeText(), "");
+    EXPECT_TRUE(game.shows("memListDialog/_mem0"));
+
+    game.sandbox.server.mute(MSG_BAND_CORPS_USR);
+    game.tap("memListDialog/_mem2/_kickOut");
+    EXPECT_TRUE(game.shows("memListDialog/_mem2"));
+    EXPECT_EQ(game.noticeText(), "");
+
+    game.push(MSG_BAND_CORPS_USR, Value::object({{"uid", game.sandbox.world.findPlayer("郭守义")->id}}));
+    EXPECT_FALSE(game.shows("memListDialog/_mem2"));
+    EXPECT_EQ(game.takeNotice(), "你已将郭守义开除");
+}
+
 TEST(Group, TheTextThatWasSentIsStoredAndShownAsTyped) {
     GroupGame game{Account::veteran};
     const QString announcement = game.textOf("_infoPanel/_announce");
@@ -126,6 +149,7 @@ TEST(Group, AnUpgradeIsPaidOnceAndFinishesOnce) {
     EXPECT_TRUE(game.shows("_infoPanel/_upgrade"));
 
     game.push(MSG_GET_CORPS, R"({"flag": 1, "time": [50, 99], "inf": [1, "鹰", 1, 9, 0, "赵铁军", 7, 0, 0, "", ""]})");
+    EXPECT_EQ(game.get<Bar>("_infoPanel/_upgradeShow").filledWidth(), 127) << "50 of 99 seconds, in whole pixels";
     game.push(MSG_SPEED_UP_CORPS, R"({"left": 0})");
     EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/48");
     EXPECT_FALSE(game.shows("_infoPanel/_upgrade"));

@@ -190,11 +190,18 @@ TEST(HeroScreen, NothingIsSentOnceTheLastHeroHasGone) {
                   fillRoster(player, 1);
               }}};
     openHeroes(game);
+    EXPECT_FALSE(game.shows("HeroInfo/vacancy"));
     game.tap("HeroInfo/delHero");
     game.tap("removeYXTip/_sureBtn");
     game.shot("heroes/no_heroes");
+    // Nothing is shown, and the buttons about the hero shown say they would do nothing.
+    EXPECT_TRUE(game.shows("HeroInfo/vacancy"));
+    for (const char* control : {"zhanshiBtn", "delHero"})
+        EXPECT_FALSE(game.get(QString{"HeroInfo/"} + control).isEnabled()) << control;
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(game.textOf("HeroInfo/_shuxing" + str(index)), "") << "attribute " << index;
     game.clearRequests();
-    for (const char* control : {"armImg0", "zhanshiBtn", "delHero", "equipment/tabs1", "wareImg0"})
+    for (const char* control : {"armImg0", "equipment/tabs1", "wareImg0"})
         game.tap(QString{"HeroInfo/"} + control);
     EXPECT_THAT(game.requestIds(), ElementsAre(MSG_GET_ITEM_TYPE));
     EXPECT_FALSE(game.shows("useWare"));

@@ -1,4 +1,5 @@
 #include "app/preloader.h"
+#include "contracts/map.h"
 #include "data/role/logging_data.h"
 #include "data/role/role_data.h"
 #include "net/connection.h"
@@ -55,6 +56,11 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     GameConfigManager::get()._configLoadFinish.add(watcher, [&] { road << "sheets"; });
     GamePicLoader::get()._onLoadComplete.add(watcher, [&] { road << "pictures"; });
     GameModuleManager::get()._onLoadOneComplete.add(watcher, [&](const QString& name, bool) { road << name; });
+    QStringList background;
+    GameModuleManager::get()._loadMapProgress.add(watcher, [&](double share) { background << str(share); });
+    GameModuleManager::get()._loadMapComplete.add(watcher, [&] {
+        background << "loaded, showing map " + str(getDataByName<IMapLoader>(ModuleDictionary::MAPLOADER)->CurrMapID());
+    });
     // Two taps before the answer send twice, and run the road once.
     game.sandbox.server.mute(MSG_NET_USER_LOGIN);
     game.tap("_enterBtn");
@@ -66,6 +72,9 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     EXPECT_TRUE(game.lastRequest(MSG_NET_USER_LOGIN)["t"].isNumber());
     EXPECT_THAT(road.mid(0, 5), ElementsAre("sheets", "pictures", "MapLoader", "MainUI", "ChatUI"));
     EXPECT_EQ(road.count("sheets"), 1);
+    EXPECT_THAT(background, ElementsAre("0", "1", "loaded, showing map 1"))
+        << "the scene is built after the announcement";
+    EXPECT_EQ(getDataByName<IMapLoader>(ModuleDictionary::MAPLOADER)->CurrMapID(), 2);
     EXPECT_EQ(roleName(), "赵铁军");
     EXPECT_EQ(UserInfo::get().HeroMsgList.level, 60);
     EXPECT_FALSE(game.shows("loadingBar") || game.shows("uiCom") || game.find("VelborXuYanMC"));
@@ -176,12 +185,73 @@ TEST(Login, ALoginMayEndInTheMiddleOfAnything) {
     }
 }
 
-TEST(Login, ARoleRecordWithNothingInItStillLeadsToAGameThatCanBeLeft) {
+TEST(Login, AReplyThatLetsInWithoutARoleToEnterWithIsARefusal) {
     Game game{Account::member, {.until = Until::loginScreen}};
-    game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(R"({"flag": 1})"));
+    const char* replies[] = {R"({"flag": 1, "uid": "x"})", R"({"flag": 1})", R"({"flag": 1, "uid": 0, "name": "甲"})",
+        R"({"flag": 1, "uid": 4294967297, "name": "甲"})", R"({"flag": 1, "uid": 1002})",
+        R"({"flag": 1, "uid": 1002, "name": " "})", R"({"flag": 1, "uid": 1002, "name": ["甲"]})",
+        R"({"flag": 1, "uid": 1002, "name": "甲", "level": "高"})",
+        R"({"flag": 1, "uid": 1002, "name": "甲", "YY": 1.5})", R"({"flag": 1, "uid": 1002, "name": "甲", "att": [1]})",
+        R"({"flag": 1, "uid": 1002, "name": "甲", "att": {"JX": {}}})",
+        R"({"flag": 1, "uid": 1002, "name": "甲", "bag": "8/32"})", R"({"flag": "1", "uid": true, "name": "甲"})",
+        R"({})", R"({"flag": ""})", R"({"flag": [1]})", R"("好")", "null"};
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(reply));
+        game.tap("_enterBtn");
+        game.wait(1s);
+        EXPECT_EQ(game.alertText(), text("Logging11"));
+        if (reply == replies[0])
+            game.shot("login/refused_reply");
+        game.confirmAlert();
+        EXPECT_TRUE(game.shows("Logging/_enterBtn"));
+        EXPECT_FALSE(game.find("MainUI") || game.find("RoleSel") || game.shows("loadingBar"));
+        EXPECT_EQ(RoleData::get().id, 0);
+        EXPECT_EQ(roleName(), "");
+    }
+
+    // A record with only what entering needs is enough, and text that spells a number is a number.
+    game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(R"({"flag": 1, "uid": "1002", "name": "周青山"})"));
     game.tap("_enterBtn");
     game.wait(2s);
     EXPECT_TRUE(game.shows("MainUI/topUpBtn") && !game.shows("loadingBar"));
+    EXPECT_EQ(RoleData::get().id, 1002);
+    game.logOut();
+    EXPECT_TRUE(game.shows("dengLuBtn"));
+}
+
+TEST(Login, ARoleCreationAcceptedWithoutARoleLeadsBackToTheLoginScreen) {
+    Game game{Account::newcomer, {.until = Until::loginScreen}};
+    game.tap("_enterBtn");
+    game.sandbox.server.answerWith(MSG_CHARACTER_CREAT, json(R"({"flag": 1, "uid": "x"})"));
+    game.tap("_makeRoleBtn");
+    EXPECT_EQ(game.alertText(), Bundle{"RoleSelection"}("RoleSelectionString6"));
+    game.shot("login/role_creation_refused_reply");
+    EXPECT_FALSE(game.shows("RoleSel/_makeRoleBtn") || game.find("MainUI"));
+    game.confirmAlert();
+    game.settle();
+    expectOnlyTheLoginScreen(game);
+    EXPECT_FALSE(game.find("RoleSel"));
+
+    game.sandbox.server.answerAsUsual(MSG_CHARACTER_CREAT);
+    game.tap("_enterBtn");
+    game.tap("_makeRoleBtn");
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn") || game.find("VelborXuYanMC"));
+    EXPECT_NE(roleName(), "");
+}
+
+TEST(Login, FirstPushesThatMakeNoSenseLeaveAGameThatCanBePlayedAndLeft) {
+    Game game{Account::member};
+    using namespace CProtocol;
+    const int pushes[] = {MSG_MAIN_TASKS, MSG_LV_MTASKS, MSG_CAN_TAKE_SUB_TASK, MSG_OPEN_MAPID, MSG_CAN_GET_MTASK,
+        MSG_DAY_EVENT_INF, MSG_GET_USR_FRIENDS, MSG_GET_ON_LINE_REWARD, MSG_NET_FLASH_RES};
+    for (const char* content : {"null", R"("x")", "[[1], {}]", R"({"inf": "x", "lv": [], "type": "2", "flag": {}})"})
+        for (const int id : pushes)
+            game.push(id, content);
+    game.wait(2s);
+    EXPECT_EQ(roleName(), "周青山");
+    game.tap("MainUI/_tubiao3");
+    EXPECT_TRUE(game.shows("Backpack"));
     game.logOut();
     EXPECT_TRUE(game.shows("dengLuBtn"));
 }
@@ -201,7 +271,8 @@ TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
     const Weak<Node> mainScreen = game.find("MainUI");
     loseServerFor(10s);
     game.wait(2s);
-    EXPECT_THAT(game.requests(CProtocol::C2S_DEBUG_OFFLINE), ElementsAre(json(R"({"uid": 1002})")));
+    EXPECT_THAT(game.requests(CProtocol::C2S_DEBUG_OFFLINE), Each(json(R"({"uid": 1002})")));
+    EXPECT_THAT(game.requests(CProtocol::C2S_DEBUG_OFFLINE), Not(IsEmpty()));
     EXPECT_EQ(game.alertText(), "");
     EXPECT_TRUE(mainScreen);
 
@@ -213,6 +284,40 @@ TEST(Login, AShortOutageKeepsTheGameAndALongOneLeadsToTheLoginScreen) {
     expectOnlyTheLoginScreen(game);
     game.enterGame();
     EXPECT_EQ(game.requestIds().front(), MSG_NET_USER_LOGIN);
+}
+
+TEST(Login, AServerThatRestartsWithoutTheSessionLeadsToTheLoginScreenWithAWord) {
+    Game game{Account::veteran};
+    const auto isTold = [&] { return game.alertText() == connectionLost; };
+
+    // Left alone, the client notices by the silence of the heartbeat.
+    const Millis restarted = Clock::get().now();
+    game.restartSandbox(3s);
+    ASSERT_TRUE(game.waitUntil(isTold, 75s));
+    EXPECT_LE(Clock::get().now() - restarted, 45s);
+    EXPECT_THAT(game.requests(CProtocol::C2S_DEBUG_OFFLINE), ElementsAre(json(R"({"uid": 1003})")));
+    EXPECT_THAT(game.requests(CProtocol::C2S_RE_CONNECT), ElementsAre(json(R"({"uid": 1003})")));
+    EXPECT_FALSE(game.find("MainUI") || game.find("Backpack"));
+    game.shot("login/server_restarted");
+    game.confirmAlert();
+    expectOnlyTheLoginScreen(game);
+
+    game.enterGame();
+    EXPECT_EQ(roleName(), "赵铁军");
+    EXPECT_EQ(RoleData::get().bagTotalCount, game.player().bag.capacity);
+    EXPECT_EQ(RoleData::get().bagCurrCount, game.player().bag.used());
+
+    // A tap right after a restart finds the connection gone, makes it again, and is told at once.
+    game.restartSandbox(3s);
+    game.tap("MainUI/_tubiao3");
+    const Millis tapped = Clock::get().now();
+    ASSERT_TRUE(game.waitUntil(isTold, 20s));
+    EXPECT_LE(Clock::get().now() - tapped, 5s);
+    game.shot("login/server_restarted_after_a_tap");
+    game.confirmAlert();
+    expectOnlyTheLoginScreen(game);
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
 }
 
 TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {

@@ -1,3 +1,4 @@
+#include "data/map/map_data.h"
 #include "data/social/mail_data.h"
 #include "tests/journeys/social.h"
 
@@ -88,6 +89,22 @@ TEST(Mail, TwoPlayersWriteToEachOther) {
     EXPECT_THAT(game.noticeText(), HasText("318"));
     game.tap("Mail/sendBtn");
     EXPECT_EQ(game.sandbox.request(other, MSG_C2S_GET_NEW_MAILS)[0][1], "赵铁军");
+}
+
+TEST(Mail, AMailBegunFromTheOnlineListStandsOverTheList) {
+    Game game{Account::member};
+    const QString first = MapData::get().currBasePlayers.at(0).name;
+    game.tap("MainUI/_onlineBase");
+    game.tap("_onlineList/_player0/writeMail");
+    EXPECT_EQ(game.textOf("sendBox/_sender"), first);
+    // The title field lies across the middle of the stage, where the list stands.
+    const QPointF middle = game.get("sendBox/_title").areaOnStage().center();
+    EXPECT_TRUE(game.get("Mail").holds(Stage::get().root().nodeAt(middle)));
+    game.type("sendBox/_title", "问候");
+    game.shot("social/mail_from_online_list");
+    game.tap("Mail/closeBtn");
+    EXPECT_TRUE(game.shows("_onlineList"));
+    game.tap("_onlineList/_player1/addFriend");
 }
 
 } // namespace

@@ -134,6 +134,26 @@ TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     EXPECT_FALSE(game.find("MapLoader/player2001") || game.find("MapLoader/npc9"));
     game.tapAt({450, 20});
     EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
+
+    // New tasks that show more of the area find the small figure standing.
+    const Clip& small = game.get<Clip>("MapLoader/smallPlayer/figure");
+    game.tapAt({700, 500});
+    game.wait(300ms);
+    EXPECT_EQ(small.currentLabel(), "_move");
+    map<IMapNpcs>().freshMap(3);
+    EXPECT_EQ(small.currentLabel(), "_stand");
+}
+
+TEST(MapJourney, TheWorldButtonLeadsFromAnAreaMapToTheWorldMap) {
+    Game game{Account::veteran};
+    game.goToMap(5);
+    game.clearRequests();
+    game.tap("MainUI/worldMapBtn");
+    game.waitUntil([] { return !MapData::get().isChangeMap; });
+    EXPECT_EQ(MapData::get().currentMapID, MapName::WORLD_ID);
+    EXPECT_EQ(game.player().map, MapName::WORLD_ID);
+    // The button names the home base's exit whichever map it leaves, as the main screen always has.
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 99)));
 }
 
 TEST(MapJourney, CancelledWorldWalkSendsNothingLater) {

@@ -96,6 +96,24 @@ TEST_F(SandboxServers, LoginNeedsATicketAndASecondOneThrowsTheFirstOut) {
     EXPECT_EQ(first.send(223), 0);
 }
 
+TEST_F(SandboxServers, ARequestFromASessionItDoesNotKnowIsThrownOut) {
+    // As after a restart: a connection that never logged in here asks as if it had.
+    BareClient stranger{sandbox};
+    for (const int id : {CProtocol::MSG_NET_ASK, CProtocol::MSG_NET_OPEN_ZUOFAN}) {
+        stranger.send(id);
+        EXPECT_THAT(stranger.heard, ElementsAre(testing::Pair(CProtocol::MSG_NET_KICKED, Value::object()))) << id;
+    }
+    EXPECT_EQ(stranger.send(CProtocol::C2S_DEBUG_OFFLINE, Value::object({{"uid", 1003}})), 0);
+    EXPECT_EQ(stranger.send(CProtocol::C2S_RE_CONNECT, Value::object({{"uid", 1003}})), 0);
+    EXPECT_FALSE(stranger.heard.contains(CProtocol::MSG_NET_KICKED));
+    EXPECT_TRUE(stranger.send(GNetCfg::MSG_NET_HEART_BEAT).isPresent());
+
+    stranger.send(17, ticketOf(Account::veteran));
+    EXPECT_EQ(stranger.send(CProtocol::C2S_RE_CONNECT, Value::object({{"uid", 1003}})), 1);
+    stranger.send(CProtocol::MSG_NET_OPEN_ZUOFAN);
+    EXPECT_FALSE(stranger.heard.contains(CProtocol::MSG_NET_KICKED));
+}
+
 TEST_F(SandboxServers, TheNewcomerCreatesOneRoleUnderAFreeName) {
     BareClient client{sandbox};
     EXPECT_EQ(client.send(17, ticketOf(Account::newcomer))["flag"], 2);

@@ -32,6 +32,19 @@ Game::Game(Account account, const GameOptions& options) : StageRig(options.windo
         enterGame();
 }
 
+void Game::restartSandbox(Millis away) {
+    const quint16 gamePort = sandbox.server.port();
+    const quint16 httpPort = sandbox.accounts.port();
+    running.reset();
+    // The new world takes the place of the old one, so `sandbox` and `player()` name it from now on. Until it
+    // listens, the client's attempts are refused.
+    running.emplace();
+    wait(away);
+    if (!sandbox.listen(gamePort, httpPort))
+        throw std::runtime_error{"The sandbox cannot listen again on its ports"};
+    recordRepliesIfAsked(sandbox);
+}
+
 void Game::pointClientAtSandbox() {
     Settings::get().accountServer = sandbox.accounts.address();
     QByteArray config = Files::get().read("cfg/base.xml").value_or("");

@@ -5,6 +5,8 @@
 #include "sandbox/sandbox.h"
 #include "tests/support/stage_rig.h"
 
+#include <optional>
+
 namespace velbor {
 
 using sandbox::Account;
@@ -78,7 +80,16 @@ public:
     std::vector<int> requestIds() const { return sandbox.requestIds(); }
     void clearRequests() { sandbox.clearLog(); }
 
-    velbor::sandbox::Sandbox sandbox;
+    /// Stops the sandbox, which forgets its world and every session, and starts a new one on the same ports after
+    /// `away` of the client's time. The client is not told, and notices as it would.
+    void restartSandbox(Millis away);
+
+private:
+    std::optional<velbor::sandbox::Sandbox> running{std::in_place};
+
+public:
+    /// The one running now; after `restartSandbox` the new one.
+    velbor::sandbox::Sandbox& sandbox = *running;
 
 private:
     void pointClientAtSandbox();

@@ -4,6 +4,7 @@
 #include "data/heroes/army_data.h"
 #include "data/heroes/skill_data.h"
 #include "data/role/role_data.h"
+#include "data/role/role_record.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "screens/login/account_requests.h"
 #include "screens/login/login_forms.h"
@@ -59,20 +60,25 @@ void Logging::user_login_handler(const Value& content) {
     if (haveLoggedIn)
         return;
     const Value flag = content["flag"];
-    haveLoggedIn = flag == hasRole || flag == hasNoRole;
+    haveLoggedIn = flag == hasNoRole || (flag == hasRole && isRoleRecord(content));
     if (content == unknownAccount)
         AlertShow::pop(text("Logging1"));
     else if (flag == badTicket)
         AlertShow::pop(text("Logging2"));
-    else if (flag == hasRole)
+    else if (flag == hasRole && haveLoggedIn)
         OldRoleOrNewRole(content);
     else if (flag == hasNoRole)
         loadModule(ModuleDictionary::ROLESEL);
+    else if (flag == hasRole || !isWholeNumber(flag))
+        // A reply that lets in without a role to enter with, or that says nothing readable, refuses as well.
+        AlertShow::pop(text("Logging11"));
     else
         AlertShow::pop(text("Logging3") + flag.toString());
 }
 
-void Logging::OldRoleOrNewRole(const Value& record) {
+bool Logging::OldRoleOrNewRole(const Value& record) {
+    if (!isRoleRecord(record))
+        return false;
     const Value player = Value::object(
         {{"serverName", denglu.serverName()}, {"playerId", record["uid"]}, {"playerName", record["name"]}});
     Relay{.type = Relay::LOGING_SUCCEED_TO_MAIN, .playerMessage = player}.dispatch();
@@ -89,6 +95,7 @@ void Logging::OldRoleOrNewRole(const Value& record) {
     RoleData::get().init(record);
     dispatch({.type = GameModuleEvent::ROLE_DATA, .param = record});
     SoundManager::get().playSound(AllGameSound::BG);
+    return true;
 }
 
 void Logging::loadPictures() {

@@ -17,7 +17,8 @@ public:
     void user_login_handler(const Value& content) override;
 
     /// Enters the game with the record of an existing or a new role: spreadsheets, pictures, and the first screens.
-    void OldRoleOrNewRole(const Value& record);
+    /// A record that holds no role to enter with enters nothing, and answers false.
+    bool OldRoleOrNewRole(const Value& record);
     /// A login has ended: comes back to the front, ready for the next.
     void startOver();
 

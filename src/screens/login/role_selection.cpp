@@ -5,6 +5,7 @@
 #include "screens/login/logging.h"
 #include "screens/login/role_card.h"
 #include "shell/alert_show.h"
+#include "shell/login_end.h"
 #include "shell/modules.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
@@ -95,10 +96,13 @@ void RoleSelection::getServerValiDataMsg(const Value& content) {
     if (content["flag"] != created)
         return;
     hide();
-    if (auto* login = getDataByName<Logging>(ModuleDictionary::LOGGING)) {
-        UserInfo::get().isOpenXuYan = true;
-        login->OldRoleOrNewRole(content);
-    }
+    auto* login = getDataByName<Logging>(ModuleDictionary::LOGGING);
+    if (!login)
+        return;
+    UserInfo::get().isOpenXuYan = true;
+    if (!login->OldRoleOrNewRole(content))
+        // The role may be made or not: the next login tells, from the login screen.
+        AlertShow::pop(text("RoleSelectionString6"), {.callback = [] { LoginEnd::get().requested.dispatch(); }});
 }
 
 } // namespace velbor

@@ -128,11 +128,12 @@ private:
     OtherPlayerInfo& otherPlayer = add<OtherPlayerInfo>("otherPlayer");
     promptFunction& _profun = add<promptFunction>("_profun");
     TaskXiangXiSayUICom& taskDetail = add<TaskXiangXiSayUICom>("taskDetail");
+    /// A panel of this screen, so a screen that one of its rows opens stands over it.
+    OnlineList& _onlineList = add<OnlineList>("_onlineList");
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
     NoticeLanes& noticeLanes = addPopUp<NoticeLanes>("noticeLanes");
-    OnlineList& _onlineList = addPopUp<OnlineList>("_onlineList");
     Maincapacity& Maincap = addPopUp<Maincapacity>("Maincap");
 
     ScreenOpeners openers{*this, functionBar, _task};

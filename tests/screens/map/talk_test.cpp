@@ -100,6 +100,22 @@ TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
     EXPECT_FALSE(find("card0"));
 }
 
+TEST_F(NpcDialogTest, EachFunctionOfThePickerTakesAFingersTap) {
+    get<ClickOrNpcTalkUICom>("npcTalk").showCards({{205, "老铁", "2304", {2, 3, 6}}});
+    tap("card0/_npcImg");
+    const QRectF picture = get("card0/_npcImg").areaOnStage();
+    QRectF before;
+    for (const char* name : {"function2", "function3", "function6"}) {
+        const QRectF area = get(QString{"buttonRow/"} + name).areaOnStage();
+        EXPECT_GE(area.width(), 44) << name;
+        EXPECT_GE(area.height(), 44) << name;
+        EXPECT_FALSE(area.intersects(before)) << name;
+        EXPECT_FALSE(area.intersects(picture)) << name;
+        before = area;
+    }
+    EXPECT_EQ(get("buttonRow/function6").areaOnStage().center().x() - get("buttonRow").areaOnStage().center().x(), 45);
+}
+
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();

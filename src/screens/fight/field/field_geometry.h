@@ -11,6 +11,8 @@ inline constexpr int cellSide = 60;
 inline constexpr QSizeF fieldSize{CELL_X_COUNT * cellSide, CELL_Y_COUNT* cellSide};
 /// Units and mines are drawn so much larger than their cell.
 inline constexpr double bodyScale = 1.5;
+/// How far a unit's name stands over the top of its cell, in the unit's own pixels.
+inline constexpr double nameAbove = 50;
 
 constexpr bool isOnField(QPoint place) {
     return place.x() >= 1 && place.x() <= CELL_X_COUNT && place.y() >= 1 && place.y() <= CELL_Y_COUNT;

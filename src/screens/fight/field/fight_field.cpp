@@ -43,8 +43,20 @@ void FightField::prepareClips() const {
 
 void FightField::initPlayers() {
     for (const FightHeroInfoEx& record : FightingData::get().allFightHerosEx)
-        if (isOnField(record.pos))
-            occupy(*allFieldHeros.emplace_back(&heroLayer.add<HeroInFieldEx>("unit" + str(record.id), record)));
+        if (isOnField(record.pos)) {
+            auto& unit = heroLayer.add<HeroInFieldEx>("unit" + str(record.id), record);
+            unit.floatingNumbers().moved.add(unit, [this] { uncoverNames(); });
+            occupy(*allFieldHeros.emplace_back(&unit));
+        }
+}
+
+/// A rising number would be printed over the names it passes, which give way to it meanwhile.
+void FightField::uncoverNames() const {
+    std::vector<QRectF> numbers;
+    for (HeroInFieldEx* unit : allFieldHeros)
+        std::ranges::copy(unit->floatingNumbers().shownAreas(), std::back_inserter(numbers));
+    for (HeroInFieldEx* unit : allFieldHeros)
+        unit->uncoverName(numbers);
 }
 
 void FightField::initFieldBomb() {
@@ -166,6 +178,7 @@ void FightField::removeDead(int id) {
         (*dead)->destroy();
         allFieldHeros.erase(dead);
         markFiles();
+        uncoverNames();
     }
     std::erase_if(FightingData::get().allFightHeros, [id](const FightHeroInfo& record) { return record.id == id; });
 }

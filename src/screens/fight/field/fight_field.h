@@ -45,6 +45,7 @@ private:
     void removeDead(int id);
     void sortHeroLayer();
     void markFiles();
+    void uncoverNames() const;
 
     Node& cellLayer = add<Node>("cells");
     /// Also holds the blasts, and any items that were dropped.

@@ -13,6 +13,8 @@ constexpr QSizeF missSize{60, 30};
 constexpr int digitPlaces = 6;
 constexpr int largestNumber = 999'999;
 constexpr int shiftPerMissingDigit = 15;
+/// As the number clips are drawn: a sign, then the digits, at this pitch.
+constexpr double drawnDigitPitch = 19;
 
 constexpr int risePerFrame = 3;
 constexpr int risingFrames = 30;
@@ -31,8 +33,9 @@ void HeadAniContainer::initPos(double /*ix*/, double /*iy*/) {
 }
 
 void HeadAniContainer::showHpAni(int hp) {
-    Clip& number = enqueue(hp > 0 ? "HeadAddHp" : "HeadCutHp", numberSize);
     const QString digits = str(std::abs(std::clamp(hp, -largestNumber, largestNumber)));
+    const QSizeF drawn{drawnDigitPitch * static_cast<double>(digits.size() + 1), numberSize.height()};
+    Clip& number = enqueue(hp > 0 ? "HeadAddHp" : "HeadCutHp", numberSize, drawn);
     for (int index = 0; index < digitPlaces; ++index)
         if (Clip* digit = number.child("num" + str(index))) {
             digit->setVisible(index < digits.size());
@@ -43,12 +46,14 @@ void HeadAniContainer::showHpAni(int hp) {
 }
 
 void HeadAniContainer::showMissAni() {
-    enqueue("MissHeadAni", missSize);
+    enqueue("MissHeadAni", missSize, missSize);
 }
 
-Clip& HeadAniContainer::enqueue(const char* clipName, QSizeF clipSize) {
+Clip& HeadAniContainer::enqueue(const char* clipName, QSizeF clipSize, QSizeF drawn) {
     const QPointF start{(room.width() - clipSize.width()) / 2, room.height() - clipSize.height()};
-    return *queue.emplace_back(&add<Clip>(clipName, {.at = start, .of = builtinClip(clipName), .visible = false}));
+    Clip& clip = add<Clip>(clipName, {.at = start, .of = builtinClip(clipName), .visible = false});
+    queue.push_back({&clip, drawn});
+    return clip;
 }
 
 void HeadAniContainer::startShowMotion() {
@@ -61,13 +66,14 @@ void HeadAniContainer::startShowMotion() {
     show();
     raiseNext();
     stepping.start();
+    moved.dispatch();
 }
 
 void HeadAniContainer::raiseNext() {
     rising = {};
     if (queue.empty())
         return;
-    rising.clip = queue.front();
+    rising = {queue.front().clip, queue.front().drawn};
     queue.pop_front();
     rising.clip->show();
 }
@@ -76,7 +82,7 @@ void HeadAniContainer::step() {
     if (rising.clip) {
         rising.clip->moveBy(0, -risePerFrame);
         if (++rising.frames == risingFrames) {
-            lingering = {rising.clip};
+            lingering = {rising.clip, rising.drawn};
             raiseNext();
         }
     } else {
@@ -86,8 +92,9 @@ void HeadAniContainer::step() {
     if (lingering.clip && ++lingering.frames > lingeringFrames) {
         std::exchange(lingering, {}).clip->remove();
         if (!rising.clip)
-            destroy();
+            return destroy();
     }
+    moved.dispatch();
 }
 
 void HeadAniContainer::destroy() {
@@ -96,6 +103,15 @@ void HeadAniContainer::destroy() {
     queue.clear();
     removeChildren();
     hide();
+    moved.dispatch();
+}
+
+std::vector<QRectF> HeadAniContainer::shownAreas() const {
+    std::vector<QRectF> areas;
+    for (const Showing& shown : {rising, lingering})
+        if (shown.clip && shown.clip->isVisible())
+            areas.push_back(mapRectToScene(QRectF{shown.clip->pos(), shown.drawn}));
+    return areas;
 }
 
 } // namespace velbor

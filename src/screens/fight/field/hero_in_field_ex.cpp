@@ -15,7 +15,7 @@ namespace {
 
 constexpr Millis walkTime = 1500ms;
 
-constexpr QPointF namePlace{15, -50};
+constexpr QPointF namePlace{15, -FieldGeometry::nameAbove};
 // In a file, between the chin of the unit behind and the unit's own brow.
 constexpr QPointF hpBarPlaceInFile{15, -18};
 constexpr QRectF cap{11, -19, 40, 16};
@@ -77,6 +77,11 @@ void HeroInFieldEx::setInFile(bool inFile) {
     const QPointF besideCap{isDefender ? cap.right() : cap.left() - nameLabel->textSize().width(), cap.top()};
     nameLabel->setPos(inFile ? besideCap : namePlace);
     hpBar->setPos(inFile ? hpBarPlaceInFile : hpBarPlace);
+}
+
+void HeroInFieldEx::uncoverName(const std::vector<QRectF>& numbers) {
+    const QRectF name = nameLabel->areaOnStage();
+    nameLabel->setVisible(std::ranges::none_of(numbers, [&](const QRectF& number) { return number.intersects(name); }));
 }
 
 void HeroInFieldEx::updatePosition() {

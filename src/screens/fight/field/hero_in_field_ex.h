@@ -42,6 +42,10 @@ public:
     void changeSQ(int value);
     void removeStatusAni(int sid);
 
+    HeadAniContainer& floatingNumbers() { return headAni; }
+    /// The name gives way to any of these that would print over it.
+    void uncoverName(const std::vector<QRectF>& numbers);
+
 private:
     enum class Activity { idle, walking, attacking, dying };
 

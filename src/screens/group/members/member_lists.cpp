@@ -23,8 +23,12 @@ void OneMemInfo::setShow(int uid, const QString& name, int lvl, int pos, int don
     _kickOut.setVisible(isGroupLeader());
 }
 
+// The row goes, and the toast says so, only when the server confirms the kick: a refusal leaves the member listed.
 void OneMemInfo::kickOut() {
     CToS::CToS_KickOutMem(memId, ownGroup().id);
+}
+
+void OneMemInfo::confirmKick() {
     drop();
     AlertShow::info(groupText("ArmyGroupString69") + memberName + groupText("ArmyGroupString64"));
 }
@@ -42,7 +46,7 @@ void MemberList::showMemberList(const Value& data) {
 void MemberList::kickMember(int uid) {
     for (OneMemInfo& line : table.lines.all())
         if (line.isShown() && line.memId == uid)
-            return line.drop();
+            return line.confirmKick();
 }
 
 OneApplyInfo::OneApplyInfo() : GroupLine(columns) {

@@ -15,6 +15,9 @@ public:
 
     void setShow(int uid, const QString& name, int lvl, int pos, int donate, int status);
 
+    /// The server has thrown the member out.
+    void confirmKick();
+
     int memId = 0;
 
 private:
@@ -31,6 +34,7 @@ public:
 
     static void requestPage(int page);
     void showMemberList(const Value& data);
+    /// Hides the row of a member the server has thrown out.
     void kickMember(int uid);
 
 private:

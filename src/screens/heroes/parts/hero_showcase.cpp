@@ -56,10 +56,12 @@ void HeroShowcase::showHero(const HeroParticulars& hero) {
     _jinyanCon.setThisWidth(hero.exp, hero.expNeeded);
     addArmToHeroBody(hero.worn);
     person.show();
+    vacancy.hide();
 }
 
 void HeroShowcase::showNobody() {
     person.hide();
+    vacancy.show();
     _jinyanCon.initExpLong();
     addArmToHeroBody({});
     showGrade(1);

@@ -42,6 +42,12 @@ private:
     Node& person = add<Node>("person", {.visible = false});
     Picture& figure = person.add<Picture>("figure", {.at = {248, 54}, .size = {300, 290}});
     HeadIcon& _heroHeadImg = person.add<HeadIcon>("_heroHeadImg", {.at = {65, 23}, .size = {70, 70}});
+    /// Stands in the empty portrait while no hero is shown.
+    Label& vacancy = add<Label>("vacancy", {.at = _heroHeadImg.pos(),
+                                               .size = _heroHeadImg.size(),
+                                               .text = heroText("noneShown"),
+                                               .style = theme::caption,
+                                               .align = Align::centre});
 
 public:
     Label& _HeroName = person.add<Label>("_HeroName", {.style = theme::overlay.sized(24).bold()});

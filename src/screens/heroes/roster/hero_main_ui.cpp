@@ -74,6 +74,7 @@ void HeroMainUI::AddShuXingMessageToLabel(const Value& content) {
     for (int index = 0; index < heroAttributeCount; ++index)
         *shownAttributes()[index] = shown.attributes[index];
     hero.showHero(shown);
+    enableHeroActions(true);
 
     const LinkButtonUICom* entry = list.selected();
     if (entry && entry->saveHeroName == shown.name && entry->hasKnownGrade()) {
@@ -89,9 +90,16 @@ void HeroMainUI::removeCurrentHeroMeg() {
     data.currHeroID = 0;
     for (Observable<QString>* field : {&data.heroName, &data.heroBZ, &data.heroLevel})
         *field = QString{};
-    for (Observable<int>* field : shownAttributes())
-        *field = 0;
+    for (HeroData::Attribute* field : shownAttributes())
+        *field = std::nullopt;
     hero.showNobody();
+    enableHeroActions(false);
+}
+
+// With no hero shown the two buttons would do nothing, so they look it.
+void HeroMainUI::enableHeroActions(bool enabled) {
+    for (Button* action : {&zhanshiBtn, &delHero})
+        action->setEnabled(enabled);
 }
 
 void HeroMainUI::PutArmToHeroPos(const Value& content) {

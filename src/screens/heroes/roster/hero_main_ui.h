@@ -28,6 +28,7 @@ private:
     void SelectedHeroMsg(const LinkButtonUICom& entry);
     void turnPage(int step);
     void removeCurrentHeroMeg();
+    void enableHeroActions(bool enabled);
     void askToDismiss();
     void showHero();
     int placePrice() const;

@@ -14,6 +14,8 @@ constexpr int mostButtons = 3;
 constexpr double barHeight = 108;
 constexpr double cardPitch = 85;
 constexpr double buttonPitch = 45;
+/// Each function takes a finger's tap over the whole of its share of the row, and over more than the row's height.
+constexpr QSizeF buttonSize{buttonPitch, 44};
 /// The width of a row of one, two and three buttons, with its margins.
 constexpr std::array<double, mostButtons> rowWidths{96, 116, 159};
 constexpr Effects pickedGlow{.glow = {.colour = 0xCDA25C, .radius = 4, .strength = 8}};
@@ -95,7 +97,7 @@ void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, double ca
     for (int index = 0; index < count; ++index)
         buttonRow
             ->add<Button>("function" + str(kinds[index]),
-                {.size = {buttonPitch + 12, 28},
+                {.size = buttonSize,
                     .label = functionLabel(kinds[index]),
                     .skin = "",
                     .style = theme::overlay.coloured(0x8DB4E3),
