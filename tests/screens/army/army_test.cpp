@@ -72,6 +72,8 @@ TEST_F(SquadDialog, MovesFitHeroesBetweenItsTwoAreas) {
                 .tl = id == 7 ? 0 : 9});
     Stage::get().content().add<SetArmysDialog>("squad").init();
     shot("army/squad");
+    EXPECT_EQ(get("_dragContainer0").parentNode()->areaOnStage(), QRectF(358, 98.5, 534, 453)) << "in the middle";
+    EXPECT_EQ(get("dragContainer0").areaOnStage().size(), QSizeF(60, 60));
     const auto move = [&](const char* slot, const char* area) {
         return effectsOf([&] { drag(QString{slot} + "/head", area); });
     };
