@@ -16,6 +16,9 @@ TEST(AutoFight, FightsOnceAMinuteWhileTheStaminaLasts) {
     game.talkTo(1406, Function::autoFight);
     EXPECT_EQ(game.textOf("AutoFight/totalTime"), "所需时间：5分0秒");
     EXPECT_EQ(game.textOf("AutoFight/enemyList"), "敌军司令( lv29 )  *1 ");
+    const QRectF area = game.get("AutoFight/startBtn").parentNode()->areaOnStage();
+    EXPECT_EQ(area.left(), 130) << "where the window stands at its full size";
+    EXPECT_EQ(area.bottom(), 646);
     game.shot("fight/auto_idle");
 
     game.tap("AutoFight/startBtn");

@@ -5,6 +5,7 @@
 #include "sandbox/game/army.h"
 #include "sandbox/game/cast.h"
 #include "screens/army/formation/troop_figure.h"
+#include "screens/army/new_set_army_dialog.h"
 #include "shell/modules.h"
 #include "tests/support/game.h"
 
@@ -85,6 +86,9 @@ TEST(SetArmy, RankAndPurseLimitTheFormation) {
 
     game.tap(cell(6));
     EXPECT_THAT(game.textOf("buyPos/_text"), HasText("20"));
+    const QRectF box = game.get("buyPos/suerBuy").parentNode()->areaOnStage();
+    EXPECT_EQ(box.size(), QSizeF(522, 216)) << "twice its layout";
+    EXPECT_EQ(box.center(), QPointF(625, 325));
     game.shot("army/buy_cell");
     game.tap("buyPos/suerBuy");
     EXPECT_EQ(game.player().gold, 10);
@@ -171,6 +175,16 @@ TEST(SetArmy, TheGuidesHandShowsDragsThatWork) {
     EXPECT_THAT(game.noticeText(), HasText("已达上限"));
     game.tap("SetArmy/closeBtn");
     EXPECT_FALSE(guide.isBuZhen);
+
+    guide.isBuZhen = true;
+    game.tap(armyButton);
+    ASSERT_TRUE(game.find("SetArmy/xsPrompt"));
+    guide.isShowHeroShop = true;
+    getDataByName<NewSetArmyDialog>(ModuleDictionary::SETARMY)->clearXSPrompt2();
+    game.settle();
+    EXPECT_FALSE(guide.isBuZhen || guide.isShowHeroShop) << "both guides end at once";
+    EXPECT_FALSE(game.find("SetArmy/xsPrompt"));
+    game.tap("SetArmy/closeBtn");
 
     game.command("/level 5");
     game.tap(armyButton);

@@ -22,6 +22,11 @@ public:
     void updateJunxian(int junxian) override;
     void OnePlayerAniLoaded(const QString& id) override;
 
+    /// Takes the guide's hand away.
+    void clearXSPrompt() { guide.clearXSPrompt(); }
+    /// Ends both of the screen's guides at once.
+    void clearXSPrompt2() { guide.clearXSPrompt2(); }
+
 private:
     enum Tab { formation, mines };
 

@@ -1,5 +1,6 @@
 #include "data/fight/fighting_data.h"
 #include "screens/army/mines/mine_plan.h"
+#include "screens/army/mines/set_bomb_panel.h"
 #include "screens/army/rank_limits.h"
 #include "screens/army/squad/set_armys_dialog.h"
 #include "shell/assets/game_pic_loader.h"
@@ -34,6 +35,27 @@ TEST(ArmyRules, AKindLaidBeyondItsStockLeavesTheField) {
     EXPECT_THAT(plan.layout(), ElementsAre(IntPair{7, 1}, IntPair{8, 4}));
 }
 
+using MinePanel = RepliesFixture;
+
+TEST_F(MinePanel, InitLaysOutTheStoredMinesAgain) {
+    GamePicLoader::get().loadPicRes();
+    settle();
+    auto& panel = Stage::get().content().add<SetBombPanel>("bombPanel");
+    EXPECT_THAT(effectsOf([&] { panel.init(); }), IsEmpty()) << "nothing is known before the stock comes";
+    EXPECT_EQ(textOf("bombPanel/_allowdrag"), "");
+
+    reply(CProtocol::MSG_GET_FIGHT_BOMB, R"({"its": [[51110, 3], [52110, 1], [53110, 1], [53111, 1], [53112, 1],
+        [53113, 1], [53114, 1], [53115, 1], [53116, 1], [53117, 1], [61110, 1]], "BFP": [[51110, 2], [52110, 7]]})");
+    EXPECT_THAT(effectsOf([&] { tap("bombPanel/_fieldBomb1"); }), Contains(R"(send 165 {"d":[[52110,7]]})"));
+    EXPECT_FALSE(shows("bombPanel/_fieldBomb1/_item"));
+    tap("pageshow/_nextPage");
+    ASSERT_EQ(textOf("pageshow/_pageInfo"), "2/2");
+    EXPECT_THAT(effectsOf([&] { panel.init(); }), IsEmpty()) << "a layout that the stock covers is not sent again";
+    EXPECT_TRUE(shows("bombPanel/_fieldBomb1/_item"));
+    EXPECT_TRUE(shows("bombPanel/_fieldBomb6/_item"));
+    EXPECT_EQ(textOf("pageshow/_pageInfo"), "1/2");
+}
+
 using SquadDialog = RepliesFixture;
 
 TEST_F(SquadDialog, MovesFitHeroesBetweenItsTwoAreas) {
@@ -50,6 +72,8 @@ TEST_F(SquadDialog, MovesFitHeroesBetweenItsTwoAreas) {
                 .tl = id == 7 ? 0 : 9});
     Stage::get().content().add<SetArmysDialog>("squad").init();
     shot("army/squad");
+    EXPECT_EQ(get("_dragContainer0").parentNode()->areaOnStage(), QRectF(358, 98.5, 534, 453)) << "in the middle";
+    EXPECT_EQ(get("dragContainer0").areaOnStage().size(), QSizeF(60, 60));
     const auto move = [&](const char* slot, const char* area) {
         return effectsOf([&] { drag(QString{slot} + "/head", area); });
     };

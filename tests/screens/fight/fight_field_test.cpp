@@ -164,5 +164,25 @@ TEST_F(Field, NumbersRiseOneAfterAnotherAndHealingStopsAtTheMaximum) {
     EXPECT_FALSE(shows("unit9001/headAni"));
 }
 
+TEST_F(Field, ANumberContainerPutInPlaceStandsOverItsCellWithNothingQueued) {
+    auto& numbers = get<HeadAniContainer>("unit9001/headAni");
+    EXPECT_EQ(numbers.pos(), QPointF(-170, -240));
+    hero().getDamage(20);
+    numbers.showHpAni(-30);
+    numbers.showMissAni();
+    numbers.initPos(12, 34);
+    EXPECT_EQ(numbers.pos(), QPointF(-170, -240)) << "whatever it is given";
+    for (int frame = 0; frame < 100; frame += 20) {
+        EXPECT_FALSE(shows("unit9001/headAni")) << frame;
+        Clock::get().advanceFrames(20);
+    }
+
+    QStringList reported;
+    numbers.on(ANI_LABEL_FINISH, [&](const Event& event) { reported << event.type; });
+    numbers.startShowMotion();
+    EXPECT_THAT(reported, ElementsAre(ANI_LABEL_FINISH)) << "an empty queue ends at once";
+    EXPECT_FALSE(shows("unit9001/headAni"));
+}
+
 } // namespace
 } // namespace velbor

@@ -11,7 +11,7 @@ constexpr unsigned firstFrontBit = 32;
 } // namespace
 
 BuyPosDialog::BuyPosDialog()
-    : Window({.size = {522, 268}, .title = armyText("buyTitle"), .centred = true, .modal = true, .visible = false}) {}
+    : Window({.size = {522, 216}, .title = armyText("buyTitle"), .centred = true, .modal = true, .visible = false}) {}
 
 void BuyPosDialog::setParam(unsigned p) {
     cellBit = p;

@@ -12,6 +12,9 @@ public:
 
     dragMoveMovieClip() { setTaps(Taps::none); }
 
+    /// A new component, with no hand yet, for its holder to adopt.
+    static std::unique_ptr<dragMoveMovieClip> getInstance() { return std::make_unique<dragMoveMovieClip>(); }
+
     void createDragMC(QPointF startP, QPointF endP);
     void removeHandMC();
 

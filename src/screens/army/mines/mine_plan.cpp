@@ -6,9 +6,16 @@ namespace velbor {
 
 bool MinePlan::load(const Value& content) {
     stocked = recordsOf(content["its"].items(), [](const Value& row) { return Stock{row[0].toInt(), row[1].toInt()}; });
+    stored = recordsOf(content["BFP"].items(), [](const Value& row) {
+        return IntPair{row[0].toInt(), row[1].toInt()};
+    });
+    return layOutStored();
+}
+
+bool MinePlan::layOutStored() {
     clear();
-    for (const Value& row : content["BFP"].items())
-        put(row[0].toInt(), row[1].toInt());
+    for (const auto& [mine, position] : stored)
+        put(mine, position);
 
     std::vector<int> uncovered;
     for (const auto& [position, mine] : laid)

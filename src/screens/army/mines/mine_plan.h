@@ -17,9 +17,11 @@ public:
         int count = 0;
     };
 
-    /// Takes the server's {its, BFP}. A kind that is laid more often than it is stocked is taken off the field
-    /// altogether; the result says whether any was.
+    /// Takes the server's {its, BFP}, and lays out what it stored.
     bool load(const Value& content);
+    /// Lays out the mines as the server last stored them. A kind that is laid more often than it is stocked is taken
+    /// off the field altogether; the result says whether any was.
+    bool layOutStored();
 
     /// Lays a mine in the place of whatever lies there, unless the stock has too few of its kind.
     bool lay(int mine, int position);
@@ -39,6 +41,7 @@ private:
     bool covers(int mine, int count) const;
 
     std::vector<Stock> stocked;
+    std::vector<IntPair> stored;
     std::map<int, int> laid;
 };
 

@@ -48,8 +48,15 @@ void SetBombPanel::initBomb(const Value& content) {
     // Replies come in order: whatever is still owed was lost with a connection.
     repliesOwed = repliesToHush = 0;
     _delFieldBomb.setEnabled(true);
+    plan.load(content);
+    isLoaded = true;
+    init();
+}
 
-    firsthandle = plan.load(content);
+void SetBombPanel::init() {
+    if (!isLoaded)
+        return;
+    firsthandle = plan.layOutStored();
     resetShow(1);
     showField();
     showMinesLeft();

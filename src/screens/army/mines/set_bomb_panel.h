@@ -13,6 +13,8 @@ class SetBombPanel final : public PlacementPanel {
 public:
     SetBombPanel();
 
+    /// Shows the first page of the stock and the mines as the server last stored them.
+    void init();
     void resetShow(int page) override;
     void setJunxian(int jx) { junxian = jx; }
     void changeFightBomb();
@@ -38,6 +40,8 @@ private:
     int junxian;
     /// A load has trimmed the layout, and the save that follows needs no confirmation.
     bool firsthandle = false;
+    /// The stock and the stored layout have come.
+    bool isLoaded = false;
     int repliesOwed = 0;
     /// How many of those would confirm a save over a refusal that is on show.
     int repliesToHush = 0;

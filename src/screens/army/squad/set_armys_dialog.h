@@ -36,25 +36,25 @@ private:
     const Node* currentCanvas = nullptr;
 
     Window& window = add<Window>("window",
-        {.size = {620, 540}, .title = armyText("setarmysmd1"), .onClose = [this] { quitPrepare(); }, .centred = true});
+        {.size = {534, 453}, .title = armyText("setarmysmd1"), .onClose = [this] { quitPrepare(); }, .centred = true});
     BigDragContainerUICom& _dragContainer0 =
-        window.add<BigDragContainerUICom>("_dragContainer0", {.at = {24, 62},
-                                                                 .size = {272, 400},
+        window.add<BigDragContainerUICom>("_dragContainer0", {.at = {18, 56},
+                                                                 .size = {206, 330},
                                                                  .heading = armyText("restingHeroes"),
                                                                  .slotName = "dragContainer",
                                                                  .count = perPage,
                                                                  .columns = 2});
     BigDragContainerUICom& _dragContainer1 =
-        window.add<BigDragContainerUICom>("_dragContainer1", {.at = {306, 62},
-                                                                 .size = {290, 400},
+        window.add<BigDragContainerUICom>("_dragContainer1", {.at = {234, 56},
+                                                                 .size = {282, 330},
                                                                  .heading = armyText("setarmysmd3"),
                                                                  .slotName = "outFightCon",
                                                                  .count = 9,
                                                                  .columns = 3});
     Arrow& ShowHeroFightPage =
-        window.add<Arrow>("ShowHeroFightPage", {.at = {28, 470}, .onPage = [this](int) { showLists(); }});
+        window.add<Arrow>("ShowHeroFightPage", {.at = {22, 396}, .onPage = [this](int) { showLists(); }});
     Label& _dragTextPrompt =
-        window.add<Label>("_dragTextPrompt", {.at = {306, 480}, .text = armyText("setarmysmd4"), .visible = false});
+        window.add<Label>("_dragTextPrompt", {.at = {234, 404}, .text = armyText("setarmysmd4"), .visible = false});
 };
 
 } // namespace velbor

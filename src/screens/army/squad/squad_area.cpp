@@ -7,7 +7,8 @@
 namespace velbor {
 namespace {
 
-constexpr double slotPitch = 84;
+constexpr double slotSide = 60;
+constexpr double slotPitch = 68;
 
 } // namespace
 
@@ -31,6 +32,8 @@ BigDragContainerUICom::BigDragContainerUICom(const Options& options)
           {.count = options.count, .pitch = slotPitch, .rowPitch = slotPitch, .columns = options.columns})) {
     add<Label>(
         "heading", {.size = {width(), 48}, .text = options.heading, .style = theme::heading, .align = Align::centre});
+    for (DragContainerUICom& slot : places.all())
+        slot.setScale(slotSide / FramedHead::side);
     places.centreOn({width() / 2, height() / 2 + 18});
 }
 

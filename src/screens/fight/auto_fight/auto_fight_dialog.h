@@ -42,8 +42,9 @@ private:
     int teamId = 0;
     Lifeline question;
 
+    // At its left edge and its bottom edge where its full size would stand, the top of which is above the stage.
     Window& window = add<Window>(
-        "window", {.size = {964, 610}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
+        "window", {.at = {130, 36}, .size = {964, 610}, .title = text("title"), .onClose = [this] { close(); }});
     FightTeamPanel& team = window.add<FightTeamPanel>("team", {.at = {28, 60}});
 
     CheckBox& allOption = window.add<CheckBox>(

@@ -24,8 +24,12 @@ constexpr int lingeringFrames = 10;
 
 HeadAniContainer::HeadAniContainer() {
     setSize(room);
+    initPos(0, 0);
+}
+
+void HeadAniContainer::initPos(double /*ix*/, double /*iy*/) {
     setPos((FieldGeometry::cellSide - room.width()) / 2, FieldGeometry::cellSide - room.height());
-    hide();
+    destroy();
 }
 
 void HeadAniContainer::showHpAni(int hp) {

@@ -9,8 +9,10 @@ namespace velbor {
 /// Lets a unit's changes of HP and its misses rise over it, one after another.
 class HeadAniContainer : public Node {
 public:
-    /// It stands centred on the bottom edge of its unit's cell.
     HeadAniContainer();
+
+    /// Stands centred on the bottom edge of its unit's cell, with nothing queued; the arguments change nothing.
+    void initPos(double ix, double iy);
 
     void showHpAni(int hp);
     void showMissAni();

@@ -61,6 +61,7 @@ void HeroInFieldEx::initShow() {
     setHp(info.hp);
     addName();
     addGroundShadow(*this, {5, 30});
+    headAni.initPos(0, 0);
     headAni.bringToFront();
 }
 

@@ -66,6 +66,8 @@ void FightScoreUICom::addScoreFrames() {
 }
 
 void FightScoreUICom::showInfo() {
+    if (!std::exchange(isSetUp, true))
+        timeID.start();
     showAwardItem();
     showScore(FightingData::get().attackScore, FightingData::get().defenseScore);
     showOutcome();
@@ -118,9 +120,14 @@ void FightScoreUICom::rePlay() {
 }
 
 void FightScoreUICom::close() {
+    timeID.stop();
     hide();
     FightingData::get().expectFight(FightingData::Origin::ordinary);
     closeChosen.dispatch();
+}
+
+void FightScoreUICom::changeWidth() {
+    _sureBtn.setSize({119, _sureBtn.height()});
 }
 
 } // namespace velbor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timer.h"
 #include "screens/fight/result/result_lines.h"
 #include "shell/bundle.h"
 #include "stage/controls/button.h"
@@ -27,6 +28,7 @@ private:
     void heroEx();
     void rePlay();
     void close();
+    void changeWidth();
 
     Bundle text{"pingfensystem"};
     Picture& background = add<Picture>("background", {.at = {17, 66}, .source = "images/score/3701.png"});
@@ -52,12 +54,15 @@ private:
                                                  .align = Align::centre});
 
     Button& _sureBtn = add<Button>("_sureBtn", {.at = {228, 370},
-                                                   .size = {119, 36},
+                                                   .size = {120, 40},
                                                    .label = text("fightscoreuicom1"),
                                                    .style = theme::button.sized(15),
                                                    .onTap = [this] { close(); }});
     Button& _rePlay = add<Button>("_rePlay", {.at = {469, 371}, .skin = "rePlay", .onTap = [this] { rePlay(); }});
     Button& _sendReport = add<Button>("_sendReport", {.at = {403, 371}, .skin = "sendReport", .visible = false});
+    /// Started by the first showing.
+    Timer timeID{*this, Millis{1000}, [this] { changeWidth(); }, Timer::once};
+    bool isSetUp = false;
 };
 
 } // namespace velbor
