@@ -343,6 +343,12 @@ TEST(Group, ADayOfCityWar) {
     game.returnAt("15:05");
     EXPECT_EQ(game.textOf("_battlePanel/_todayBattle"), "萧家庄冉家堡");
     game.shot("group/city_war");
+    // The bars are as wide and as high on the stage as the schedule has them: 174, 201 and 174 by 11.
+    EXPECT_EQ(game.get("_battlePanel/_left/window").areaOnStage().size(), QSizeF(174, 11));
+    EXPECT_EQ(game.get("_battlePanel/_center").areaOnStage().size(), QSizeF(201, 11));
+    EXPECT_NEAR(game.get("_battlePanel/_center/window").areaOnStage().width(), 7560.0 / 25200 * 201, 1e-9);
+    EXPECT_EQ(game.get("_battlePanel/_right").areaOnStage().size(), QSizeF(174, 11));
+    EXPECT_FALSE(game.shows("_battlePanel/_right/window"));
     game.tap("_battlePanel/_regedit");
     game.shot("group/registration");
     game.tap("regeditui/_sure");
