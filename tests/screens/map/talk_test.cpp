@@ -116,6 +116,23 @@ TEST_F(NpcDialogTest, EachFunctionOfThePickerTakesAFingersTap) {
     EXPECT_EQ(get("buttonRow/function6").areaOnStage().center().x() - get("buttonRow").areaOnStage().center().x(), 45);
 }
 
+TEST_F(NpcDialogTest, ThePickersFunctionsStandWhereTheirCountPutsThem) {
+    const struct {
+        std::vector<int> kinds;
+        std::vector<double> centres;
+    } rows[] = {{{2}, {0}}, {{2, 3}, {-23, 23}}, {{2, 3, 6}, {-45, 0, 45}}};
+    for (const auto& [kinds, centres] : rows) {
+        auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+        bar.showCards({{205, "老铁", "2304", kinds}});
+        tap("card0/_npcImg");
+        const double middle = get("buttonRow").areaOnStage().center().x();
+        for (std::size_t index = 0; index < kinds.size(); ++index)
+            EXPECT_EQ(get("buttonRow/function" + str(kinds[index])).areaOnStage().center().x() - middle, centres[index])
+                << kinds.size() << " " << index;
+        bar.RemoveNpcTalkChildren();
+    }
+}
+
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();

@@ -18,6 +18,9 @@ constexpr double buttonPitch = 45;
 constexpr QSizeF buttonSize{buttonPitch, 44};
 /// The width of a row of one, two and three buttons, with its margins.
 constexpr std::array<double, mostButtons> rowWidths{96, 116, 159};
+/// Where each of one, two and three buttons stands, from the middle of its row.
+constexpr std::array<std::array<double, mostButtons>, mostButtons> buttonCentres{
+    {{0}, {-23, 23}, {-buttonPitch, 0, buttonPitch}}};
 constexpr Effects pickedGlow{.glow = {.colour = 0xCDA25C, .radius = 4, .strength = 8}};
 
 /// The centre of one of several things in a line, from the line's middle.
@@ -102,7 +105,7 @@ void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, double ca
                     .skin = "",
                     .style = theme::overlay.coloured(0x8DB4E3),
                     .onTap = [this, kind = kinds[index]] { functionChosen.dispatch(kind); }})
-            .centreOn({centreOf(index, count, buttonPitch), 0});
+            .centreOn({buttonCentres[count - 1][index], 0});
 }
 
 } // namespace velbor
