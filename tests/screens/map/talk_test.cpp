@@ -133,6 +133,29 @@ TEST_F(NpcDialogTest, ThePickersFunctionsStandWhereTheirCountPutsThem) {
     }
 }
 
+TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) {
+    const struct {
+        int cards;
+        int picked;
+        int buttons;
+        double card;
+        double row;
+    } cases[] = {{2, 0, 2, -43, -33}, {2, 1, 1, 42, 42}, {3, 2, 3, 85, 54}, {4, 1, 2, -43, -42}, {4, 2, 3, 42, 43},
+        {4, 3, 1, 127, 128}, {5, 4, 3, 170, 139}};
+    auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+    for (const auto& [cards, picked, buttons, card, row] : cases) {
+        std::vector<NpcRecord> npcs;
+        for (int index = 0; index < cards; ++index)
+            npcs.push_back({200 + index, "老铁", "2304", index == picked ? std::vector{2, 3, 6} : std::vector{2}});
+        npcs[picked].functions.resize(buttons);
+        bar.showCards(npcs);
+        tap("card" + str(picked) + "/_npcImg");
+        EXPECT_EQ(get("card" + str(picked)).x(), card) << cards << " " << picked;
+        EXPECT_EQ(get("buttonRow").x(), row) << cards << " " << picked << " " << buttons;
+        bar.RemoveNpcTalkChildren();
+    }
+}
+
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();
