@@ -72,21 +72,28 @@ TEST(Fight, NoRisingNumberOrMissPrintsOverAName) {
     EXPECT_EQ(overprints, 0);
 }
 
-TEST(Fight, EveryUnitStandsBetweenTheBands) {
+TEST(Fight, TheFieldStandsAboveTheMiddleAndEveryUnitOnTheStageInFrontOfTheBands) {
     Game game{Account::member};
     pushFight(game, 1, "[]",
         R"([[1, 12601, "高远征", 1, 30, 100, 0, 1, 1], [2, 12601, "花向阳", 1, 30, 100, 0, 7, 1],
             [3, 13501, "", 2, 30, 100, 0, 8, 1], [4, 13501, "", 2, 30, 100, 0, 14, 1],
             [5, 12601, "石敢当", 1, 30, 100, 0, 1, 5], [6, 13501, "", 2, 30, 100, 0, 14, 5]])");
     game.waitUntil([&] { return game.shows("FightNewEx/centerField/unit6"); });
-    const double top = game.get("_topMask").areaOnStage().bottom();
+    // Centred across, its middle 24 above the stage's.
+    EXPECT_EQ(game.get("FightNewEx/centerField").areaOnStage(), QRectF(205, 151, 840, 300));
+    const Node& bands = game.get("FightNewEx/_bg");
     const double bottom = game.get("_bottomMask").areaOnStage().top();
     for (int id = 1; id <= 6; ++id) {
         const QString unit = "unit" + str(id);
-        EXPECT_GE(game.get(unit + "/name").areaOnStage().top(), top) << unit.toStdString();
-        EXPECT_GE(game.get(unit + "/hp").areaOnStage().top(), top) << unit.toStdString();
+        // The first row's names stand over the top band: the field is drawn in front of it.
+        EXPECT_TRUE(Stage::bounds.contains(game.get(unit + "/name").areaOnStage())) << unit.toStdString();
+        EXPECT_GE(game.get(unit + "/hp").areaOnStage().top(), 0) << unit.toStdString();
         EXPECT_LE(game.get(unit + "/shadow").areaOnStage().bottom(), bottom) << unit.toStdString();
     }
+    const auto layers = game.get("FightNewEx").childNodes();
+    const Node* field = &game.get("FightNewEx/centerField");
+    EXPECT_LT(std::ranges::find(layers, &bands), std::ranges::find(layers, field));
+    EXPECT_GT(field->zValue(), bands.zValue());
 }
 
 TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {

@@ -156,6 +156,25 @@ TEST(Group, AnUpgradeIsPaidOnceAndFinishesOnce) {
     EXPECT_FALSE(game.shows("_infoPanel/_upgrade"));
 }
 
+TEST(Group, TheChosenTabStandsTallerAndBrighterThanTheOthers) {
+    GroupGame game{Account::member};
+    const auto expectChosen = [&](int chosen) {
+        for (int tab = 0; tab < 3; ++tab) {
+            auto& button = dynamic_cast<Button&>(game.get("ArmyGroup/_label" + str(tab)));
+            const bool isChosen = tab == chosen;
+            EXPECT_EQ(button.height(), isChosen ? 35 : 33) << chosen << " " << tab;
+            EXPECT_EQ(button.label().style().colour, isChosen ? 0xFFE074 : 0x7F7F7F) << chosen << " " << tab;
+            // Each stands on the panels below.
+            EXPECT_EQ(button.areaOnStage().bottom(), game.get("ArmyGroup/stack").areaOnStage().top());
+        }
+    };
+    expectChosen(0);
+    for (const int chosen : {1, 2, 0}) {
+        game.tap("ArmyGroup/_label" + str(chosen));
+        expectChosen(chosen);
+    }
+}
+
 TEST(Group, AMemberDonatesDrawsWelfareAndLeaves) {
     GroupGame game{Account::member};
     game.shot("group/member");
@@ -163,9 +182,16 @@ TEST(Group, AMemberDonatesDrawsWelfareAndLeaves) {
     game.type("donateDialog/_donateWP", "33");
     game.tap("donateDialog/_donateWPBut");
     EXPECT_EQ(game.takeNotice(), "你没有这么多物资。");
+    game.type("donateDialog/_donateWP", "2");
+    game.tap("donateDialog/_donateWPBut");
+    EXPECT_EQ(game.takeNotice(), "捐献成功，军团建设度增加20点！");
+    // Giving the last of one's goods raises the construction as well, without the notice.
+    const int before = game.group().construction;
     game.tap("donateDialog/well/_maxNext");
     game.tap("donateDialog/_donateWPBut");
-    EXPECT_EQ(game.takeNotice(), "捐献成功，军团建设度增加320点！");
+    game.waitUntil([&] { return game.textOf("donateDialog/_ownWP") == "0"; });
+    EXPECT_EQ(game.noticeText(), "");
+    EXPECT_EQ(game.group().construction, before + 300);
     EXPECT_EQ(game.textOf("_infoPanel/_build"), str(game.group().construction));
     game.push(MSG_CORPS_GX_ITEM, R"({"item": [0, 572]})");
     EXPECT_EQ(game.noticeText(), "");
@@ -321,6 +347,12 @@ TEST(Group, ADayOfCityWar) {
     game.returnAt("15:05");
     EXPECT_EQ(game.textOf("_battlePanel/_todayBattle"), "萧家庄冉家堡");
     game.shot("group/city_war");
+    // The bars are as wide and as high on the stage as the schedule has them: 174, 201 and 174 by 11.
+    EXPECT_EQ(game.get("_battlePanel/_left/window").areaOnStage().size(), QSizeF(174, 11));
+    EXPECT_EQ(game.get("_battlePanel/_center").areaOnStage().size(), QSizeF(201, 11));
+    EXPECT_NEAR(game.get("_battlePanel/_center/window").areaOnStage().width(), 7560.0 / 25200 * 201, 1e-9);
+    EXPECT_EQ(game.get("_battlePanel/_right").areaOnStage().size(), QSizeF(174, 11));
+    EXPECT_FALSE(game.shows("_battlePanel/_right/window"));
     game.tap("_battlePanel/_regedit");
     game.shot("group/registration");
     game.tap("regeditui/_sure");

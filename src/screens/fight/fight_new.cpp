@@ -4,7 +4,6 @@
 #include "contracts/map.h"
 #include "data/fight/fighting_data.h"
 #include "net/requests/fight.h"
-#include "screens/fight/field/field_geometry.h"
 #include "shell/assets/fight_ani_loader.h"
 #include "shell/game_module_manager.h"
 #include "shell/game_signal_manager.h"
@@ -54,9 +53,8 @@ void FightNew::layOut() {
     const QSizeF band{Stage::width, bandHeight};
     _bg.add<Box>("_topMask", {.size = band, .fillAlpha = 0.8});
     _bg.add<Box>("_bottomMask", {.at = {0, Stage::height - bandHeight}, .size = band, .fillAlpha = 0.8});
-    // As high as the names of the first row allow: over the top band they would seem to stand in it.
-    const double fieldTop = bandHeight + FieldGeometry::nameAbove * FieldGeometry::bodyScale;
-    centerField.setPos((Stage::width - FieldGeometry::fieldSize.width()) / 2, fieldTop);
+    // The names of the first row stand over the top band, drawn in front of it.
+    centerField.centreOn(Stage::bounds.center() - QPointF{0, 24});
     add<Button>("skipBtn", {.at = {1072, 547}, .skin = "showStyle", .onTap = [this] { skip(); }});
 }
 

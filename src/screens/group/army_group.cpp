@@ -12,9 +12,9 @@ namespace {
 
 enum Tab { infoTab, welfareTab, warTab, tabCount };
 
-constexpr QSizeF tabSize{150, 44};
-/// The chosen tab stands a little higher than the others.
-constexpr double chosenRise = 3;
+constexpr QSizeF tabSize{150, 33};
+/// The chosen tab stands a little higher than the others: 35 against their 33.
+constexpr double chosenRise = 2;
 
 } // namespace
 
@@ -22,7 +22,7 @@ ArmyGroup::ArmyGroup()
     : window(add<Window>("window",
           {.size = {1060, 620}, .title = groupText("Title"), .onClose = [this] { close(); }, .centred = true})),
       _label(window.add<TabBar>("_label",
-          {.at = {Window::margin, 58},
+          {.at = {Window::margin, 108 - tabSize.height()},
               .size = tabSize,
               .labels = {groupText("ArmyGroupMess"), groupText("ArmyGroupWealf"), groupText("ArmyGroupFight")},
               .onSelect = [this](int index) { selectTab(index); }})),

@@ -116,6 +116,46 @@ TEST_F(NpcDialogTest, EachFunctionOfThePickerTakesAFingersTap) {
     EXPECT_EQ(get("buttonRow/function6").areaOnStage().center().x() - get("buttonRow").areaOnStage().center().x(), 45);
 }
 
+TEST_F(NpcDialogTest, ThePickersFunctionsStandWhereTheirCountPutsThem) {
+    const struct {
+        std::vector<int> kinds;
+        std::vector<double> centres;
+    } rows[] = {{{2}, {0}}, {{2, 3}, {-23, 23}}, {{2, 3, 6}, {-45, 0, 45}}};
+    for (const auto& [kinds, centres] : rows) {
+        auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+        bar.showCards({{205, "老铁", "2304", kinds}});
+        tap("card0/_npcImg");
+        const double middle = get("buttonRow").areaOnStage().center().x();
+        for (std::size_t index = 0; index < kinds.size(); ++index)
+            EXPECT_EQ(get("buttonRow/function" + str(kinds[index])).areaOnStage().center().x() - middle, centres[index])
+                << kinds.size() << " " << index;
+        bar.RemoveNpcTalkChildren();
+    }
+}
+
+TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) {
+    const struct {
+        int cards;
+        int picked;
+        int buttons;
+        double card;
+        double row;
+    } cases[] = {{2, 0, 2, -43, -33}, {2, 1, 1, 42, 42}, {3, 2, 3, 85, 54}, {4, 1, 2, -43, -42}, {4, 2, 3, 42, 43},
+        {4, 3, 1, 127, 128}, {5, 4, 3, 170, 139}};
+    auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+    for (const auto& [cards, picked, buttons, card, row] : cases) {
+        std::vector<NpcRecord> npcs;
+        for (int index = 0; index < cards; ++index)
+            npcs.push_back({200 + index, "老铁", "2304", index == picked ? std::vector{2, 3, 6} : std::vector{2}});
+        npcs[picked].functions.resize(buttons);
+        bar.showCards(npcs);
+        tap("card" + str(picked) + "/_npcImg");
+        EXPECT_EQ(get("card" + str(picked)).x(), card) << cards << " " << picked;
+        EXPECT_EQ(get("buttonRow").x(), row) << cards << " " << picked << " " << buttons;
+        bar.RemoveNpcTalkChildren();
+    }
+}
+
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();

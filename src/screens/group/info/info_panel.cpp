@@ -119,7 +119,8 @@ void InfoPanel::getDonateResult(const Value& content) {
         return;
     group.build = clampedSum(group.build, gain);
     _build.setText(constructionText(group.build));
-    AlertShow::info(groupText("ArmyGroupString48") + str(gain) + groupText("ArmyGroupString49"));
+    if (goodsLeft > 0)
+        AlertShow::info(groupText("ArmyGroupString48") + str(gain) + groupText("ArmyGroupString49"));
 }
 
 void InfoPanel::getUpgradeTime(const Value& content) {

@@ -6,7 +6,8 @@
 namespace velbor {
 namespace {
 
-constexpr double barScale = 1.7;
+/// Each phase's column of the timeline is so much wider than its bar, which stands in the middle of it.
+constexpr double columnPerBar = 1.7;
 constexpr double barHeight = 11;
 constexpr Rgb phaseColour = 0xFFE074;
 
@@ -41,14 +42,14 @@ BattlePanel::Gauge BattlePanel::addGauge(WarPhase phase) {
     const PhaseLook& look = phaseLooks[index];
     const auto addLine = [&](int number, double y) -> Label& {
         return timeline.add<Label>("_textarea" + str(number),
-            {.at = {look.x, y}, .size = {look.barWidth * barScale, 36}, .align = Align::centre});
+            {.at = {look.x, y}, .size = {look.barWidth * columnPerBar, 36}, .align = Align::centre});
     };
     addLine(index, 10).setMarkup(look.from + Markup{groupText(look.key)}.coloured(phaseColour).sized(20) + look.until);
-    auto& bar = timeline.add<Bar>(look.name, {.at = {look.x, 51},
+    const double margin = look.barWidth * (columnPerBar - 1) / 2;
+    auto& bar = timeline.add<Bar>(look.name, {.at = {look.x + margin, 55},
                                                  .size = {look.barWidth, barHeight},
                                                  .skin = groupPicture(look.fill),
-                                                 .track = groupPicture(look.track),
-                                                 .scale = barScale});
+                                                 .track = groupPicture(look.track)});
     return {phase, bar, addLine(index + 3, 76)};
 }
 

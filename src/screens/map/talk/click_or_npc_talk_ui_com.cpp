@@ -18,12 +18,23 @@ constexpr double buttonPitch = 45;
 constexpr QSizeF buttonSize{buttonPitch, 44};
 /// The width of a row of one, two and three buttons, with its margins.
 constexpr std::array<double, mostButtons> rowWidths{96, 116, 159};
+/// Where each of one, two and three buttons stands, from the middle of its row.
+constexpr std::array<std::array<double, mostButtons>, mostButtons> buttonCentres{
+    {{0}, {-23, 23}, {-buttonPitch, 0, buttonPitch}}};
 constexpr Effects pickedGlow{.glow = {.colour = 0xCDA25C, .radius = 4, .strength = 8}};
 
-/// The centre of one of several things in a line, from the line's middle.
-double centreOf(int index, int count, double pitch) {
-    return (index - (count - 1) / 2.0) * pitch;
-}
+/// Where each card of a bar of one to five stands, from the bar's middle: 85 apart, in whole pixels.
+constexpr std::array<std::array<double, mostCards>, mostCards> cardCentres{
+    {{0}, {-43, 42}, {-85, 0, 85}, {-128, -43, 42, 127}, {-170, -85, 0, 85, 170}}};
+
+/// Where the row of one, two or three buttons under each card stands: under the card, as far as the bar has room.
+constexpr std::array<std::array<std::array<double, mostButtons>, mostCards>, mostCards> rowCentres{{
+    {{{0, 0, 0}}},
+    {{{-43, -33, -11}, {42, 33, 11}}},
+    {{{-85, -75, -54}, {0, 0, 0}, {85, 75, 54}}},
+    {{{-128, -118, -96}, {-43, -42, -43}, {43, 42, 43}, {128, 118, 96}}},
+    {{{-170, -160, -139}, {-85, -85, -85}, {0, 0, 0}, {85, 85, 85}, {170, 160, 139}}},
+}};
 
 double widthFor(int cardCount) {
     return rowWidths.front() + cardPitch * (cardCount - 1);
@@ -57,7 +68,7 @@ void ClickOrNpcTalkUICom::OnePlayerHeadLoaded(const QString& id) {
 }
 
 void ClickOrNpcTalkUICom::addCard(const NpcRecord& npc, int positionX) {
-    auto& card = cards.add<Node>("card" + str(positionX), {.at = {centreOf(positionX, cardCount, cardPitch), 5}});
+    auto& card = cards.add<Node>("card" + str(positionX), {.at = {cardCentres[cardCount - 1][positionX], 5}});
     card.add<Label>("_npcName",
         {.at = {-38, 0}, .size = {76, 20}, .text = npc.name, .style = theme::overlay, .align = Align::centre});
     // The id is the server's, and becomes part of a path.
@@ -81,18 +92,16 @@ void ClickOrNpcTalkUICom::selectedCurrentNpc(const NpcRecord& npc, int positionX
     if (buttonRow)
         buttonRow->remove();
     if (!npc.functions.empty())
-        showFunctions(npc.functions, centreOf(positionX, cardCount, cardPitch));
+        showFunctions(npc.functions, positionX);
 }
 
-void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, double cardCentre) {
+void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, int positionX) {
     const int count = static_cast<int>(std::min<std::size_t>(kinds.size(), mostButtons));
     const double thisWidth = std::max(widthFor(cardCount), rowWidths[count - 1]);
     backing->setSize({thisWidth, barHeight});
     backing->setX(-thisWidth / 2);
 
-    // The row stands under its card, as far as the bar has room for that.
-    const double room = (thisWidth - rowWidths[count - 1]) / 2;
-    buttonRow = &cards.add<Node>("buttonRow", {.at = {std::clamp(cardCentre, -room, room), 88}});
+    buttonRow = &cards.add<Node>("buttonRow", {.at = {rowCentres[cardCount - 1][positionX][count - 1], 88}});
     buttonRow->add<Picture>("background", {.source = "images/TaskImages/070" + str(3 + count) + ".png"}).centreOn({});
     for (int index = 0; index < count; ++index)
         buttonRow
@@ -102,7 +111,7 @@ void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, double ca
                     .skin = "",
                     .style = theme::overlay.coloured(0x8DB4E3),
                     .onTap = [this, kind = kinds[index]] { functionChosen.dispatch(kind); }})
-            .centreOn({centreOf(index, count, buttonPitch), 0});
+            .centreOn({buttonCentres[count - 1][index], 0});
 }
 
 } // namespace velbor

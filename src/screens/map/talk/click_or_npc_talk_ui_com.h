@@ -24,7 +24,7 @@ public:
 private:
     void addCard(const NpcRecord& npc, int positionX);
     void selectedCurrentNpc(const NpcRecord& npc, int positionX, Node& picture);
-    void showFunctions(const std::vector<int>& kinds, double cardCentre);
+    void showFunctions(const std::vector<int>& kinds, int positionX);
 
     /// Everything is placed from the bar's middle.
     Node& cards = add<Node>("cards");
