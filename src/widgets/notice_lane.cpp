@@ -54,6 +54,12 @@ GifTextMoveUICom::GifTextMoveUICom() : Node({.size = laneSize, .visible = false}
     strip.on(TextMoveUICom::onMoveComplete, [this](const Event&) { onNoticeEnded(); });
 }
 
+void GifTextMoveUICom::wait(std::deque<Markup>& queue, Markup notice) {
+    queue.push_back(std::move(notice));
+    if (queue.size() > mostWaiting)
+        queue.pop_front();
+}
+
 void GifTextMoveUICom::StartMoveArray(Mode mode) {
     if (strip.isMoving() && !isShowServerData && !serverDataArr.empty())
         strip.endMove();

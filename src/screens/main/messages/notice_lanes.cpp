@@ -7,7 +7,7 @@ namespace velbor {
 namespace {
 
 void showAtOnce(GifTextMoveUICom& lane, const Markup& notice) {
-    lane.dataArray.push_back(notice);
+    GifTextMoveUICom::wait(lane.dataArray, notice);
     lane.StartMoveArray(GifTextMoveUICom::Mode::unchanged);
 }
 
@@ -24,7 +24,7 @@ NoticeLanes::NoticeLanes() {
 }
 
 void NoticeLanes::GetMoveUIMsg(const Value& content) {
-    topLane().serverDataArr.push_back(Markup::trusted(content["msg"].toString()));
+    GifTextMoveUICom::wait(topLane().serverDataArr, Markup::trusted(content["msg"].toString()));
     topLane().StartMoveArray();
 }
 
@@ -34,7 +34,7 @@ void NoticeLanes::setMoveUIMsg(const Markup& notice) {
     // Behind waiting announcements a notice might never have its turn.
     const auto lanes = _moveCon | std::views::drop(topLane().serverDataArr.empty() ? 0 : 1);
     const auto queueLength = [](const GifTextMoveUICom* lane) { return lane->dataArray.size(); };
-    std::ranges::min(lanes, {}, queueLength)->dataArray.push_back(notice);
+    GifTextMoveUICom::wait(std::ranges::min(lanes, {}, queueLength)->dataArray, notice);
 }
 
 void NoticeLanes::testPaoMaDeng() {
