@@ -95,7 +95,9 @@ struct Running {
 class Player {
 public:
     Player(const QString& folder, QSize window, int display) : window(window), display(display) {
-        screen.process.start("Xvfb", {":" + str(display), "-screen", "0", QString{"%1x%2x24"}.arg(window.width()).arg(window.height()), "-nolisten", "tcp"});
+        screen.process.start(
+            "Xvfb", {":" + str(display), "-screen", "0", QString{"%1x%2x24"}.arg(window.width()).arg(window.height()),
+                        "-nolisten", "tcp"});
         if (!screen.process.waitForStarted())
             throw std::runtime_error{"Xvfb did not start"};
         for (int tries = 0; !QFile::exists(QString{"/tmp/.X11-unix/X%1"}.arg(display)); ++tries) {
@@ -162,10 +164,10 @@ public:
         copy.waitForFinished();
         port = freePort();
         httpPort = freePort();
-        rewrite("content/cfg/base.xml", [&](QString text) { return text.replace("port=\"4600\"", "port=\"" + str(port) + "\""); });
-        rewrite("content/cfg/settings.ini", [&](QString text) {
-            return text.replace("127.0.0.1:8090", "127.0.0.1:" + str(httpPort));
-        });
+        rewrite("content/cfg/base.xml",
+            [&](QString text) { return text.replace("port=\"4600\"", "port=\"" + str(port) + "\""); });
+        rewrite("content/cfg/settings.ini",
+            [&](QString text) { return text.replace("127.0.0.1:8090", "127.0.0.1:" + str(httpPort)); });
         sandbox.process.start(path() + "/velbor-sandbox", {"--port", str(port), "--http-port", str(httpPort)});
         if (!sandbox.process.waitForReadyRead(10'000))
             throw std::runtime_error{"The sandbox did not start"};
@@ -193,10 +195,10 @@ private:
 };
 
 /// The main screen's icons along its foot, which open the screens, and where each screen has its close button.
-constexpr std::array<std::pair<QPointF, QPointF>, 11> screens{{{{340, 578}, {1175, 49}}, {{429, 578}, {1216, 31}},
-    {{518, 578}, {1010, 29}}, {{606, 578}, {1095, 49}}, {{687, 578}, {976, 31}}, {{767, 578}, {1014, 33}},
-    {{847, 578}, {1125, 44}}, {{927, 578}, {1155, 34}}, {{1007, 578}, {910, 39}}, {{1087, 578}, {1055, 37}},
-    {{1167, 578}, {1080, 45}}}};
+constexpr std::array<std::pair<QPointF, QPointF>, 11> screens{
+    {{{340, 578}, {1175, 49}}, {{429, 578}, {1216, 31}}, {{518, 578}, {1010, 29}}, {{606, 578}, {1095, 49}},
+        {{687, 578}, {976, 31}}, {{767, 578}, {1014, 33}}, {{847, 578}, {1125, 44}}, {{927, 578}, {1155, 34}},
+        {{1007, 578}, {1120, 614}}, {{1087, 578}, {1055, 37}}, {{1167, 578}, {1080, 45}}}};
 constexpr QPointF loginButton{624, 552}, veteranAccount{624, 420}, chatButton{55, 617}, chatInput{640, 618},
     chatSend{1168, 618}, chatClose{1213, 27}, skipFight{1150, 598}, resultConfirm{624, 588};
 
@@ -275,7 +277,11 @@ Figures figureOf(QSize window, Moment moment, int run) {
         journeys[key] = journey(window);
         std::cerr << "Played at " << window.width() << " by " << window.height() << ", journey " << run + 1 << ":";
         for (const auto& [each, figures] : journeys[key])
-            std::cerr << QString{" %1 %2 % %3 MB;"}.arg(int(each)).arg(figures.cpu, 0, 'f', 1).arg(figures.memory, 0, 'f', 0).toStdString();
+            std::cerr << QString{" %1 %2 % %3 MB;"}
+                             .arg(int(each))
+                             .arg(figures.cpu, 0, 'f', 1)
+                             .arg(figures.memory, 0, 'f', 0)
+                             .toStdString();
         std::cerr << '\n';
     }
     return journeys[key][moment];

@@ -114,7 +114,8 @@ qsizetype ClipFile::drawingsHeld() {
 }
 
 int ClipFile::drawingsRead() const {
-    return static_cast<int>(std::ranges::count_if(parts, [](const auto& entry) { return entry.second.svg != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(parts, [](const auto& entry) { return entry.second.svg != nullptr; }));
 }
 
 ClipClass ClipFile::findClass(const QString& name) const {

@@ -21,9 +21,8 @@ void TextAreaUICom::addLine(const Markup& line, Kind kind) {
     // A full view writes the new message into the label of its oldest: a burst of thousands of lines then makes no
     // label that would live until the burst is over.
     Label* label = full ? takeOldest()
-                        : &content.add<Label>("line", {.size = {width() - 3 * margin, 0},
-                                                           .style = theme::overlay.sized(30),
-                                                           .wrap = true});
+                        : &content.add<Label>("line",
+                              {.size = {width() - 3 * margin, 0}, .style = theme::overlay.sized(30), .wrap = true});
     label->setPos(margin, (lines.empty() ? 0 : lines.back()->areaInParent().bottom()) + gap);
     label->setMarkup(line);
     lines.push_back(label);
