@@ -19,16 +19,32 @@ std::vector<Target>& targets() {
     return all;
 }
 
-void enlist(const std::string& name, const Measurement& measurement, int runs) {
-    const auto runAlone = [measurement](benchmark::State& state) {
+/// The rows that could not run here, and why.
+std::map<std::string, std::string>& skipped() {
+    static std::map<std::string, std::string> all;
+    return all;
+}
+
+/// Why the measurement that is running skips its row, if it does.
+std::string& skipping() {
+    static std::string why;
+    return why;
+}
+
+void enlist(const std::string& name, const Measurement& measurement, const Target& target) {
+    const auto runAlone = [measurement, name](benchmark::State& state) {
         measurement(state);
+        if (!skipping().empty())
+            skipped()[name] = std::exchange(skipping(), {});
         endRun();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    benchmark::RegisterBenchmark(name.c_str(), runAlone)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(secondsPerRun)
-        ->Repetitions(runs);
+    auto* registered =
+        benchmark::RegisterBenchmark(name.c_str(), runAlone)->Unit(benchmark::kMillisecond)->Repetitions(target.runs);
+    if (target.onceEachRun)
+        registered->Iterations(1);
+    else
+        registered->MinTime(secondsPerRun);
 }
 
 QString withUnit(double figure, const std::string& unit) {
@@ -74,6 +90,8 @@ private:
     }
 
     void print(const Target& target) const {
+        if (const auto why = skipped().find(target.what); why != skipped().end())
+            return printLine(QString::fromStdString(target.what), {"skipped: " + QString::fromStdString(why->second)});
         const std::string baseline = target.what + baselineSuffix;
         if (!figures.contains(target.what) || (target.against && !figures.contains(baseline)))
             return;
@@ -96,9 +114,9 @@ private:
 } // namespace
 
 Row::Row(Target target) {
-    enlist(target.what, target.measured, target.runs);
+    enlist(target.what, target.measured, target);
     if (target.against)
-        enlist(target.what + baselineSuffix, target.against, target.runs);
+        enlist(target.what + baselineSuffix, target.against, target);
     targets().push_back(std::move(target));
 }
 
@@ -111,6 +129,12 @@ Measurement once(std::function<double()> figure) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     };
+}
+
+void skip(benchmark::State& state, const std::string& why) {
+    skipping() = why;
+    for ([[maybe_unused]] auto iteration : state)
+        setFigure(state, 0);
 }
 
 void setFigure(benchmark::State& state, double figure) {

@@ -20,6 +20,8 @@ struct Target {
     std::string unit = "ms";
     /// The lowest figure of so many runs counts, since noise only ever adds.
     int runs = 7;
+    /// Each run calls the measurement once, for a figure that takes minutes; else runs last a tenth of a second.
+    bool onceEachRun = false;
 };
 
 /// Adds a row to the table. Every run of a measurement starts with no shared data, as a test does.
@@ -31,6 +33,9 @@ struct Row {
 
 /// Measures a figure that takes one go to find.
 Measurement once(std::function<double()> figure);
+
+/// Leaves the row out of the table, saying why: something that it needs is not on this machine.
+void skip(benchmark::State& state, const std::string& why);
 
 /// Reports something other than the time, such as megabytes; the target's `unit` says what.
 void setFigure(benchmark::State& state, double figure);

@@ -99,11 +99,28 @@ void passMinute(World& world) {
         announce(world, "<font color='#00ff51'>【公告】</font>适度游戏益脑，久坐记得起身活动 #28");
 }
 
+/// So many lines of the invented players at once, a broadcast among every tenth: what a busy server pours out.
+bool chatter(Player& player, const QString& count) {
+    constexpr int mostInABurst = 100'000;
+    if (!isInteger(count) || toInt(count) < 1 || toInt(count) > mostInABurst)
+        return false;
+    World& world = player.world;
+    for (int line = 0; line < toInt(count); ++line) {
+        Player& speaker = *world.findPlayer(firstInventedId + 1 + line % 20);
+        say(speaker, line % 3 == 0 ? sameMap : everyone,
+            QString{smallTalk[line % std::size(smallTalk)]} + " " + QString::number(line + 1));
+        if (line % 10 == 9)
+            broadcastDeed(speaker, deedKinds[line / 10 % std::size(deedKinds)]);
+    }
+    return true;
+}
+
 } // namespace
 
 void installChat(World& world) {
     world.on(CProtocol::CHAT_SVR_BROADCAST, takeLine);
     world.addCommand("/broadcast hero|team|enemy|vip|bill|compete|boss", broadcastDeed);
+    world.addCommand("/chatter 行数", chatter);
     world.addCommand("/announce 内容", [](Player& player, const QString& words) {
         if (!words.isEmpty())
             announce(player.world, words);

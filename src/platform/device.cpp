@@ -2,6 +2,10 @@
 
 #include <QUrl>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace velbor {
 
 bool Browser::isWebAddress(const QString& address) {
@@ -14,6 +18,12 @@ bool Browser::open(const QString& address) {
         return false;
     show(address);
     return true;
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace velbor

@@ -75,4 +75,8 @@ struct Device : PerRun<Device> {
     std::unique_ptr<HostPage> hostPage = std::make_unique<HostPage>();
 };
 
+/// Hands the pages that the program has freed back to the system: the allocator keeps them otherwise, and the
+/// phone counts them against the game. Call it after a fight or a burst, when much has just been let go.
+void returnFreedMemory();
+
 } // namespace velbor

@@ -7,12 +7,56 @@
 
 #include <QSvgRenderer>
 
+#include <list>
+
 namespace velbor {
 namespace {
 
 struct KnownClipFiles : PerRun<KnownClipFiles> {
     QHash<QString, ClipFile::Shared> byPath;
     std::size_t count = 0;
+};
+
+/// The drawings read, of every file, the most recently drawn first.
+struct ReadDrawings : PerRun<ReadDrawings> {
+    struct Entry {
+        std::weak_ptr<const ClipFile> file;
+        std::size_t serial;
+        QString part;
+        qsizetype cost;
+    };
+    using Key = std::pair<std::size_t, QString>;
+
+    /// Puts it first, or adds it; then lets go of the least recently drawn beyond the room, but never of this one.
+    void touch(const ClipFile& file, std::size_t serial, const QString& part, qsizetype cost,
+        const std::function<void(const ClipFile&, const QString&)>& letGo) {
+        if (const auto found = places.find(Key{serial, part}); found != places.end()) {
+            order.splice(order.begin(), order, found->second);
+            return;
+        }
+        order.push_front({file.weak_from_this(), serial, part, cost});
+        places.emplace(Key{serial, part}, order.begin());
+        held += cost;
+        while (held > ClipFile::drawingsRoom && order.size() > 1) {
+            const Entry last = order.back();
+            forget(last.serial, last.part);
+            if (const auto owner = last.file.lock())
+                letGo(*owner, last.part);
+        }
+    }
+
+    void forget(std::size_t serial, const QString& part) {
+        const auto found = places.find(Key{serial, part});
+        if (found == places.end())
+            return;
+        held -= found->second->cost;
+        order.erase(found->second);
+        places.erase(found);
+    }
+
+    std::list<Entry> order;
+    std::map<Key, std::list<Entry>::iterator> places;
+    qsizetype held = 0;
 };
 
 } // namespace
@@ -58,7 +102,21 @@ void ClipFile::load(const Owner& owner, const QString& path, std::function<void(
 }
 
 ClipFile::ClipFile(const Value& json) : json(json), serial(++KnownClipFiles::get().count) {}
-ClipFile::~ClipFile() = default;
+
+ClipFile::~ClipFile() {
+    for (const auto& [name, part] : parts)
+        if (part.svg)
+            ReadDrawings::get().forget(serial, name);
+}
+
+qsizetype ClipFile::drawingsHeld() {
+    return ReadDrawings::get().held;
+}
+
+int ClipFile::drawingsRead() const {
+    return static_cast<int>(
+        std::ranges::count_if(parts, [](const auto& entry) { return entry.second.svg != nullptr; }));
+}
 
 ClipClass ClipFile::findClass(const QString& name) const {
     const Value description = json["clips"][name];
@@ -81,19 +139,27 @@ const ClipFile::Part& ClipFile::partNamed(const QString& name) const {
     Part& part = parts[name];
     if (!part.svg) {
         const Value drawing = json["parts"][name];
+        const QString text = drawing.toString();
         part.svg = std::make_unique<QSvgRenderer>(
             "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 1 1'>"
             "<g id='part'>" +
-            drawing.toString().toUtf8() + "</g></svg>");
+            text.toUtf8() + "</g></svg>");
         part.bounds = part.svg->boundsOnElement("part");
-        if (!drawing.isText() || !part.svg->isValid())
+        if (!std::exchange(part.known, true) && (!drawing.isText() || !part.svg->isValid()))
             traceContentFault("A clip's part " + name + " is missing or broken");
+        ReadDrawings::get().touch(*this, serial, name, costOfDrawing(text.size()),
+            [](const ClipFile& file, const QString& gone) { file.parts[gone].svg.reset(); });
+    } else {
+        ReadDrawings::get().touch(*this, serial, name, 0, {});
     }
     return part;
 }
 
-QRectF ClipFile::partBounds(const QString& part) const {
-    return partNamed(part).bounds;
+QRectF ClipFile::partBounds(const QString& name) const {
+    // The bounds outlast the drawing, so that posing a clip does not read it again.
+    if (const auto found = parts.find(name); found != parts.end() && found->second.known)
+        return found->second.bounds;
+    return partNamed(name).bounds;
 }
 
 void ClipFile::drawPart(QPainter& painter, const QString& name) const {

@@ -33,6 +33,10 @@ struct ClipClass {
 };
 
 /// A `.clip` file: drawings, and the clips made of them (docs/art.md). Both are read when they are first needed.
+///
+/// A drawing that has been read holds its outlines, and once drawn Qt keeps them as vectors too: the crowd of the base
+/// and a fight's units hold far more of those than a phone can spare. So all files together keep the drawings read
+/// within `drawingsRoom`, letting go of those least recently drawn; one let go is read again when it is next drawn.
 class ClipFile : public std::enable_shared_from_this<ClipFile> {
 public:
     using Shared = std::shared_ptr<const ClipFile>;
@@ -46,6 +50,17 @@ public:
 
     explicit ClipFile(const Value& json);
     ~ClipFile();
+    ClipFile(const ClipFile&) = delete;
+    ClipFile& operator=(const ClipFile&) = delete;
+
+    /// What the drawings read of all files may hold together, in bytes, by `costOfDrawing`.
+    static constexpr qsizetype drawingsRoom = 24'000'000;
+    /// What a drawing read and drawn holds, in bytes, for its SVG text: the outlines, their vectors and Qt's nodes.
+    static qsizetype costOfDrawing(qsizetype textLength) { return 24 * textLength; }
+    /// What the drawings read of all files hold now, by `costOfDrawing`.
+    static qsizetype drawingsHeld();
+    /// How many of this file's drawings are read now.
+    int drawingsRead() const;
 
     ClipClass findClass(const QString& name) const;
     QStringList classNames() const;
@@ -59,6 +74,7 @@ private:
     struct Part {
         std::unique_ptr<QSvgRenderer> svg;
         QRectF bounds;
+        bool known = false;
     };
     const Part& partNamed(const QString& name) const;
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/lifetime.h"
 #include "core/owner.h"
+#include "stage/stage.h"
 
 #include <QCache>
 #include <QPainter>
@@ -24,11 +25,9 @@ constexpr double bakingInAFrame = 0.5;
 /// What may be spent on baking between one frame and the next: a frame at 60 a second leaves far more time than that.
 constexpr double bakingBetweenFrames = 4;
 
-/// The pixmaps that nodes share. The least recently used go first; a node keeps the one that it shows.
+/// The pixmaps that nodes share, in bytes. The least recently used go first; a node keeps the one that it shows.
 struct PixmapCache : PerRun<PixmapCache> {
-    /// In pixels at one device pixel to a stage pixel; a denser screen gets as much more.
-    static constexpr qsizetype basicRoom = 9'000'000;
-    QCache<std::size_t, Drawn::Baked> entries{basicRoom};
+    QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
 };
 
 /// What the frame being painted has spent on baking, and the nodes that wait for their turn.
@@ -108,9 +107,17 @@ QRect seenPart(const QImage& image) {
     return QRect{QPoint{std::min(left, right), top}, QPoint{std::max(left, right), bottom}};
 }
 
-/// What a pixmap takes of the cache's room, at the density of the device's screen.
-qsizetype costOf(const QPixmap& pixmap, double density) {
-    return qRound(pixmap.width() * pixmap.height() / (density * density));
+/// What a pixmap takes of the cache's room, in bytes.
+qsizetype costOf(const QPixmap& pixmap) {
+    return qsizetype{pixmap.width()} * pixmap.height() * 4;
+}
+
+/// The device's screen decides how much the cache may hold.
+QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
+    auto& cache = PixmapCache::get().entries;
+    if (const qsizetype room = Drawn::sharedRoom(density); cache.maxCost() != room)
+        cache.setMaxCost(room);
+    return cache;
 }
 
 /// Those that wait get their next turn after a frame that draws them, and what was baked may not be in sight.
@@ -125,6 +132,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 } // namespace
+
+qsizetype Drawn::sharedRoom(double density) {
+    return qRound(sharedScreens * Stage::width * Stage::height * density * density * 4);
+}
+
+qsizetype Drawn::sharedHeld() {
+    return PixmapCache::get().entries.totalCost();
+}
 
 Drawn::Drawn() {
     setFlag(ItemHasNoContents, false);
@@ -219,7 +234,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const std::size_t wanted = qHashMulti(hashOf(linear), applied.hash());
     if (wanted == bakedFor)
         return true;
-    auto& cache = PixmapCache::get().entries;
+    auto& cache = sharedPixmaps(density);
     const auto keyFor = [&](const QTransform& transform) {
         return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
     };
@@ -232,7 +247,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
         bakedFor = wanted;
-        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap, density));
+        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
         return true;
     }
     Baking& baking = Baking::get();
@@ -243,7 +258,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     baked = bake(linear, applied);
     bakedFor = wanted;
     if (artKey)
-        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap, density));
+        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;

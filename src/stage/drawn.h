@@ -27,6 +27,14 @@ public:
     /// Whether its last paint showed its own picture, and not an earlier one while it waited for its turn.
     bool isUpToDate() const { return !waiting; }
 
+    /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
+    /// grows with its screen.
+    static constexpr double sharedScreens = 3;
+    /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
+    static qsizetype sharedRoom(double density);
+    /// What the shared pixmaps hold now, in bytes.
+    static qsizetype sharedHeld();
+
     /// The view calls it as it begins to paint a frame.
     static void beginFrame();
     /// While one lives, every node bakes at once what it shows, as a picture of the whole screen wants.

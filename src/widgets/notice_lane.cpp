@@ -62,6 +62,12 @@ void GifTextMoveUICom::setInset(double left) {
     }
 }
 
+void GifTextMoveUICom::wait(std::deque<Markup>& queue, Markup notice) {
+    queue.push_back(std::move(notice));
+    if (queue.size() > mostWaiting)
+        queue.pop_front();
+}
+
 void GifTextMoveUICom::StartMoveArray(Mode mode) {
     if (strip.isMoving() && !isShowServerData && !serverDataArr.empty())
         strip.endMove();

@@ -56,6 +56,11 @@ public:
     /// Whether the lane is idle: nothing scrolls and nothing waits.
     bool isPlayTextMoving() const { return !strip.isMoving() && !hasQueued(); }
 
+    /// Queues a notice. A notice takes half a minute to pass, so a queue keeps only the newest `mostWaiting`: what
+    /// other players write may come faster than any lane can show, and must not pile up.
+    static void wait(std::deque<Markup>& queue, Markup notice);
+    static constexpr std::size_t mostWaiting = 20;
+
     std::deque<Markup> serverDataArr;
     std::deque<Markup> dataArray;
     /// The short wait before the next notice is taken.

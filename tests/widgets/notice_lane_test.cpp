@@ -12,12 +12,12 @@ protected:
     }
 
     void announce(const Markup& notice) {
-        lane.serverDataArr.push_back(notice);
+        GifTextMoveUICom::wait(lane.serverDataArr, notice);
         lane.StartMoveArray();
     }
 
     void notify(const Markup& notice) {
-        lane.dataArray.push_back(notice);
+        GifTextMoveUICom::wait(lane.dataArray, notice);
         lane.StartMoveArray(GifTextMoveUICom::Mode::unchanged);
     }
 
@@ -64,6 +64,17 @@ TEST_F(NoticeLane, EndlessNoticeDoesNotHoldUpTheNext) {
     announce(QString(60'000, u'长'));
     announce("next");
     EXPECT_THAT(runDry(), ElementsAre(HasText("长…"), "next"));
+}
+
+TEST_F(NoticeLane, AFloodOfNoticesKeepsOnlyTheNewestWaiting) {
+    for (int notice = 1; notice <= 10'000; ++notice) {
+        notify(str(notice));
+        announce("a" + str(notice));
+    }
+    EXPECT_EQ(lane.dataArray.size(), GifTextMoveUICom::mostWaiting);
+    EXPECT_EQ(lane.serverDataArr.size(), GifTextMoveUICom::mostWaiting);
+    EXPECT_EQ(lane.serverDataArr.front().source(), "a9981");
+    EXPECT_EQ(lane.dataArray.back().source(), "10000");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "contracts/main_screen.h"
 #include "contracts/map.h"
+#include "core/clock.h"
 #include "data/fight/fighting_data.h"
 #include "net/requests/fight.h"
+#include "platform/device.h"
 #include "shell/assets/fight_ani_loader.h"
 #include "shell/game_module_manager.h"
 #include "shell/game_signal_manager.h"
@@ -138,6 +140,8 @@ void FightNew::FightOver() {
     switchMusic(AllGameSound::FIGHT_BG, AllGameSound::BG);
     tell(ModuleDictionary::MAPLOADER, &IMapPlayer::setPlayerStand);
     celebrate();
+    // The field's units and effects are gone in the next turn.
+    Clock::get().soon(*this, &returnFreedMemory);
 }
 
 } // namespace velbor

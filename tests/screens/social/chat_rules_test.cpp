@@ -3,6 +3,8 @@
 #include "screens/social/chat/message_area.h"
 #include "tests/support/stage_rig.h"
 
+#include <malloc.h>
+
 namespace velbor {
 namespace {
 
@@ -60,6 +62,23 @@ TEST(ChatRules, FullViewDropsWholeMessagesAndNeverHoldsOverTwoHundred) {
     EXPECT_EQ(linesAfter(150, Kind::uncounted), 200);
     EXPECT_LT(view.content.area().top(), 20);
     EXPECT_EQ(view.offset(), view.maxOffset());
+}
+
+TEST(ChatRules, ABurstOfTenThousandLinesHoldsNoMoreThanAFullView) {
+    using Kind = TextAreaUICom::Kind;
+    StageRig rig;
+    auto& view = Stage::get().content().add<TextAreaUICom>("view");
+    const auto heldNow = [] { return static_cast<double>(mallinfo2().uordblks) / 1e6; };
+    for (int index = 0; index < 200; ++index)
+        view.addLine(QString{"准备 #01 %1"}.arg(index), Kind::uncounted);
+    rig.settle();
+    const double full = heldNow();
+    // In one arrival, as the server sends them: nothing that is let go may wait for the arrival to be over.
+    for (int index = 0; index < 10'000; ++index)
+        view.addLine(QString{"出发 #02 %1"}.arg(index), index % 2 ? Kind::chat : Kind::uncounted);
+    EXPECT_LT(heldNow() - full, 2) << "MB more than a full view";
+    EXPECT_EQ(view.content.childNodes().size(), 200);
+    EXPECT_THAT(rig.textsOf("view"), Contains(HasText("出发 #02 9999")));
 }
 
 } // namespace

@@ -36,13 +36,13 @@ void NoticeLanes::setUp() {
 }
 
 void NoticeLanes::GetMoveUIMsg(const Value& content) {
-    topLane().serverDataArr.push_back(Markup::trusted(content["msg"].toString()));
+    GifTextMoveUICom::wait(topLane().serverDataArr, Markup::trusted(content["msg"].toString()));
     if (setUpDone)
         topLane().StartMoveArray();
 }
 
 void NoticeLanes::showAtOnce(GifTextMoveUICom& lane, const Markup& notice) {
-    lane.dataArray.push_back(notice);
+    GifTextMoveUICom::wait(lane.dataArray, notice);
     if (setUpDone)
         lane.StartMoveArray(Mode::unchanged);
 }
@@ -53,7 +53,7 @@ void NoticeLanes::setMoveUIMsg(const Markup& notice) {
     // Behind waiting announcements a notice might never have its turn.
     const auto lanes = _moveCon | std::views::drop(topLane().serverDataArr.empty() ? 0 : 1);
     const auto queueLength = [](const GifTextMoveUICom* lane) { return lane->dataArray.size(); };
-    std::ranges::min(lanes, {}, queueLength)->dataArray.push_back(notice);
+    GifTextMoveUICom::wait(std::ranges::min(lanes, {}, queueLength)->dataArray, notice);
 }
 
 void NoticeLanes::testPaoMaDeng() {

@@ -12,29 +12,32 @@ constexpr std::size_t mostOfAllKinds = 200;
 } // namespace
 
 void TextAreaUICom::addLine(const Markup& line, Kind kind) {
-    const double top = lines.empty() ? 0 : lines.back()->areaInParent().bottom();
-    lines.push_back(&content.add<Label>("line", {.at = {margin, top + gap},
-                                                    .size = {width() - 3 * margin, 0},
-                                                    .style = theme::overlay.sized(30),
-                                                    .wrap = true}));
-    lines.back()->setMarkup(line);
-
     const int most = kind == Kind::chat ? mostAfterChatLine : mostAfterSystemLine;
+    bool full = lines.size() >= mostOfAllKinds;
     if (kind != Kind::uncounted && ++msgCount > most) {
         msgCount = most;
-        dropOldest();
+        full = true;
     }
-    if (lines.size() > mostOfAllKinds)
-        dropOldest();
+    // A full view writes the new message into the label of its oldest: a burst of thousands of lines then makes no
+    // label that would live until the burst is over.
+    Label* label = full ? takeOldest()
+                        : &content.add<Label>("line",
+                              {.size = {width() - 3 * margin, 0}, .style = theme::overlay.sized(30), .wrap = true});
+    label->setPos(margin, (lines.empty() ? 0 : lines.back()->areaInParent().bottom()) + gap);
+    label->setMarkup(line);
+    lines.push_back(label);
     scrollToEnd();
 }
 
-void TextAreaUICom::dropOldest() {
-    lines.front()->remove();
+Label* TextAreaUICom::takeOldest() {
+    Label* oldest = lines.front();
     lines.pop_front();
-    const double freed = lines.front()->y() - gap;
-    for (Label* line : lines)
-        line->moveBy(0, -freed);
+    if (!lines.empty()) {
+        const double freed = lines.front()->y() - gap;
+        for (Label* line : lines)
+            line->moveBy(0, -freed);
+    }
+    return oldest;
 }
 
 } // namespace velbor

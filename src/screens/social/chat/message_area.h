@@ -28,7 +28,8 @@ public:
     void addLine(const Markup& line, Kind kind);
 
 private:
-    void dropOldest();
+    /// Takes the oldest message out, and moves the others up into its place.
+    Label* takeOldest();
 
     std::deque<Label*> lines;
     int msgCount = 0;

@@ -1,0 +1,74 @@
+#include "core/text.h"
+#include "stage/clip.h"
+#include "stage/shapes.h"
+#include "tests/support/stage_rig.h"
+
+#include <QPainter>
+
+namespace velbor {
+namespace {
+
+TEST(MemoryBounds, SharedPixmapsKeepWithinARoomThatGrowsWithTheScreen) {
+    EXPECT_EQ(Drawn::sharedRoom(2), 4 * Drawn::sharedRoom(1));
+    StageRig rig{{2500, 1300}};
+    // Each a picture of its own, 2000 by 400 device pixels and more: 60 of them are twice the room.
+    for (int index = 0; index < 60; ++index)
+        Stage::get().content().add<Box>("box" + str(index), {.at = {0, 0.0 + index}, .size = {1000, 200.0 + index}});
+    rig.screenshot();
+    EXPECT_LE(Drawn::sharedHeld(), Drawn::sharedRoom(2));
+    EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(2) / 2);
+}
+
+/// A clip file of so many drawings, each a path of so many points.
+ClipFile::Shared manyDrawings(int count, int points) {
+    QString parts;
+    for (int part = 0; part < count; ++part) {
+        QString path = "M 0 0";
+        for (int point = 0; point < points; ++point)
+            path += QString{" L %1 %2"}.arg(200 + point % 97).arg(point % 89 + part % 7);
+        parts += QString{"%1\"p%2\": \"<rect width='100' height='100' fill='#ff0000'/><path d='%3 Z'/>\""}
+                     .arg(part ? "," : "")
+                     .arg(part)
+                     .arg(path);
+    }
+    return ClipFile::parse(("{\"parts\": {" + parts + "}, \"clips\": {\"c\": {\"layers\": []}}}").toUtf8());
+}
+
+QRgb centreOf(const ClipFile& file, const QString& part) {
+    QImage image{100, 100, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    file.drawPart(painter, part);
+    painter.end();
+    return image.pixel(40, 40);
+}
+
+TEST(MemoryBounds, DrawingsReadKeepWithinTheirRoomAndAreReadAgainWhenDrawn) {
+    StageRig rig;
+    // 80 drawings of about a megabyte held each: three times the room.
+    const auto file = manyDrawings(80, 5000);
+    const QRectF firstBounds = file->partBounds("p0");
+    for (int part = 0; part < 80; ++part)
+        EXPECT_EQ(centreOf(*file, "p" + str(part)), 0xFFFF0000);
+    EXPECT_LE(ClipFile::drawingsHeld(), ClipFile::drawingsRoom);
+    EXPECT_GT(ClipFile::drawingsHeld(), ClipFile::drawingsRoom / 2);
+    EXPECT_LT(file->drawingsRead(), 80);
+
+    // The first, let go, keeps its bounds, and is drawn as before.
+    EXPECT_EQ(file->partBounds("p0"), firstBounds);
+    EXPECT_EQ(centreOf(*file, "p0"), 0xFFFF0000);
+    EXPECT_LE(ClipFile::drawingsHeld(), ClipFile::drawingsRoom);
+
+    // A file that goes lets go of all its drawings.
+    qsizetype withOther = 0;
+    {
+        const auto other = manyDrawings(2, 100);
+        centreOf(*other, "p1");
+        EXPECT_EQ(other->drawingsRead(), 1);
+        withOther = ClipFile::drawingsHeld();
+    }
+    EXPECT_LT(ClipFile::drawingsHeld(), withOther);
+}
+
+} // namespace
+} // namespace velbor
