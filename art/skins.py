@@ -25,6 +25,12 @@ def tab(selected):
             selected and rect(2, 39.5, 116, 3, BRASS, None)]
 
 
+def scroll_arrow(up):
+    tip, base = (3.5, 11.5) if up else (11.5, 3.5)
+    return [box(30, 15, 0.6, "#10120d", "#4a4f3b", 1, 4),
+            polygon([(9, base), (21, base), (15, tip)], linear(light(BRASS), dark(BRASS)), INK, 0.8)]
+
+
 def row(selected):
     face = mix(BRASS, CANVAS, 0.68) if selected else "#3a4031"
     return [box(120, 40, 0.7, linear(face, dark(face, 0.35)), BRASS if selected else "#545a42", 1.4, 5),
@@ -80,6 +86,8 @@ def panels():
         "dropDown": (120, 44, 21, drop_down()),
         "scrollTrack": (12, 48, 5, box(12, 48, 1, "#10120d", "#4a4f3b", 1, 6)),
         "scrollThumb": (12, 48, 5, box(12, 48, 1, linear(light(BRASS), dark(BRASS), to=(1, 0)), INK, 1.2, 6)),
+        "scrollUp": (30, 15, None, scroll_arrow(up=True)),
+        "scrollDown": (30, 15, None, scroll_arrow(up=False)),
         "barTrack": (64, 16, 4, box(64, 16, 0.6, linear("#0b0c09", "#24281e"), TRIM, 1.2, 4)),
         **{name: (64, 16, 4, frames.bar(64, 16, colour)) for name, colour in gauges.items()},
         "slot": (64, 64, 12, [frames.inset(64, 64, edge=TRIM),

@@ -45,6 +45,9 @@ def _write_heads(out):
     looks = {number: crowd.look_of(number) for number in [*cast.ROLES, *crowd.HEADS]}
     tiles = {name: tile(look) for name, look in {**looks, "default": cast.RECRUIT.look}.items()}
     file.stills("HeadPic1", {f"{name}_1": shapes for name, shapes in tiles.items()})
+    # The big heads, which the task detail shows, are the same people drawn at the large size.
+    file.stills("HeadPic2", {f"{name}_2": tile(look, LARGE_TILE) for name, look in
+                             {**looks, "default": cast.RECRUIT.look}.items()})
     file.stills("AllHeadPhotosMC", {f"{number}{suffix}": tiles[number] for number in crowd.HEADS
                                     for suffix in ("_1", "s")})
     large = {name: rig.look for name, rig in {**cast.ROLES, "default": cast.RECRUIT}.items()}

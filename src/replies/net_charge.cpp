@@ -21,6 +21,14 @@ void confirmIfOpen(const SharedDialog<T>& shared) {
         dialog->onSure();
 }
 
+/// Learns the skill last shown, even when its dialog was closed meanwhile: the item was bought for it. The purchase
+/// is used once, so a repeated answer spends nothing more.
+void learnWithPurchase(CommonDialogManager& dialogs) {
+    dialogs.quickBuyType = QuickBuyType::none;
+    if (LearnSkill* dialog = dialogs.learnSkillComp.ifBuilt())
+        dialog->onSure();
+}
+
 /// A list of [item id, count] that were bought.
 void getQuickBuyResult(const Value& content) {
     auto& dialogs = CommonDialogManager::get();
@@ -28,7 +36,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::WORKSHOP:
         return WorkshopData::get().quickBuyUpdateFormula(content);
     case QuickBuyType::LEARNSKILL:
-        return confirmIfOpen(dialogs.learnSkillComp);
+        return learnWithPurchase(dialogs);
     case QuickBuyType::STRENGTHEN:
         return HeroData::get().quickBuyResult(content);
     case QuickBuyType::FLUSH_HERO:

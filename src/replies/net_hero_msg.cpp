@@ -70,11 +70,9 @@ void upgradeHeroEquipSuccess(const Value& content) {
     const int position = content[1].toInt();
     const int newId = content[2].toInt();
     tell(HEROINFO, &IHeroMsg::changeHeroEquipID, newId, heroId, position);
-    // The screen asks for the next step's cost itself, if it still shows that piece.
-    if (auto* screen = getDataByName<IQianghua>(QIANGHUA))
-        screen->changeHeroEquipID(newId, heroId, position);
-    else
-        CToS::CToS_RequestEquipInfo(newId);
+    tell(QIANGHUA, &IQianghua::changeHeroEquipID, newId, heroId, position);
+    // Asked for even while the screen is loaded, which asks again for the piece that it shows.
+    CToS::CToS_RequestEquipInfo(newId);
 }
 
 /// Exactly one screen takes the new military rank (junxian) over. A reply that names none is no promotion.

@@ -41,12 +41,14 @@ public:
     /// What the player reads.
     const QString& text() const { return plain; }
 
-    /// Shows a field now and whenever it changes; numbers are written out.
+    /// Shows a field now and whenever it changes; numbers are written out, and a number that is not there is blank.
     template <class T>
     void bind(const Observable<T>& field) {
         field.bind(*this, [this](const T& value) {
             if constexpr (std::is_arithmetic_v<T>)
                 setText(str(value));
+            else if constexpr (requires { value.has_value(); })
+                setText(value ? str(*value) : QString{});
             else
                 setText(value);
         });

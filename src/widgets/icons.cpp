@@ -8,6 +8,7 @@ namespace {
 
 /// Of the small pictures, which are drawings and so stay sharp at any size.
 constexpr double smallSide = 40;
+constexpr double bigSide = 70;
 constexpr int firstMineId = 50000;
 
 } // namespace
@@ -38,6 +39,10 @@ void ItemIcon::showItem(int itemId) {
 
 void HeadIcon::showHead(int shape) {
     setSprite(GamePicManager::getPersonPic(shape % 10000), smallSide);
+}
+
+void HeadIcon::showBigHead(int pic) {
+    setSprite(GamePicManager::getPersonPic(pic, GamePicManager::PERSON_BIG), bigSide);
 }
 
 } // namespace velbor

@@ -37,6 +37,8 @@ class HeadIcon : public Icon {
 public:
     /// Takes a head's number or a shape, whose last four digits are that number.
     void showHead(int shape);
+    /// The big head of that number, or the big default head.
+    void showBigHead(int pic);
 };
 
 } // namespace velbor

@@ -1,4 +1,5 @@
 #include "data/map/map_data.h"
+#include "screens/social/chat/message_area.h"
 #include "stage/controls/text_input.h"
 #include "tests/journeys/social.h"
 
@@ -131,6 +132,26 @@ TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
     }
     game.tap("ChatUI/chatBtn2");
     EXPECT_EQ(game.textOf("Mail/sendBox/_sender"), "白玉霜");
+}
+
+TEST(Chat, AFullViewScrollsByItsArrowsOverAnInputLineOfForty) {
+    Game game{Account::veteran};
+    game.tap(chatButton);
+    EXPECT_EQ(game.get("ChatUI/inputUI").height(), 40);
+    for (int line = 0; line < 12; ++line)
+        hear(game, 3, "江映雪", 2004, "第" + str(line + 1) + "句：今晚八点守城，大家别迟到");
+    ASSERT_TRUE(game.shows("ChatUI/con0/scrollBar"));
+    const auto& view = game.get<TextAreaUICom>("ChatUI/con0");
+    const double end = view.offset();
+    EXPECT_EQ(end, view.maxOffset());
+    EXPECT_EQ(game.get("ChatUI/con0/arrowUp").areaOnStage(), QRectF(1196, 60, 30, 15));
+    game.tap("ChatUI/con0/arrowUp");
+    game.tap("ChatUI/con0/arrowUp");
+    EXPECT_LT(view.offset(), end);
+    game.shot("social/chat_scrolled");
+    game.tap("ChatUI/con0/arrowDown");
+    game.tap("ChatUI/con0/arrowDown");
+    EXPECT_EQ(view.offset(), end);
 }
 
 TEST(Chat, BroadcastsScrollBeneathAnAnnouncement) {

@@ -221,7 +221,8 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
     EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
     EXPECT_EQ(game.textOf("unitLine0/_ex"), "经验 +9");
-    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 175) << "a score above 50 only fills its track";
+    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 208.8) << "a score above 50 runs past its track";
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
     EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
     game.shot("fight/stalemate");
     leaveFight(game);
@@ -234,11 +235,20 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     for (const char* gone : {"_hero1", "unitLine0", "_score/_reward1", "_fightscore/num0"})
         EXPECT_FALSE(game.shows(gone)) << gone;
     EXPECT_DOUBLE_EQ(game.get("_descore").width(), 24.5);
+    EXPECT_FALSE(game.shows("_atscore"));
     EXPECT_TRUE(game.shows("_score/_hint"));
     game.shot("fight/no_heroes");
 
     game.device->hasHostPage = true;
     FightingData::get().FightHeroCopyState = 1;
+    leaveFight(game);
+    pushFight(game, 2, "[900, 1]", "[]");
+    skipFight(game);
+    const QRectF bar = game.get("_atscore").sceneBoundingRect();
+    EXPECT_LT(bar.right(), game.get("_score/background").sceneBoundingRect().right())
+        << "a huge score stays in the panel";
+    EXPECT_GT(bar.width(), 245 * 1.6);
+    game.shot("fight/huge_score");
     leaveFight(game);
     EXPECT_EQ(FightingData::get().LinkFight, 0);
     EXPECT_EQ(FightingData::get().FightHeroCopyState, 0);

@@ -94,12 +94,19 @@ TEST(Gifts, LoginGiftIsClaimedOnceOnTodaysRow) {
     game.tap("LandingBag/closeBtn");
     game.tap("MainUI/_landingBagBtn");
     EXPECT_TRUE(game.shows("LandingBag/_onedayCon2/lingquimg"));
+    EXPECT_EQ(game.get("LandingBag/window").areaOnStage().topLeft(), QPointF(200, 92));
+    game.tap("MainUI/_landingBagBtn");
+    EXPECT_FALSE(game.shows("LandingBag")) << "its own button closes it again";
 }
 
 TEST(Gifts, FirstTopUpUnlocksItsGift) {
     Game game{Account::member};
     openActivity(game, "_firstPay");
     game.shot("gifts/first_top_up");
+    const QRectF window = game.get("firstPayDialog").areaOnStage();
+    EXPECT_EQ(window.topLeft(), QPointF(120, 0));
+    EXPECT_NEAR(window.right(), 1196, 1);
+    EXPECT_EQ(window.bottom(), 650);
     EXPECT_FALSE(game.get("firstPayDialog/_getWard").isEnabled());
     game.tap("firstPayDialog/_payfor");
     EXPECT_EQ(game.device->openedAddresses.size(), 1);
@@ -222,6 +229,7 @@ TEST(OtherPlayers, CardAndListActOnTheirOwnPlayer) {
     players.push_back({.uid = 9, .name = "末位", .level = 3});
     game.tap("MainUI/_onlineBase");
     game.shot("main/online_list");
+    EXPECT_EQ(game.get("_onlineList/_player14").y() - game.get("_onlineList/_player0").y(), 14 * 37.5);
     game.tap("_onlineList/_nextPage");
     EXPECT_FALSE(game.shows("_onlineList/_player1"));
     game.tap("_onlineList/_player0/addFriend");

@@ -2,6 +2,7 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/groups.h"
 #include "screens/group/info/group_event_list.h"
+#include "stage/controls/bar.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -148,6 +149,7 @@ TEST(Group, AnUpgradeIsPaidOnceAndFinishesOnce) {
     EXPECT_TRUE(game.shows("_infoPanel/_upgrade"));
 
     game.push(MSG_GET_CORPS, R"({"flag": 1, "time": [50, 99], "inf": [1, "鹰", 1, 9, 0, "赵铁军", 7, 0, 0, "", ""]})");
+    EXPECT_EQ(game.get<Bar>("_infoPanel/_upgradeShow").filledWidth(), 127) << "50 of 99 seconds, in whole pixels";
     game.push(MSG_SPEED_UP_CORPS, R"({"left": 0})");
     EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/48");
     EXPECT_FALSE(game.shows("_infoPanel/_upgrade"));

@@ -198,6 +198,8 @@ TEST(HeroScreen, NothingIsSentOnceTheLastHeroHasGone) {
     EXPECT_TRUE(game.shows("HeroInfo/vacancy"));
     for (const char* control : {"zhanshiBtn", "delHero"})
         EXPECT_FALSE(game.get(QString{"HeroInfo/"} + control).isEnabled()) << control;
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(game.textOf("HeroInfo/_shuxing" + str(index)), "") << "attribute " << index;
     game.clearRequests();
     for (const char* control : {"armImg0", "equipment/tabs1", "wareImg0"})
         game.tap(QString{"HeroInfo/"} + control);

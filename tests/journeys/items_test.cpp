@@ -329,7 +329,8 @@ TEST(Items, AWornPieceIsStrengthenedWithStonesBoughtOnTheSpot) {
     game.tap("_qianghua");
     EXPECT_EQ(game.player().heroes[0].worn[0], 20004);
     EXPECT_EQ(game.textOf("piece0/lv"), "强化等级：4");
-    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), Contains(json(R"({"id": 20004})")).Times(1));
+    // Asked for by the receiver of the strengthening, and again by the panel that shows the piece.
+    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), Contains(json(R"({"id": 20004})")).Times(2));
 
     game.wait(2s);
     game.tap("_hero1");

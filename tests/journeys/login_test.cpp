@@ -1,4 +1,5 @@
 #include "app/preloader.h"
+#include "contracts/map.h"
 #include "data/role/logging_data.h"
 #include "data/role/role_data.h"
 #include "net/connection.h"
@@ -55,6 +56,11 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     GameConfigManager::get()._configLoadFinish.add(watcher, [&] { road << "sheets"; });
     GamePicLoader::get()._onLoadComplete.add(watcher, [&] { road << "pictures"; });
     GameModuleManager::get()._onLoadOneComplete.add(watcher, [&](const QString& name, bool) { road << name; });
+    QStringList background;
+    GameModuleManager::get()._loadMapProgress.add(watcher, [&](double share) { background << str(share); });
+    GameModuleManager::get()._loadMapComplete.add(watcher, [&] {
+        background << "loaded, showing map " + str(getDataByName<IMapLoader>(ModuleDictionary::MAPLOADER)->CurrMapID());
+    });
     // Two taps before the answer send twice, and run the road once.
     game.sandbox.server.mute(MSG_NET_USER_LOGIN);
     game.tap("_enterBtn");
@@ -66,6 +72,9 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     EXPECT_TRUE(game.lastRequest(MSG_NET_USER_LOGIN)["t"].isNumber());
     EXPECT_THAT(road.mid(0, 5), ElementsAre("sheets", "pictures", "MapLoader", "MainUI", "ChatUI"));
     EXPECT_EQ(road.count("sheets"), 1);
+    EXPECT_THAT(background, ElementsAre("0", "1", "loaded, showing map 1"))
+        << "the scene is built after the announcement";
+    EXPECT_EQ(getDataByName<IMapLoader>(ModuleDictionary::MAPLOADER)->CurrMapID(), 2);
     EXPECT_EQ(roleName(), "赵铁军");
     EXPECT_EQ(UserInfo::get().HeroMsgList.level, 60);
     EXPECT_FALSE(game.shows("loadingBar") || game.shows("uiCom") || game.find("VelborXuYanMC"));

@@ -134,6 +134,14 @@ TEST(MapJourney, GroundTapsWalkOnlyWhereThereIsGround) {
     EXPECT_FALSE(game.find("MapLoader/player2001") || game.find("MapLoader/npc9"));
     game.tapAt({450, 20});
     EXPECT_EQ(game.noticeText(), "那里过不去，换个地方吧。");
+
+    // New tasks that show more of the area find the small figure standing.
+    const Clip& small = game.get<Clip>("MapLoader/smallPlayer/figure");
+    game.tapAt({700, 500});
+    game.wait(300ms);
+    EXPECT_EQ(small.currentLabel(), "_move");
+    map<IMapNpcs>().freshMap(3);
+    EXPECT_EQ(small.currentLabel(), "_stand");
 }
 
 TEST(MapJourney, TheWorldButtonLeadsFromAnAreaMapToTheWorldMap) {

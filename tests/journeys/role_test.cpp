@@ -101,6 +101,33 @@ TEST(RoleCard, OpensStraightOnPromotionEvenWithAnUnknownShape) {
     EXPECT_EQ(game.get<Picture>("RoleInfo/heroImg").source(), "");
 }
 
+TEST(RoleCard, TheRankListScrollsByRowsAndKeepsEachGlowUntilAskedOrClosed) {
+    Game game{Account::member, {.prepare = [](auto& player) { player.rank = 5; }}};
+    game.tap("MainUI/headBtn");
+    game.tap("RoleInfo/rankBtn");
+    const auto glowing = [&] {
+        std::vector<int> rows;
+        for (int index = 0; index < 40; ++index)
+            if (game.get<OneJunxian>("_xian" + str(index)).isGlowing())
+                rows.push_back(index);
+        return rows;
+    };
+    EXPECT_THAT(glowing(), ElementsAre(5));
+    EXPECT_EQ(game.get("_xian").y(), -4 * 45) << "row 5 at the top, rows 30 apart at one and a half times";
+    EXPECT_EQ(game.get("_xian5").y() - game.get("_xian4").y(), 45);
+
+    game.push(MSG_NET_UPDATE_JX, R"({"jx": 6})");
+    EXPECT_THAT(glowing(), ElementsAre(5, 6));
+    EXPECT_EQ(game.get("_xian").y(), -5 * 45);
+    game.push(MSG_NET_UPDATE_JX, R"({"jx": 36})");
+    EXPECT_EQ(game.get("_xian").y(), -32 * 45) << "rows 33 to 40 at the end of the list";
+    game.shot("role/promotion_glows");
+
+    game.tap("updatejunxian/closeBtn");
+    game.tap("RoleInfo/rankBtn");
+    EXPECT_THAT(glowing(), ElementsAre(36));
+}
+
 TEST(RoleCard, ARoleWithoutARankLooksUpToTheFirst) {
     Game game{Account::newcomer};
     game.tap("MainUI/headBtn");

@@ -99,16 +99,17 @@ TEST_F(Receivers, OneHeroGoesToTheScreensThatAskedForIt) {
     EXPECT_THAT(reply(66, "7"), ElementsAre("OtherPlayerMessage.showCurrentHeroMsg[7]"));
 }
 
-TEST_F(Receivers, AStrengthenedPieceIsAskedAboutUnlessTheScreenDoesThat) {
+TEST_F(Receivers, AStrengthenedBagPieceIsAskedAboutUnlessTheScreenDoesThatAWornOneAlways) {
     const char* const request = R"(send 59 {"id":20001})";
     load<recording::Heroes>(HEROINFO);
     EXPECT_THAT(reply(60, "[3, 20001]"), ElementsAre("HeroInfo.changeEquipID[20001]", request));
+    EXPECT_THAT(reply(61, "[8, 3, 20001]"), ElementsAre("HeroInfo.changeHeroEquipID[20001,8,3]", request));
 
     load<recording::Strengthening>(QIANGHUA);
     EXPECT_THAT(
         reply(60, "[3, 20001]"), ElementsAre("HeroInfo.changeEquipID[20001]", "QianghuaModule.changeEquipID[3,20001]"));
     EXPECT_THAT(reply(61, "[8, 3, 20001]"),
-        ElementsAre("HeroInfo.changeHeroEquipID[20001,8,3]", "QianghuaModule.changeHeroEquipID[20001,8,3]"));
+        ElementsAre("HeroInfo.changeHeroEquipID[20001,8,3]", "QianghuaModule.changeHeroEquipID[20001,8,3]", request));
 }
 
 TEST_F(Receivers, APromotionReachesOneScreenAndNeedsARank) {

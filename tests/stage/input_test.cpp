@@ -76,6 +76,28 @@ TEST_F(Input, AListScrollsByFingerWheelAndThumbWithoutTappingItsRows) {
     EXPECT_FALSE(rig.shows("scrollBar"));
 }
 
+TEST_F(Input, TheArrowsOfAListStepItAndTheThumbTravelsBetweenThem) {
+    auto& list = screen.add<ScrollArea>(
+        "list", {.at = {100, 100}, .size = {200, 300}, .thumbWidth = 21, .barReach = 50, .arrowSize = {30, 15}});
+    for (int row = 0; row < 20; ++row)
+        list.append<Button>("row" + str(row), 0, Button::Options{.size = {140, 50}, .onTap = logs(str(row))});
+    rig.settle();
+    EXPECT_EQ(rig.get("list/arrowUp").areaOnStage(), QRectF(268, 100, 30, 15));
+    EXPECT_EQ(rig.get("list/arrowDown").areaOnStage(), QRectF(268, 385, 30, 15));
+    EXPECT_EQ(rig.get("list/thumb").areaOnStage().topLeft(), QPointF(272.5, 115));
+
+    rig.tap("list/arrowDown");
+    rig.tap("list/arrowDown");
+    EXPECT_EQ(list.offset(), 80);
+    rig.tap("list/arrowUp");
+    EXPECT_EQ(list.offset(), 40);
+    list.scrollToEnd();
+    EXPECT_EQ(rig.get("list/thumb").areaOnStage().bottom(), 385) << "the thumb stops at the lower arrow";
+    rig.tap("list/arrowDown");
+    EXPECT_EQ(list.offset(), 700);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(Input, ADropCarriesItsPayloadToTheTarget) {
     auto& source = screen.add<Box>("source", {.at = {100, 100}, .size = {50, 50}});
     makeDraggable(source, [&] {

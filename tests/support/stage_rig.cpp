@@ -4,6 +4,7 @@
 #include "stage/controls/text_input.h"
 #include "stage/drawn.h"
 #include "stage/stage_view.h"
+#include "tests/support/layout_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -320,10 +321,28 @@ QImage StageRig::frame() {
 
 void StageRig::shot(const QString& featureAndName) {
     const QImage image = screenshot();
+    checkShot(featureAndName);
     if (const QString gallery = qEnvironmentVariable("VELBOR_GALLERY"); !gallery.isEmpty()) {
         const QFileInfo file{gallery + "/" + featureAndName + ".png"};
         QDir{}.mkpath(file.path());
         EXPECT_TRUE(image.save(file.filePath(), nullptr, 80)) << file.filePath();
+    }
+}
+
+void StageRig::checkShot(const QString& featureAndName) const {
+    QFile report{qEnvironmentVariable("VELBOR_LAYOUT_REPORT")};
+    // Under VELBOR_LAYOUT_REPORT every finding is written out with what excuses it, to be looked through.
+    const bool reports = !report.fileName().isEmpty() && report.open(QIODevice::Append | QIODevice::Text);
+    for (const LayoutFinding& finding : checkLayout(Stage::get().root(), *view)) {
+        const QString excuse = excuseFor(finding, featureAndName);
+        if (reports)
+            report.write(QStringList{featureAndName, nameOf(finding.rule), finding.node, finding.other, finding.detail,
+                excuse.isEmpty() ? "open" : excuse}
+                             .join(u'\t')
+                             .append(u'\n')
+                             .toUtf8());
+        if (excuse.isEmpty())
+            ADD_FAILURE() << "In the picture " << featureAndName << ", " << finding.message();
     }
 }
 

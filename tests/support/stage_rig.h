@@ -83,13 +83,15 @@ public:
     /// The next frame as a player sees it, with no time for anything else first: a node that waits for its turn to
     /// be baked shows its earlier picture.
     QImage frame();
-    /// Draws the stage; under scripts/gallery the picture is kept as "<feature>/<name>.png".
+    /// Draws the stage; under scripts/gallery the picture is kept as "<feature>/<name>.png". Either way what it shows
+    /// must keep the rules for a thumb (see layout_check.h), or the test fails, naming the nodes.
     void shot(const QString& featureAndName);
     StageView& window() { return *view; }
 
     FakeDevice device;
 
 private:
+    void checkShot(const QString& featureAndName) const;
     [[noreturn]] void failToFind(const QString& path) const;
     QPointF pointOf(const QString& path) const;
     void sendMouse(int type, QPointF point);

@@ -90,6 +90,15 @@ TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
     }
 }
 
+TEST_F(SharedDialogs, APurchaseForASkillLearnsItOnceEvenAfterItsDialogClosed) {
+    reply(266, R"({"hid": 7, "need": [41100, 14102, 0]})");
+    EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
+    EXPECT_EQ(press("learnSkill/closeBtn"), "");
+    EXPECT_EQ(told(127, "[[14102, 1]]"), R"(send 267 {"hid":7,"skid":41100})");
+    EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
+    EXPECT_FALSE(shows("learnSkill"));
+}
+
 TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {
     EXPECT_EQ(told(127, "[[11030, 1]]"), "");
     reply(10, "[14102, 1]");

@@ -52,13 +52,15 @@ struct HeroData : PerLogin<HeroData> {
     Observable<QString> heroLevel;
     /// The name of the troop kind.
     Observable<QString> heroBZ;
-    Observable<int> heroLife;
-    Observable<int> heroSpeed;
-    Observable<int> heroAttack;
-    Observable<int> heroDef;
+    /// The six fighting attributes; empty while no hero is shown.
+    using Attribute = Observable<std::optional<int>>;
+    Attribute heroLife;
+    Attribute heroSpeed;
+    Attribute heroAttack;
+    Attribute heroDef;
     /// Hit and dodge.
-    Observable<int> heroMingZhong;
-    Observable<int> heroShanBi;
+    Attribute heroMingZhong;
+    Attribute heroShanBi;
 
     /// The id, level and troop id of the hero on show.
     int currHeroID = 0;

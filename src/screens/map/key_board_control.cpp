@@ -75,12 +75,16 @@ QPoint KeyBoardControl::lastSpeed() const {
 void KeyBoardControl::startKeyControlMove(QPoint speed) {
     if (areKeysBusy())
         return clear();
+    OneMoveClass& figure = map.player.velborPlayer;
+    // A walk of its own, to a tapped point, shows the figure walking whatever a key did to its pose.
+    if (!isMove && figure.isMoving())
+        return figure.stride();
     if (!isMove)
         return;
     if (!speed.isNull())
         return step(speed);
     isMove = false;
-    map.player.velborPlayer.stand();
+    figure.stand();
 }
 
 void KeyBoardControl::step(QPoint speed) {

@@ -20,6 +20,10 @@ using namespace MapName;
 MapLoader::MapLoader()
     : ui(container.add<MapBackground>("ui")), _MyWorldMap(add<OpenNewMapUICom>("_MyWorldMap", container, uiPlayer)) {
     ui.on(Event::tap, [this](const Event& tap) { _MyWorldMap.tapGround(ui.mapFromScene(tap.position)); });
+    ui.progressed.add(*this, [this](double share) {
+        _onLoadProgress.dispatch(share);
+        GameModuleManager::get()._loadMapProgress.dispatch(share);
+    });
     ui.loaded.add(*this, [this] { onBackgroundLoaded(); });
     openMap(NetMapLoader::get().mapIndex);
 }
@@ -30,16 +34,13 @@ void MapLoader::loadBG(const QString& name) {
 }
 
 void MapLoader::onBackgroundLoaded() {
-    auto& modules = GameModuleManager::get();
-    _onLoadProgress.dispatch(1);
-    modules._loadMapProgress.dispatch(1);
     MapData::get().isChangeMap = false;
+    _onLoadComplete.dispatch();
+    GameModuleManager::get()._loadMapComplete.dispatch();
+    _MyWorldMap.player.loadBGComplete(CurrMapID());
+    // The scene is built after the first background has been announced, and shows the home base.
     if (!std::exchange(isBuilt, true))
         _MyWorldMap.ChangeMapPosition(BASE_ID);
-    _onLoadComplete.dispatch();
-    modules._loadMapComplete.dispatch();
-
-    _MyWorldMap.player.loadBGComplete(CurrMapID());
     if (GuidePrompt::isGuided())
         tell(ModuleDictionary::MAINUI, &ITaskTracker::setXSShowTask);
 }
@@ -158,8 +159,11 @@ void MapLoader::updateTaskStatus(int mapId, int place, int status, bool isMainTa
 }
 
 void MapLoader::freshMap(int mapId) {
-    if (mapId == CurrMapID())
-        _MyWorldMap.velborNpc.freshAreaMapBtn();
+    // Only the area shown: another area's buttons have no figures to show.
+    if (mapId != CurrMapID() || mapId < FIRST_AREA_ID)
+        return;
+    _MyWorldMap.velborNpc.freshAreaMapBtn();
+    _MyWorldMap.player.smallPlayer.stand();
 }
 
 void MapLoader::limit(int level) {

@@ -28,8 +28,9 @@ ClipClass itemClip(ItemType type) {
 }
 
 ClipClass headClip(const QString& flag) {
+    // The big heads are drawn into the head file too.
     if (flag == PERSON_BIG)
-        return GameAniLoader::get().getDialogHead("HeadPic2");
+        return GamePicLoader::get().getHeadClass("HeadPic2");
     return GamePicLoader::get().getHeadClass(flag == PERSON_SPE ? "HeadPic3" : "HeadPic1");
 }
 

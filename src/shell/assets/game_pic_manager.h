@@ -22,7 +22,7 @@ enum ItemType {
 inline constexpr auto FLAG_SMALL = "_s";
 inline constexpr auto FLAG_BIG = "_b";
 inline constexpr auto FLAG_SPE = "_t";
-// Heads are 40 square, not shipped, and 70 square.
+// Heads are 40, 70 and 70 square.
 inline constexpr auto PERSON_SMALL = "_1";
 inline constexpr auto PERSON_BIG = "_2";
 inline constexpr auto PERSON_SPE = "_3";

@@ -18,4 +18,10 @@ void Bar::setValue(double current, double maximum) {
     window.setVisible(share > 0);
 }
 
+void Bar::setFilledWidth(double pixels) {
+    const double shown = std::clamp(pixels, 0.0, width());
+    setValue(shown, width());
+    window.setSize({shown, height()});
+}
+
 } // namespace velbor

@@ -23,7 +23,10 @@ public:
 
     /// Never less than empty nor more than full; a maximum of 0 gives an empty bar.
     void setValue(double current, double maximum = 1);
+    /// Uncovers that many pixels of the fill, within the bar.
+    void setFilledWidth(double pixels);
     double fraction() const { return share; }
+    double filledWidth() const { return window.width(); }
     void setText(const QString& text) { caption.setText(text); }
     void setSkin(const QString& skin) { fill.setSource(skin); }
 

@@ -5,8 +5,7 @@
 namespace velbor {
 namespace {
 
-constexpr double barWidth = 12;
-constexpr double barReach = 24;
+constexpr double barMargin = 2;
 constexpr double wheelStep = 60;
 constexpr double friction = 0.94;
 constexpr Millis frameTime = 16ms;
@@ -37,7 +36,15 @@ private:
 
 ScrollArea::ScrollArea(const Options& options) : content(window.add<Content>("rows", [this] { scrollTo(offset()); })) {
     window.setClipsChildren(true);
-    thumb.setSize({barWidth, options.thumbHeight});
+    thumb.setSize({options.thumbWidth, options.thumbHeight});
+    barReach = options.barReach;
+    arrowSize = options.arrowSize;
+    for (Picture* arrow : {&arrowUp, &arrowDown}) {
+        arrow->setSize(arrowSize);
+        arrow->setVisible(!arrowSize.isEmpty());
+    }
+    addArrow(arrowUp, -options.arrowStep);
+    addArrow(arrowDown, options.arrowStep);
     place(options);
     on(Event::wheel, [this](const Event& event) {
         scrollTo(offset() - event.param.toNumber() * wheelStep);
@@ -51,9 +58,15 @@ void ScrollArea::resized() {
     window.setSize(size());
     bar.setPos(width() - barReach, 0);
     bar.setSize({barReach, height()});
-    track.setSize({barWidth, height()});
-    track.setX(barReach - barWidth - 2);
+    // The arrows and the track share one column at the right of the strip.
+    const double column = std::max(thumb.width(), arrowSize.width());
+    const double left = barReach - column - barMargin;
+    const double ends = arrowSize.isEmpty() ? 0 : arrowSize.height();
+    track.setPos(left + (column - thumb.width()) / 2, ends);
+    track.setSize({thumb.width(), height() - 2 * ends});
     thumb.setX(track.x());
+    arrowUp.setPos(left + (column - arrowSize.width()) / 2, 0);
+    arrowDown.setPos(arrowUp.x(), height() - ends);
     scrollTo(offset());
 }
 
@@ -65,7 +78,7 @@ void ScrollArea::scrollTo(double wanted) {
     const double range = maxOffset();
     content.setY(-std::clamp(wanted, 0.0, range));
     bar.setVisible(range >= 1);
-    thumb.setY(range > 0 ? offset() / range * (height() - thumb.height()) : 0);
+    thumb.setY(track.y() + (range > 0 ? offset() / range * (track.height() - thumb.height()) : 0));
 }
 
 void ScrollArea::reveal(const Node& node) {
@@ -103,12 +116,22 @@ void ScrollArea::followFinger() {
 
 void ScrollArea::followThumb() {
     const auto jump = [this](const Event& event) {
-        const double travel = std::max(1.0, height() - thumb.height());
-        scrollTo((mapFromScene(event.position).y() - thumb.height() / 2) / travel * maxOffset());
+        const double travel = std::max(1.0, track.height() - thumb.height());
+        scrollTo((mapFromScene(event.position).y() - track.y() - thumb.height() / 2) / travel * maxOffset());
         event.stop();
     };
     for (const char* type : {Event::press, Event::dragStart, Event::drag})
         bar.on(type, jump);
+}
+
+void ScrollArea::addArrow(Picture& arrow, double step) {
+    arrow.on(Event::press, [this, step](const Event& event) {
+        scrollTo(offset() + step);
+        event.stop();
+    });
+    // Nor does a drag that starts on an arrow move the thumb.
+    for (const char* type : {Event::dragStart, Event::drag})
+        arrow.on(type, [](const Event& event) { event.stop(); });
 }
 
 void ScrollArea::glide() {

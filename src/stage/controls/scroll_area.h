@@ -5,8 +5,9 @@
 
 namespace velbor {
 
-/// A window onto taller content, which scrolls by finger, wheel and thumb. Add the rows to `content`; its height
-/// follows them. The bar lies within the right 16 pixels and shows only while there is something to scroll.
+/// A window onto taller content, which scrolls by finger, wheel and thumb, and by the bar's arrows where it has
+/// them. Add the rows to `content`; its height follows them. The bar lies at the right edge and shows only while
+/// there is something to scroll.
 class ScrollArea : public Node {
 public:
     struct Options {
@@ -14,6 +15,12 @@ public:
         QSizeF size{};
         /// The same however long the content is.
         double thumbHeight = 46;
+        double thumbWidth = 12;
+        /// The strip at the right edge that takes the bar's taps.
+        double barReach = 24;
+        /// An arrow at each end of the bar that scrolls by `arrowStep`; none while empty.
+        QSizeF arrowSize{};
+        double arrowStep = 40;
         double scale = 1;
         bool visible = true;
     };
@@ -47,11 +54,16 @@ protected:
 private:
     void followFinger();
     void followThumb();
+    void addArrow(Picture& arrow, double step);
     void glide();
 
     Node& bar = add<Node>("scrollBar");
     Picture& track = bar.add<Picture>("track", {.source = "scrollTrack"});
     Picture& thumb = bar.add<Picture>("thumb", {.source = "scrollThumb"});
+    Picture& arrowUp = bar.add<Picture>("arrowUp", {.source = "scrollUp"});
+    Picture& arrowDown = bar.add<Picture>("arrowDown", {.source = "scrollDown"});
+    double barReach = 24;
+    QSizeF arrowSize{};
     double fingerY = 0;
     Millis fingerTime{0};
     /// Pixels a frame.

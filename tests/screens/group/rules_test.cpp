@@ -11,6 +11,8 @@ TEST(GroupRules, FiguresAreWrittenOut) {
     EXPECT_EQ(membersText(12, 1), "12/30");
     EXPECT_EQ(membersText(12, 10), "12/48");
     EXPECT_EQ(upgradeTimeText(3725), "1小时2分5秒");
+    for (const auto [left, total, width] : {std::array{50, 100, 126}, {1, 3, 84}, {2, 3, 168}, {7, 0, 0}, {0, 9, 0}})
+        EXPECT_EQ(upgradeBarWidth(left, total, 253), width) << left << " of " << total;
 }
 
 TEST(GroupRules, ANewNameIsCheckedForCharactersThenEmptinessThenLevel) {

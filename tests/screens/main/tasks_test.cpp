@@ -2,9 +2,11 @@
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
 #include "screens/main/tasks/task_links.h"
+#include "shell/assets/game_pic_loader.h"
 #include "tests/data/sheet_of.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
+#include "widgets/icons.h"
 
 namespace velbor {
 namespace {
@@ -115,13 +117,20 @@ TEST_F(MainTracker, OnlyLinksOfIntegersAct) {
 TEST_F(MainTracker, ADetailShowsOnlyTheRewardsThatItPays) {
     RoleData::get().name = "Zhou";
     logIn(20);
+    GamePicLoader::get().loadPicRes();
+    settle();
     reply(138,
-        R"({"tid": 5, "name": "five", "desc": "AAAA, AAAA!", "reward": {"lj": 50, "item": [["A", 2], ["B", 1]]}})");
+        R"({"tid": 5, "name": "five", "pic": 2401, "desc": "AAAA, AAAA!",
+            "reward": {"lj": 50, "item": [["A", 2], ["B", 1]]}})");
     EXPECT_THAT(textsOf("taskDetail"),
         AllOf(Contains("    Zhou, AAAA!"), Contains("礼券："), Contains("AX2  BX1  "), Not(Contains("指挥等级："))));
-    reply(155, R"({"tid": 5, "name": "side", "reward": {"lv": 1}})");
+    const auto portrait = [this] { return dynamic_cast<HeadIcon&>(get("taskDetail/_renwuImg")).sprite()->currLabel; };
+    EXPECT_EQ(portrait(), "2401_2");
+    reply(155, R"({"tid": 5, "name": "side", "pic": 12401, "reward": {"lv": 1}})");
     EXPECT_THAT(textsOf("taskDetail"),
         AllOf(Contains("铜钱："), Contains("指挥等级："), Not(Contains("礼券：")), Not(Contains("道具："))));
+    EXPECT_EQ(portrait(), "default_2") << "the big head takes the number whole";
+    EXPECT_THAT(get("taskDetail/_renwuImg").childNodes(), SizeIs(1));
 
     tap("taskDetail/closeBtn");
     EXPECT_THAT(effectsOfLink("5,0"), IsEmpty());

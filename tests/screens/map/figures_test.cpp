@@ -2,6 +2,7 @@
 #include "screens/map/figures/base_crowd.h"
 #include "screens/map/figures/name_tags.h"
 #include "screens/map/map_config.h"
+#include "screens/map/scene/map_view_port.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -110,6 +111,24 @@ TEST_F(MapFigures, LabelsGiveWayFromTheTopDown) {
     EXPECT_EQ(linesShown({800, 400}, {500, 205, 400, 30}), std::pair(1, 0));
     other.goToTarget({0, 400});
     EXPECT_EQ(linesShown({610, 400}), std::pair(3, 3));
+}
+
+TEST(MapViewPort, AGlideThatReachesAnEdgeStopsThere) {
+    StageRig rig;
+    Node& base = Stage::get().content().add<Node>("base");
+    mapViewPort camera{base};
+    ASSERT_FALSE(Clock::get().nextDue());
+    camera.follow(1100);
+    rig.wait(1s);
+    EXPECT_LT(base.x(), 0);
+    EXPECT_GT(base.x(), -1000) << "still on its way to centre 1600";
+    rig.wait(2500ms);
+    EXPECT_EQ(base.x(), -975);
+
+    camera.follow(1500 + 975);
+    rig.wait(400ms);
+    EXPECT_EQ(base.x(), -1250) << "the edge of the map";
+    EXPECT_FALSE(Clock::get().nextDue()) << "the glide toward 2975 ended at the edge";
 }
 
 } // namespace

@@ -37,6 +37,22 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     EXPECT_EQ(map.mapID, 1);
 }
 
+TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
+    Game game{Account::member};
+    OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;
+    KeyBoardControl keys{map};
+    OneMoveClass& figure = map.player.velborPlayer;
+    const Clip& pose = game.get<Clip>("MapLoader/velborPlayer/figure");
+    map.player.startMoveTarget({900, 450});
+    ASSERT_TRUE(figure.isMoving());
+    figure.stand();
+    keys.startKeyControlMove(keys.lastSpeed());
+    EXPECT_EQ(pose.currentLabel(), "_move");
+    game.wait(10s);
+    keys.startKeyControlMove(keys.lastSpeed());
+    EXPECT_EQ(pose.currentLabel(), "_stand");
+}
+
 TEST(KeyBoardControl, LetterOpensItsScreenFromItsLevelOn) {
     Game game{Account::member};
     KeyBoardControl keys{game.get<MapLoader>("MapLoader")._MyWorldMap};

@@ -35,7 +35,8 @@ TEST(PictureLookup, APictureWithoutAFrameFallsBackToTheDefault) {
     EXPECT_EQ(newGetBombPic(0, 51110)->currLabel, "51110_t");
     EXPECT_EQ(getPersonPic(2601)->currLabel, "2601_1");
     EXPECT_EQ(getPersonPic(9999)->currLabel, "default_1");
-    EXPECT_FALSE(getPersonPic(2601, PERSON_BIG));
+    EXPECT_EQ(getPersonPic(2601, PERSON_BIG)->currLabel, "2601_2");
+    EXPECT_EQ(getPersonPic(12601, PERSON_BIG)->currLabel, "default_2");
 
     const auto portrait = getPersonPic(4, PERSON_SPE);
     getPersonPic(9999, PERSON_SPE, *portrait);

@@ -95,7 +95,8 @@ ArenaLog::ArenaLog() {
 }
 
 void ArenaLog::showRecords(const std::vector<ArenaRecord>& records) {
-    constexpr double lineHeight = 39;
+    // A line holds the link that replays its fight, so it is more than a thumb high; three fill the list.
+    constexpr double lineHeight = 52;
     lines.content.removeChildren();
     int shown = 0;
     for (const ArenaRecord& record : records) {

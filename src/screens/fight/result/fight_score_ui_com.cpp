@@ -13,6 +13,8 @@ namespace {
 constexpr int meritId = 19903;
 constexpr double fullScore = 50;
 constexpr int largestTotal = 999;
+/// The right end of the dark strip that holds the scores.
+constexpr double stripEnd = 528;
 
 /// The picture of an outcome; "" for one that is unknown.
 QString titleOf(int result) {
@@ -37,8 +39,9 @@ std::vector<TeamReward> rewardsOf(const FightingData& fight) {
     return rewards;
 }
 
-void stretch(Picture& bar, int score, double fullWidth) {
-    bar.setSize({std::clamp(score / fullScore, 0.0, 1.0) * fullWidth, 10});
+/// A score above full runs on past the bar's frame, but never out of the strip.
+void stretch(Picture& bar, int score, double fullWidth, double room) {
+    bar.setSize({std::clamp(score / fullScore * fullWidth, 0.0, room), 10});
     bar.setVisible(score > 0);
 }
 
@@ -58,7 +61,8 @@ void FightScoreUICom::addScoreFrames() {
         scoreFrames.add<Picture>("frame", {.at = {115, y}, .source = "images/score/3704.png"});
         scoreFrames.add<Picture>("arrow", {.at = {306, y}, .source = "images/score/3711.png"});
     }
-    scoreFrames.add<Picture>("total", {.at = {346, 114}, .source = "images/score/3712.png"});
+    // Over the bars, which a score far above full runs under it.
+    add<Picture>("total", {.at = {346, 114}, .source = "images/score/3712.png"});
 }
 
 void FightScoreUICom::showInfo() {
@@ -77,8 +81,8 @@ void FightScoreUICom::showAwardItem() {
 }
 
 void FightScoreUICom::showScore(int attack, int defence) {
-    stretch(_atscore, attack, 174);
-    stretch(_descore, defence, 175);
+    stretch(_atscore, attack, 174, stripEnd - _atscore.x());
+    stretch(_descore, defence, 175, stripEnd - _descore.x());
     const int total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{attack} + defence, 0, largestTotal));
     const int digits[] = {total / 100, total / 10 % 10, total % 10};
     for (int index = 0; index < std::ssize(digits); ++index)

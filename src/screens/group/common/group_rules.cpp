@@ -38,6 +38,10 @@ QString upgradeTimeText(int seconds) {
            str(seconds % 60) + groupText("ArmyGroupMis");
 }
 
+int upgradeBarWidth(int left, int total, int full) {
+    return total == 0 ? 0 : static_cast<int>(qint64{left} * full / total);
+}
+
 void setUpgradeTimeLeft(BasicInfo& group, int seconds) {
     if (group.currTime <= 0)
         return;

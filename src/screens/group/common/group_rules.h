@@ -22,6 +22,8 @@ QString membersText(int members, int level);
 QString constructionText(int construction);
 /// Hours, minutes and seconds, each with its unit.
 QString upgradeTimeText(int seconds);
+/// The countdown bar's width in whole pixels, of `full` when nothing is left; 0 without a total.
+int upgradeBarWidth(int left, int total, int full);
 
 /// Moves a running upgrade on, and finishes it when no time is left. With none running it does nothing, so that the
 /// countdown and a late speed-up cannot both raise the level.

@@ -80,7 +80,7 @@ void InfoPanel::showLevel() {
     const bool canGrow = group.level < topGroupLevel;
     _level.setText(str(group.level));
     _members.setText(membersText(group.memCount, group.level));
-    _upgradeShow.setValue(group.currTime, group.maxTime);
+    _upgradeShow.setFilledWidth(upgradeBarWidth(group.currTime, group.maxTime, int(_upgradeShow.width())));
     _leftTime.setText(upgradeTimeText(group.currTime));
     _leftTime.setVisible(isUpgrading);
     _timeLabel.setVisible(isUpgrading);

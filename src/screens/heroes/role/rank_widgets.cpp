@@ -59,6 +59,7 @@ void JunxianMessage::showRankInfo(int rank, bool hasMerit, bool hasLevel, bool i
 
 OneJunxian::OneJunxian(int index) {
     const int rank = index + 1;
+    setSize(size);
     setTaps(Taps::none);
     _guanxian.setSource(tierPicture(rank));
     setXingji(roleText("RoleInfoString" + str(5 + rank % ranksInTier)));

@@ -59,7 +59,10 @@ private:
 /// One row of the list of all ranks. It takes no taps.
 class OneJunxian final : public Node {
 public:
-    static constexpr double pitch = 58;
+    /// The promotion panel is drawn at one and a half times its layout, whose rows are 127 by 27, 30 apart.
+    static constexpr double scale = 1.5;
+    static constexpr double pitch = 30 * scale;
+    static constexpr QSizeF size{127 * scale, 27 * scale};
 
     explicit OneJunxian(int index);
 
@@ -68,12 +71,13 @@ public:
     void setGuanxian(const QString&) {}
     void setReached(bool reached) { _finish.setVisible(reached); }
     void setGlowing(bool glows);
+    bool isGlowing() const { return plate.source() == "row_selected"; }
 
 private:
-    Picture& plate = add<Picture>("plate", {.at = {8, 4}, .size = {244, 50}, .source = "row"});
-    Picture& _guanxian = add<Picture>("_guanxian", {.at = {14, 5}, .size = {120, 48}});
-    Label& _xingji = add<Label>("_xingji", {.at = {144, 4}, .size = {64, 50}, .style = theme::body.sized(20)});
-    Picture& _finish = add<Picture>("_finish", {.at = {210, 13}, .source = "images/icons/tick.png"});
+    Picture& plate = add<Picture>("plate", {.size = size, .source = "row"});
+    Picture& _guanxian = add<Picture>("_guanxian", {.at = {5, 2}, .size = {92, 36.5}});
+    Label& _xingji = add<Label>("_xingji", {.at = {102, 2}, .size = {54, 36.5}, .style = theme::body.sized(18)});
+    Picture& _finish = add<Picture>("_finish", {.at = {160, 8}, .size = {24, 24}, .source = "images/icons/tick.png"});
 };
 
 } // namespace velbor

@@ -19,7 +19,9 @@ void UpdateJunxian::updateRankInfo() {
     const bool isHighest = rank == RoleTables::highestRank;
     for (int index = 0; index < _xian.count(); ++index)
         _xian[index].setReached(index < rank);
-    setGlowingRow(rank);
+    // The glow of an earlier rank stays until a promotion is asked for or the panel closes.
+    if (!isHighest)
+        _xian[rank].setGlowing(true);
     _xian.setY(-std::clamp(rank - 1, 0, _xian.count() - rowsInView) * OneJunxian::pitch);
 
     const RoleRankDes* rrd = role.getRankInfo(clampedSum(jx, 1));
@@ -33,17 +35,17 @@ void UpdateJunxian::updateRankInfo() {
 
 void UpdateJunxian::close() {
     hide();
-    setGlowingRow(noRow);
+    clearGlow();
 }
 
 void UpdateJunxian::promote() {
     CToS::CToS_SendPlayJunXian(RoleData::get().currentJunXian);
-    setGlowingRow(noRow);
+    clearGlow();
 }
 
-void UpdateJunxian::setGlowingRow(int index) {
+void UpdateJunxian::clearGlow() {
     for (int row = 0; row < _xian.count(); ++row)
-        _xian[row].setGlowing(row == index);
+        _xian[row].setGlowing(false);
 }
 
 } // namespace velbor

@@ -17,10 +17,9 @@ public:
 
 private:
     static constexpr int rowsInView = 8;
-    static constexpr int noRow = -1;
 
     void promote();
-    void setGlowingRow(int index);
+    void clearGlow();
 
     int jx = 0;
     Window& window = add<Window>("window", {.size = {960, 570},
@@ -30,7 +29,8 @@ private:
                                                .modal = true});
     Picture& backdrop = window.add<Picture>("backdrop", {.at = {304, 64}, .source = "images/HeroMessage/0305.png"});
     Picture& listGround = window.add<Picture>("listGround", {.at = {24, 64}, .size = {272, 480}, .source = "panel"});
-    Node& _con = listGround.add<Node>("_con", {.at = {6, 8}, .size = {260, rowsInView* OneJunxian::pitch}});
+    Node& _con = listGround.add<Node>(
+        "_con", {.at = {41, 60}, .size = {OneJunxian::size.width(), rowsInView* OneJunxian::pitch}});
     Row<OneJunxian>& _xian =
         _con.add<Row<OneJunxian>>("_xian", {.count = RoleTables::highestRank, .rowPitch = OneJunxian::pitch});
     JunxianMessage& nowjunxian = backdrop.add<JunxianMessage>("nowjunxian", {.at = {12, 10}});

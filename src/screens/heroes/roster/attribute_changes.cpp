@@ -10,7 +10,7 @@ namespace {
 using Changes = std::vector<AttributeChange>;
 
 /// Null for an attribute that the screen does not show.
-Observable<int>* fieldOf(const QString& name) {
+HeroData::Attribute* fieldOf(const QString& name) {
     // As the strengthening sheet spells them.
     static const QStringList names{"生命", "速度", "攻击", "防御", "命中", "闪避"};
     const auto index = names.indexOf(name);
@@ -31,8 +31,8 @@ Changes getArmShuXing(int itemId, bool isLoss) {
         if (bonus.attr.isEmpty())
             continue;
         const int value = truncated(bonus.atLevel(ItemId::levelOf(itemId)));
-        if (Observable<int>* field = fieldOf(bonus.attr))
-            *field = clampedSum(*field, (isLoss ? -1.0 : 1.0) * value);
+        if (HeroData::Attribute* field = fieldOf(bonus.attr))
+            *field = clampedSum(field->value().value_or(0), (isLoss ? -1.0 : 1.0) * value);
         changes.push_back({bonus.attr, value, isLoss});
     }
     return changes;
@@ -51,7 +51,7 @@ Changes netOf(Changes losses, Changes gains) {
 
 } // namespace
 
-std::array<Observable<int>*, heroAttributeCount> shownAttributes() {
+std::array<HeroData::Attribute*, heroAttributeCount> shownAttributes() {
     HeroData& hero = HeroData::get();
     return {&hero.heroLife, &hero.heroSpeed, &hero.heroAttack, &hero.heroDef, &hero.heroMingZhong, &hero.heroShanBi};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/observable.h"
+#include "data/heroes/hero_data.h"
 #include "screens/heroes/parts/hero_replies.h"
 
 namespace velbor {
@@ -15,7 +15,7 @@ struct AttributeChange {
 };
 
 /// The fields of `HeroData` that hold the shown hero's attributes, in the order of `HeroParticulars::attributes`.
-std::array<Observable<int>*, heroAttributeCount> shownAttributes();
+std::array<HeroData::Attribute*, heroAttributeCount> shownAttributes();
 
 /// Changes the shown hero's attributes as one piece comes off and another goes on, and gives the lines that tell of
 /// it. Either id may be 0.

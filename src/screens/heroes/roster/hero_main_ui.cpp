@@ -90,8 +90,8 @@ void HeroMainUI::removeCurrentHeroMeg() {
     data.currHeroID = 0;
     for (Observable<QString>* field : {&data.heroName, &data.heroBZ, &data.heroLevel})
         *field = QString{};
-    for (Observable<int>* field : shownAttributes())
-        *field = 0;
+    for (HeroData::Attribute* field : shownAttributes())
+        *field = std::nullopt;
     hero.showNobody();
     enableHeroActions(false);
 }

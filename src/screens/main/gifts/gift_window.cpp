@@ -5,11 +5,13 @@
 namespace velbor {
 
 GiftWindow::GiftWindow(const Look& look)
-    : Window({.size = look.size,
+    : Window({.at = look.at.value_or(QPointF{}),
+          .size = look.size,
           .title = mainText(look.title),
           .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{},
-          .centred = true,
+          .centred = !look.at,
           .modal = true,
+          .scale = look.scale,
           .visible = false}) {
     if (!look.picture.isEmpty())
         add<Picture>("picture", {.at = {margin, top}, .source = look.picture});

@@ -19,6 +19,9 @@ protected:
         /// Lies at the top left corner of the content.
         QString picture{};
         bool hasCloseButton = true;
+        /// Where it stands, and at what scale; in the middle of the stage without a place.
+        std::optional<QPointF> at{};
+        double scale = 1;
     };
 
     explicit GiftWindow(const Look& look);

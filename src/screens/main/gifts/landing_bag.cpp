@@ -23,7 +23,7 @@ constexpr int rewardTaken = 2;
 
 } // namespace
 
-OneDayLandingBag::OneDayLandingBag(int index) : Node({.size = {672, 74}}) {
+OneDayLandingBag::OneDayLandingBag(int index) : Node({.size = {672, 66}}) {
     day.setText(text("day" + str(index + 1)));
     showRewards(_ware, dayData[index], true);
 }

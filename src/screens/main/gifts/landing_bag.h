@@ -21,14 +21,14 @@ private:
     Bundle text{"LandingBag"};
     Picture& plate = add<Picture>("plate", {.size = size(), .source = "panel"});
     Label& day =
-        add<Label>("day", {.at = {8, 0}, .size = {96, 74}, .style = theme::heading.sized(24), .align = Align::centre});
-    Row<PrizeSlot>& _ware = add<Row<PrizeSlot>>("_ware", {.at = {110, 5}, .count = 6, .pitch = 70});
+        add<Label>("day", {.at = {8, 0}, .size = {96, 66}, .style = theme::heading.sized(24), .align = Align::centre});
+    Row<PrizeSlot>& _ware = add<Row<PrizeSlot>>("_ware", {.at = {110, 1}, .count = 6, .pitch = 70});
     Picture& lingquimg =
-        add<Picture>("lingquimg", {.at = {544, 9}, .source = "images/gifts/claimed", .visible = false});
+        add<Picture>("lingquimg", {.at = {544, 5}, .source = "images/gifts/claimed", .visible = false});
 
 public:
     Button& _lingQuBtn = add<Button>(
-        "_lingQuBtn", {.at = {542, 14}, .size = {116, 46}, .label = text("LandingBag_as7"), .skin = "bigBtnStyle"});
+        "_lingQuBtn", {.at = {542, 10}, .size = {116, 46}, .label = text("LandingBag_as7"), .skin = "bigBtnStyle"});
 };
 
 /// The seven-day login (landing) gift. The table is only for show: the server decides what a claim grants.
@@ -44,12 +44,13 @@ private:
     void clickLingQu();
 
     Bundle text{"LandingBag"};
+    // It stands at x 200, as near the top as leaves the main screen's button that opens and closes it uncovered.
     Window& window = add<Window>(
-        "window", {.size = {952, 626}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
-    Picture& poster =
-        window.add<Picture>("poster", {.at = {Window::margin, Window::top}, .source = "images/gifts/sevenDays"});
+        "window", {.at = {200, 92}, .size = {952, 556}, .title = text("title"), .onClose = [this] { close(); }});
+    Picture& poster = window.add<Picture>(
+        "poster", {.at = {37, Window::top}, .size = {191, 470}, .source = "images/gifts/sevenDays"});
     Row<OneDayLandingBag>& _onedayCon =
-        window.add<Row<OneDayLandingBag>>("_onedayCon", {.at = {256, Window::top}, .count = 7, .rowPitch = 78});
+        window.add<Row<OneDayLandingBag>>("_onedayCon", {.at = {256, Window::top}, .count = 7, .rowPitch = 68});
     /// Today's row, while its gift waits.
     OneDayLandingBag* currLingQuCon = nullptr;
     /// Each opening allows one claim.

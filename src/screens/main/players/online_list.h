@@ -35,16 +35,18 @@ public:
 
 private:
     static constexpr int perPage = 15;
+    /// The panel is drawn 1.25 times as high as its layout, whose rows are 30 apart.
+    static constexpr double rowPitch = 30 * 1.25;
 
     void initShow();
     void changePage(int page);
 
     Row<OneOnlinePlayer>& _player =
-        add<Row<OneOnlinePlayer>>("_player", {.at = {15, 54}, .count = perPage, .rowPitch = 36});
+        add<Row<OneOnlinePlayer>>("_player", {.at = {15, 46}, .count = perPage, .rowPitch = rowPitch});
     Label& nobody = add<Label>("nobody",
         {.at = {163, 280}, .text = mainText("nobodyOnline"), .style = theme::caption, .align = Align::centre});
     PageControl& _pageControl =
-        add<PageControl>("_pageControl", {.at = {31, 595}, .onPage = [this](int page) { changePage(page); }});
+        add<PageControl>("_pageControl", {.at = {31, 608}, .onPage = [this](int page) { changePage(page); }});
 };
 
 } // namespace velbor

@@ -37,7 +37,7 @@ void TaskXiangXiSayUICom::RewardLine::show(const QString& text, bool isPaid) con
 void TaskXiangXiSayUICom::showDetail(const TaskDetail& detail) {
     show();
     setTitle(detail.name);
-    _renwuImg.showHead(detail.picId);
+    _renwuImg.showBigHead(detail.picId);
     _testAreaMsg.setText("    " + RoleData::get().addressed(detail.detail));
     _textAreaGaiYao.setText(detail.outLines);
     menoyText.show(str(detail.coins), true);

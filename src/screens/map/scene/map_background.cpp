@@ -1,5 +1,6 @@
 #include "screens/map/scene/map_background.h"
 
+#include "core/clock.h"
 #include "screens/map/map_config.h"
 #include "shell/app_config.h"
 #include "stage/picture_source.h"
@@ -28,12 +29,15 @@ void MapBackground::loadBG(const QString& name) {
 
 void MapBackground::request(const QString& name, bool isRetry) {
     const QString address = (isRetry ? fallbackPath : BG_PATH) + name + AppConfig::get().APP_VERSION;
+    // Told in a later turn, as the load itself is.
+    Clock::get().soon(loading, [this] { progressed.dispatch(0); });
     PictureSource::load(loading, address, [this, name, address, isRetry](const PictureSource::Shared& picture) {
         if (!picture && !isRetry)
             return request(name, true);
         plainGround.setVisible(!picture);
         if (picture)
             bgLoader.setSource(address);
+        progressed.dispatch(1);
         loaded.dispatch();
     });
 }

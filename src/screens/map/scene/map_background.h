@@ -13,6 +13,8 @@ public:
     /// Tries both folders once; when neither has the picture, plain ground shows and the load completes all the same.
     void loadBG(const QString& name);
 
+    /// The share of the picture that is in: 0 as each request goes out, 1 once it has come.
+    Signal<double> progressed;
     Signal<> loaded;
 
 private:

@@ -35,7 +35,11 @@ void mapViewPort::glideTo(double target) {
 }
 
 void mapViewPort::setCentre(double centre) {
-    layer.setX(halfView - std::round(std::clamp(centre, halfView, MapConfig::baseWidth - halfView)));
+    const double held = std::clamp(centre, halfView, MapConfig::baseWidth - halfView);
+    // A glide that reaches an edge of the map ends there.
+    if (held != centre)
+        glide.dropCallbacks();
+    layer.setX(halfView - std::round(held));
 }
 
 } // namespace velbor

@@ -7,7 +7,7 @@ namespace velbor {
 TextInputUICom::TextInputUICom(QPointF at, const FaceList& faces, Action onEnter)
     : Node({.at = at}),
       scanner{faces},
-      inputUI(add<TextInput>("inputUI", {.size = {910, 48},
+      inputUI(add<TextInput>("inputUI", {.size = {910, 40},
                                             .prompt = Bundle{"ChatUI"}("ChatUI_inputPrompt"),
                                             .style = theme::value.sized(30),
                                             .maxChars = 100,

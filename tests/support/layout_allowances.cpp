@@ -1,0 +1,122 @@
+// What the layout check of the gallery lets pass, in three named lists: overlaps that are meant, sizes that are fixed
+// where the screen is laid out, and the faults already known, which are being mended. Keep each entry's reason.
+//
+// A pattern is the end of a path from the stage's root, "*" standing for any run of characters:
+// "MailBox/*Btn" fits "popUps/MailBox/frame/_sendBtn".
+
+#include "tests/support/layout_check.h"
+
+#include <QRegularExpression>
+
+namespace velbor {
+namespace {
+
+using Rule = LayoutFinding::Rule;
+
+/// Whether the whole of a text fits a pattern in which "*" stands for any run of characters, slashes included.
+bool matches(const QString& text, const QString& pattern) {
+    const QRegularExpression wanted{
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(pattern).replace("\\*", ".*"))};
+    return wanted.match(text).hasMatch();
+}
+
+bool fits(const QString& path, const QString& pattern) {
+    return pattern.isEmpty() || matches("/" + path, "*/" + pattern);
+}
+
+/// A node's path, and for an overlap the path of the node over it.
+struct Excuse {
+    Rule rule;
+    const char* node;
+    const char* other = "";
+    /// "" stands for every picture of the gallery; otherwise "feature/name" or "feature/*".
+    const char* shot = "";
+    const char* reason = "";
+
+    bool covers(const LayoutFinding& finding, const QString& shotName) const {
+        return finding.rule == rule && fits(finding.node, node) && fits(finding.other, other) &&
+               (!*shot || matches(shotName, shot));
+    }
+};
+
+/// Overlaps that are meant to be so.
+const Excuse deliberate[] = {
+    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "MapLoader/container/uiPlayer/*", "",
+        "the map's figures walk over one another"},
+    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "MapLoader/*/intoMap", "",
+        "the name of the map passes over it for two seconds as the player arrives"},
+    {Rule::offStage, "MapLoader/container/uiPlayer/*", "", "",
+        "the map scrolls: its figures are not laid out on the stage"},
+    {Rule::overprinted, "", "overlay/tips/*", "", "a tip stands over what it explains, while the finger is held"},
+    {Rule::overprinted, "", "popUps/cityTip/*", "", "the tip of a town stands over what it explains"},
+    {Rule::overprinted, "", "popUps/notice/*", "", "a passing notice stands in front of the screen for a moment"},
+    {Rule::overprinted, "", "popUps/aniContainer/*", "",
+        "the passing animations of an accepted task, of gained items and of a new level"},
+    {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
+    {Rule::overprinted, "", "popUps/unequipBox/*", "", "a menu pops up over what it acts on"},
+    {Rule::overprinted, "", "popUps/dropDownList*", "", "an open drop-down list lies over what is below it"},
+    {Rule::overprinted, "Backpack/*", "Backpack/useWnd/*", "", "the menu of an item pops up over the slots"},
+    {Rule::overprinted, "ChatUI/*", "ChatUI/vboxBtnList*", "", "the menu of a chat link pops up over the lines"},
+    {Rule::overprinted, "ChatUI/*", "ChatUI/btnListCon/*", "", "the menu of a player pops up over the lines"},
+    {Rule::overprinted, "popUps/attributeChanges/_text/*", "popUps/attributeChanges/_text/*", "",
+        "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
+};
+
+/// Nodes whose size is fixed where they are laid out, so that a tap target there may be smaller than a thumb.
+const Excuse givenSizes[] = {
+    {Rule::smallTarget, "content/dialog/npcTalk/cards/*/_npcImg", "", "",
+        "the head on a card of the NPC picker is a picture box of 39 by 39"},
+    {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "",
+        "an answer in the talk with an NPC takes the size of its wrapped text"},
+    {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
+};
+
+/// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
+const Excuse known[] = {
+    {Rule::overprinted, "", "popUps/noticeLanes/*", "",
+        "the scrolling notices run over the screens and the main screen"},
+    {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
+        "the hero screen opens over the backpack and cuts its title and counts short"},
+    {Rule::arrowCovers, "*/jiantou", "", "", "the guide's arrow lies over controls"},
+    {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
+        "the guide's dragging hand lies over the set-army prompt"},
+    {Rule::overprinted, "", "*/jiantou", "", "the guide's arrow lies over the texts of the controls it means"},
+    {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
+        "the caravan: the settlement lies over the buttons of the parking slots"},
+    {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
+        "the caravan: its rows of friends are short of a thumb"},
+    {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",
+        "the mines: a place's opening level runs under the mine beside it"},
+    {Rule::smallTarget, "ChatUI/con/*/line", "", "", "the chat's lines are short of a thumb"},
+};
+
+const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
+    const auto found =
+        std::ranges::find_if(excuses, [&](const Excuse& excuse) { return excuse.covers(finding, shotName); });
+    return found != excuses.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+bool hasGivenSize(const QString& path) {
+    return excuseIn(givenSizes, {Rule::smallTarget, path}, {});
+}
+
+QString excuseFor(const LayoutFinding& finding, const QString& shotName) {
+    const std::pair<const char*, std::span<const Excuse>> lists[] = {
+        {"deliberate", deliberate}, {"given size", givenSizes}, {"known", known}};
+    for (const auto& [list, excuses] : lists)
+        if (const Excuse* excuse = excuseIn(excuses, finding, shotName))
+            return QString{list} + ": " + excuse->reason;
+    return {};
+}
+
+std::vector<LayoutFinding> unexcused(const std::vector<LayoutFinding>& findings, const QString& shotName) {
+    std::vector<LayoutFinding> left;
+    for (const LayoutFinding& finding : findings)
+        if (excuseFor(finding, shotName).isEmpty())
+            left.push_back(finding);
+    return left;
+}
+
+} // namespace velbor
