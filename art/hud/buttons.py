@@ -79,7 +79,9 @@ def draw(out):
     for name, (emblem, colour) in FUNCTIONS.items():
         out.picture(f"images/zhujiemian/{name}", 76, 100, function_button(emblem(), colour))
     for path, (emblem, colour) in ROUND.items():
-        out.picture(f"images/{path}", 72, 80, round_button(emblem(), colour))
+        # Those along the top edge end above the notice lanes that scroll beneath them.
+        radius = 24 if path.startswith("zhujiemian/") else 29
+        out.picture(f"images/{path}", 72, 2 * radius + 22, round_button(emblem(), colour, radius))
     out.picture("images/skins/dt", 92, 88, round_button(badged(papers.field_map(), outfit.compass()), MOSS, 33, 92))
     out.picture("images/skins/tl", 32, 32, circle(16, 16, 14.5, metal(BRASS), pen=1.5),
                 circle(16, 16, 11.5, linear(tokens.GREEN, dark(tokens.GREEN, 0.5)), pen=1),

@@ -63,10 +63,26 @@ def guide_prompt():
     file.clip("right").layer(file.part(edge(f"M0-18.5H{FRAME_END - 6}q5 0 5 5v27q0 5-5 5H0")))
     file.clip("kuang").child("left", "left").child("middle", "middle", key(1, x=FRAME_END)).child(
         "right", "right", key(1, x=FRAME_END + 100))
+    # The game turns the pointer to the side of its target where it hides nothing else; each has its tip on its origin.
     pointer = file.part(arrow(92, 21), text(-50, 5.2, "点击这里", 15, INK))
     file.clip("jiantou", 44, hold=2).layer(pointer, *swinging(1, 44, x=-12))
+    from_right = file.part(group(arrow(92, 21), scale=(-1, 1)), text(50, 5.2, "点击这里", 15, INK))
+    file.clip("jiantouLeft", 44, hold=2).layer(from_right, *swinging(1, 44, x=12))
+    from_above = file.part(group(arrow(74, 34), rotate=90), text(0, -44, "点击", 15, INK), text(0, -26, "这里", 15, INK))
+    file.clip("jiantouDown", 44, hold=2).layer(from_above, *swinging(1, 44, y=-12))
+    from_below = file.part(group(arrow(74, 34), rotate=-90), text(0, 36, "点击", 15, INK), text(0, 54, "这里", 15, INK))
+    file.clip("jiantouUp", 44, hold=2).layer(from_below, *swinging(1, 44, y=12))
     file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=26.7)).child(
         "jiantou", "jiantou", key(1, x=110, y=26.7))
+    return file
+
+
+def guide_arrow():
+    """The guide's own prompt, which can point from any side."""
+    file = guide_prompt()
+    prompt = file.clip("XinShouGuideMC").child("kuang", "kuang", key(1, x=124, y=26.7))
+    for name in ("jiantou", "jiantouLeft", "jiantouDown", "jiantouUp"):
+        prompt.child(name, name, key(1, x=110, y=26.7))
     return file
 
 
@@ -92,6 +108,7 @@ def click_hint():
 
 def draw(out):
     files = {"beibaomc": bag_full, "richangmc": daily_task_done, "NewMail": new_mail, "XinShouPromptMC": guide_prompt,
+             "XinShouGuideMC": guide_arrow,
              "YellowJianTouMC": yellow_arrow, "ClickMouse": click_hint}
     for name, make in files.items():
         out.clips(f"assets/builtin/{name}", make())

@@ -53,7 +53,8 @@ def draw(out):
     out.picture("images/Transport/4018", 40, 72, slide_arrow(1))
     out.picture("images/TaskImages/001_31", 64, 64, box(64, 64, 0, PAPER, radius=6, fill_opacity=0.08), slice=8)
 
-    out.picture("images/zhujiemian/newFunction", 350, 200, group(notice_board(), at=(0, 50)))
+    # It stands where the clip that it replaces has its origin; the heading needs the room above the board.
+    out.picture("images/zhujiemian/newFunction", 350, 180, group(notice_board(), at=(0, 30)))
     out.picture("images/publicImage/3350", 470, 176, frames.window(470, 176))
     out.picture("images/publicImage/3351", 120, 120, card_picture(supplies.bugle()))
     pictures = {"tishengjunxian": (emblems.promotion(), RED), "xunlian": (emblems.target(), FIELD),

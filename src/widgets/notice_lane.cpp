@@ -54,6 +54,14 @@ GifTextMoveUICom::GifTextMoveUICom() : Node({.size = laneSize, .visible = false}
     strip.on(TextMoveUICom::onMoveComplete, [this](const Event&) { onNoticeEnded(); });
 }
 
+void GifTextMoveUICom::setInset(double left) {
+    const QSizeF rest{std::max(0.0, laneSize.width() - left), laneSize.height()};
+    for (Node* band : {static_cast<Node*>(&background), &Con}) {
+        band->setX(left);
+        band->setSize(rest);
+    }
+}
+
 void GifTextMoveUICom::StartMoveArray(Mode mode) {
     if (strip.isMoving() && !isShowServerData && !serverDataArr.empty())
         strip.endMove();

@@ -13,13 +13,15 @@ constexpr Millis timeToReadALine = 1400ms;
 
 } // namespace
 
-VelborXuYan::VelborXuYan()
-    : Node({.size = Stage::bounds.size()}),
-      _btn(add<Button>("_btn", {.at = {505, 560},
-                                   .label = text("PrologueStart"),
-                                   .skin = "startBtn",
-                                   .style = theme::button.sized(28),
-                                   .onTap = [this] { fadeOut(); }})) {
+VelborXuYan::VelborXuYan(const Options& options)
+    : Node({.at = options.at, .size = Stage::bounds.size(), .scale = options.scale}),
+      _btn(onStage.add<Button>("_btn", {.at = {505, 560},
+                                           .label = text("PrologueStart"),
+                                           .skin = "startBtn",
+                                           .style = theme::button.sized(28),
+                                           .onTap = [this] { fadeOut(); }})) {
+    onStage.setPos(-options.at / options.scale);
+    onStage.setScale(1 / options.scale);
     bgimg.add<Clip>("VelborXuYanMC", builtinClip("VelborXuYanMC"));
     setTaps(Taps::solid);
     _btn.setTaps(Taps::none);

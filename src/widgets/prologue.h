@@ -11,7 +11,8 @@ public:
     /// The event that it sends just before it goes.
     static constexpr auto DELETED = "deleteXuYan";
 
-    VelborXuYan();
+    /// It covers the stage at any place and scale: what it shows is laid out on the stage's own grid.
+    explicit VelborXuYan(const Options& options = {});
 
     /// Fades in; only then does the start button take a tap.
     void initPlay();
@@ -21,7 +22,9 @@ private:
     void fadeIn();
     void fadeOut();
 
-    Node& bgimg = add<Node>("bgimg");
+    /// Undoes its own place and scale.
+    Node& onStage = add<Node>("onStage");
+    Node& bgimg = onStage.add<Node>("bgimg");
     Button& _btn;
 };
 

@@ -1,5 +1,6 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/friends.h"
+#include "screens/main/guide/guide_arrow.h"
 #include "stage/picture.h"
 #include "tests/support/game.h"
 
@@ -95,8 +96,9 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     XinShouYinDaoData::get().xsPromptStep = GuideStep::caravan;
     openCaravan(game);
     const auto follow = [&](const QString& path) {
-        const QPointF tip = game.get("showXSMC").scenePos() + QPointF{165, 40};
-        EXPECT_TRUE(game.get(path).areaOnStage().adjusted(-16, 0, 0, 0).contains(tip)) << path;
+        const auto& arrow = game.get<GuideArrow>("showXSMC");
+        const QPointF tip = arrow.tipOnStage() + arrow.direction() * 8;
+        EXPECT_TRUE(game.get(path).areaOnStage().contains(tip)) << path;
         game.tap(path);
     };
     const auto reopenSlots = [&] {
@@ -110,15 +112,17 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     follow("Transport/map1");
     follow("queding");
     takeNotice(game);
-    const QPointF atLamp = game.get("showXSMC").scenePos();
+    const QPointF atLamp = game.get<GuideArrow>("showXSMC").tipOnStage();
     reopenSlots();
-    EXPECT_EQ(game.get("showXSMC").scenePos(), atLamp);
+    game.wait(700ms);
+    EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atLamp);
     follow("ps0/jiasu");
     confirmPurchase(game);
     takeNotice(game);
-    const QPointF atIncome = game.get("showXSMC").scenePos();
+    const QPointF atIncome = game.get<GuideArrow>("showXSMC").tipOnStage();
     reopenSlots();
-    EXPECT_EQ(game.get("showXSMC").scenePos(), atIncome);
+    game.wait(700ms);
+    EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atIncome);
     follow("ps0/getmoney");
     follow("Transport/returnBtn");
     EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::none);

@@ -164,6 +164,13 @@ TEST(Chat, BroadcastsScrollBeneathAnAnnouncement) {
     EXPECT_THAT(game.textOf("_moveCon1"), HasText("拿下"));
     EXPECT_THAT(game.textOf("_moveCon2"), HasText("竞技场")) << "A recruited hero is told in the chat alone";
     game.shot("social/notice_lanes");
+    // A window opened later lies over the lanes, and so does the chat.
+    game.tap("MainUI/_tubiao9");
+    EXPECT_TRUE(game.reach(game.get("Mail/closeBtn")));
+    game.shot("social/notice_lanes_under_mail");
+    game.tap("Mail/closeBtn");
+    game.tap("MainUI/chatBtn");
+    game.shot("social/notice_lanes_under_chat");
     game.wait(20s);
     for (const char* lane : {"_moveCon0", "_moveCon1", "_moveCon2"})
         EXPECT_FALSE(game.shows(lane));

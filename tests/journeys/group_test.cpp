@@ -2,6 +2,7 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/groups.h"
 #include "screens/group/info/group_event_list.h"
+#include "screens/main/guide/guide_arrow.h"
 #include "stage/controls/bar.h"
 #include "tests/support/game.h"
 
@@ -293,7 +294,8 @@ TEST(Group, TheGuideLeadsToTheListOfGroups) {
     XinShouYinDaoData::get().xsPromptStep = GuideStep::armyGroup;
     game.tap("MainUI/_tubiao7");
     for (const char* control : {"NewArmyGroup/_tab1", "NewArmyGroup/_listBut"}) {
-        const QPointF justPastTheArrow = game.get("showXSMC").pos() + QPointF{180, 40};
+        const auto& arrow = game.get<GuideArrow>("showXSMC");
+        const QPointF justPastTheArrow = arrow.tipOnStage() + arrow.direction() * 8;
         EXPECT_TRUE(game.get(control).areaOnStage().contains(justPastTheArrow)) << control;
         game.shot("group/guide");
         game.tap(control);

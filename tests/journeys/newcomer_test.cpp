@@ -5,6 +5,7 @@
 #include "data/map/map_data.h"
 #include "data/role/role_data.h"
 #include "screens/main/functions/function_table.h"
+#include "screens/main/guide/guide_arrow.h"
 #include "screens/map/figures/simple_move_class.h"
 #include "shell/module.h"
 #include "stage/label.h"
@@ -118,17 +119,20 @@ private:
     }
 
     bool followArrow(const QString& name) {
-        if (!game.shows(name + "/jiantou"))
+        if (!game.shows(name) || !game.get<GuideArrow>(name).isPointing())
             return false;
-        const Node& pointer = game.get(name);
-        const QPointF tip = pointer.mapToScene(110, 27);
+        const auto& pointer = game.get<GuideArrow>(name);
+        const QPointF tip = pointer.tipOnStage();
         // An arrow that a screen has covered asks for nothing.
-        if (const Node* hit = Stage::get().root().nodeAt(tip); hit && &pointer == &arrow)
+        if (const Node* hit = Stage::get().root().nodeAt(tip - pointer.direction() * 4); hit && &pointer == &arrow)
             if (screenOf(*hit).parentNode() != &layer || screenOf(*hit).zValue() > screenOf(arrow).zValue())
                 return false;
-        const double right =
-            game.shows(name + "/kuang") ? game.get(name + "/kuang").areaOnStage().right() : tip.x() + 60;
-        if (tapFirstControlIn({tip + QPointF{16, -12}, QPointF{right, tip.y() + 12}}))
+        // Ahead of the tip: to the end of the frame, or a little way.
+        const double far =
+            std::max(60.0, pointer.isFramed() ? game.get(name + "/kuang").areaOnStage().right() - tip.x() : 0);
+        const QPointF ahead = pointer.direction();
+        const QPointF aside{-ahead.y() * 12, ahead.x() * 12};
+        if (tapFirstControlIn(QRectF{tip + ahead * 6 + aside, tip + ahead * far - aside}.normalized()))
             return true;
         game.shot(album + "/astray" + str(diary.size()));
         ADD_FAILURE() << name << " points at nothing after " << diary.last();
@@ -160,7 +164,7 @@ private:
     const Node& map = game.get("MapLoader");
     const Node& layer = *map.parentNode();
     const Node& tracker = game.get("MainUI/_task/viewstack");
-    const Node& arrow = game.get("showXSMC");
+    const GuideArrow& arrow = game.get<GuideArrow>("showXSMC");
     const SimpleMoveClass& onBase = game.get<SimpleMoveClass>("MapLoader/velborPlayer");
     const SimpleMoveClass& inArea = game.get<SimpleMoveClass>("MapLoader/smallPlayer");
 };

@@ -53,6 +53,8 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "", "popUps/aniContainer/*", "",
         "the passing animations of an accepted task, of gained items and of a new level"},
     {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
+    {Rule::overprinted, "FightNewEx/centerField/*", "FightNewEx/startAni/*", "",
+        "the banner that opens a fight passes over the field before the first round"},
     {Rule::overprinted, "", "popUps/unequipBox/*", "", "a menu pops up over what it acts on"},
     {Rule::overprinted, "", "popUps/dropDownList*", "", "an open drop-down list lies over what is below it"},
     {Rule::overprinted, "Backpack/*", "Backpack/useWnd/*", "", "the menu of an item pops up over the slots"},
@@ -69,6 +71,7 @@ const Excuse givenSizes[] = {
     {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "",
         "an answer in the talk with an NPC takes the size of its wrapped text"},
     {Rule::smallTarget, "popUps/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
+    {Rule::smallTarget, "ChatUI/_inputContainer/inputUI", "", "", "the chat's input line is 40 high"},
 };
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.

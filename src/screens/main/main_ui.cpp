@@ -7,6 +7,7 @@
 #include "net/requests/role.h"
 #include "screens/main/click_rule.h"
 #include "screens/main/messages/add_window_ui_com.h"
+#include "shell/game_module_manager.h"
 #include "shell/modules.h"
 #include "widgets/prologue.h"
 
@@ -15,18 +16,26 @@ namespace velbor {
 void MainUI::createComplete() {
     Payments::addEventToTamber();
     showRole();
+    placeNonModal();
     guide.start(*parentNode());
     connectButtons();
-    listenToServer();
+    keepOneCard();
+    startInit();
     gifts.start();
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
     CToS::CToS_RequestGroupFightReward();
     payments.requestTopUpAddress();
 }
 
+void MainUI::placeNonModal() {
+    constexpr double justAboveIt = 0.5;
+    nonModal.moveInto(*parentNode());
+    nonModal.setZValue(zValue() + justAboveIt);
+    nonModal.setTaps(Taps::childrenOnly);
+}
+
 void MainUI::showRole() {
     const auto& role = RoleData::get();
-    rolePanel.getHeroMessage(UserInfo::get().HeroMsgList);
     rolePanel.refreshSupplyShow();
     rolePanel.updateXDL();
     unlocking.visibleFunction();
@@ -68,12 +77,34 @@ void MainUI::connectButtons() {
     chatBtn.onTap([this] { openers.openChatSystem(); });
 }
 
+void MainUI::keepOneCard() {
+    unlocking.promptShown.add(*this, [this](bool isUp) {
+        if (isUp) {
+            isCardWaiting = isCardWaiting || _profun.isShown();
+            _profun.hide();
+        } else if (std::exchange(isCardWaiting, false)) {
+            _profun.show();
+        }
+    });
+    GameModuleManager::get()._onLoadOneComplete.add(*this, [this](const QString& name, bool) {
+        if (name == ModuleDictionary::HEROSHOP && _profun.isAboutTavern())
+            _profun.hide();
+    });
+}
+
+void MainUI::startInit() {
+    listenToServer();
+    getHeroMessage(UserInfo::get().HeroMsgList);
+    constexpr double poppedOutX = 1225;
+    _task._popBtn.onTap([this] { _task.openTaskSystem(poppedOutX, _task.x(), _task.y()); });
+}
+
 void MainUI::listenToServer() {
     using namespace CProtocol;
     onMessage(*this, CHAT_SVR_AD, [this](const Value& content) { noticeLanes.GetMoveUIMsg(content); });
     onMessage(*this, MSG_NET_ASK, [this](const Value& content) { GetServersTestData(content); });
     onMessage(*this, MSG_NET_FLASH_RES, [this](const Value& content) { attributePush.flushGold(content); });
-    onMessage(*this, MSG_USR_GET_ITEM, [this](const Value& content) { aniContainer.showItemsAni(content); });
+    onMessage(*this, MSG_USR_GET_ITEM, [this](const Value& content) { showItemsAni(content); });
     onMessage(*this, MSG_GET_BUY_TL_TIME, [this](const Value& times) { Maincap.getAddTLTimes(times.toInt()); });
 }
 
@@ -82,8 +113,13 @@ void MainUI::GetServersTestData(const Value& question) {
 }
 
 void MainUI::onCompleteModule() {
-    if (std::exchange(UserInfo::get().isOpenXuYan, false))
-        addPopUp<VelborXuYan>("prologue").initPlay();
+    if (std::exchange(UserInfo::get().isOpenXuYan, false)) {
+        constexpr QPointF corner{-320, -200};
+        constexpr double scale = 1.5;
+        auto& prologue = addPopUp<VelborXuYan>("prologue", VelborXuYan::Options{.at = corner, .scale = scale});
+        prologue.initPlay();
+    }
+    noticeLanes.setUp();
 }
 
 void MainUI::SetThisVisible(bool visible) {

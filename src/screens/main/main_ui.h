@@ -76,6 +76,22 @@ public:
     void openTransport() override { openers.openTransport(); }
     void openMail() override { openers.openMail(); }
     void onClickInShangCheng() override { openers.onClickInShangCheng(); }
+    void openHeroSystem() { openers.openHeroSystem(); }
+    void openDailyTask() { openers.openDailyTask(); }
+    void openRank() { openers.openRank(); }
+    void AutoFight() { openers.AutoFight(); }
+    void openOnlineGift() { gifts.openOnlineGift(); }
+    void showActivityGift() { gifts.showActivityGift(); }
+    void showVipPrivilege() { gifts.showVipPrivilege(); }
+    static void addEventToTamber() { Payments::addEventToTamber(); }
+    /// The handler of the gained items' report.
+    void showItemsAni(const Value& report) { aniContainer.showItemsAni(report); }
+
+    /// Listens to the server's pushes, fills the role panel and wires the tracker's pop button.
+    void startInit();
+    void getHeroMessage(const RoleBaseValues& role) { rolePanel.getHeroMessage(role); }
+    void updateXDL() { rolePanel.updateXDL(); }
+    void refreshSupplyShow() { rolePanel.refreshSupplyShow(); }
 
     void setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) override {
         guide.setXSMCSize(x, y, middleWidth, isHeroShop);
@@ -95,6 +111,11 @@ public:
     void setXSShowTask() override { _task.reselectPage(); }
     void updateTaskId(int id) override { _scaleCon2.lvId = id; }
     void showTaskDetail(const TaskDetail& detail) override { taskDetail.showDetail(detail); }
+    /// Hands the task lists of a task reply, {ctake, take}, to the tracker.
+    void initTaskData(const Value& content) { _scaleCon2.initTaskData(content); }
+    /// Whether the talk that sends the player to the tavern is open.
+    bool isHeroShopPrompt() const { return guide.isHeroShopPrompt(); }
+    void testPaoMaDeng() { noticeLanes.testPaoMaDeng(); }
 
     // The main screen has nothing to show for these.
     void backpackfull() override {}
@@ -112,6 +133,11 @@ private:
     void connectButtons();
     void listenToServer();
     void GetServersTestData(const Value& question);
+    /// Puts the pop-ups that ask for nothing just above the main screen among the screens.
+    void placeNonModal();
+    /// One call to action at a time: the card waits behind a new function, and goes once the player has done
+    /// what it asks.
+    void keepOneCard();
 
     // What is drawn, from the bottom up.
     RolePanel& rolePanel = add<RolePanel>("rolePanel");
@@ -133,8 +159,12 @@ private:
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
-    NoticeLanes& noticeLanes = addPopUp<NoticeLanes>("noticeLanes");
     Maincapacity& Maincap = addPopUp<Maincapacity>("Maincap");
+    /// The main screen's pop-ups that ask for nothing: they stand over it among the screens, so that every screen
+    /// opened later lies above them.
+    Node& nonModal = addPopUp<Node>("nonModal");
+    /// They wait for the chat to be put up.
+    NoticeLanes& noticeLanes = nonModal.add<NoticeLanes>("noticeLanes");
 
     ScreenOpeners openers{*this, functionBar, _task};
     RankProgress rank{_profun, guide};
@@ -142,6 +172,8 @@ private:
     AttributePush attributePush{rolePanel, functionBar, _task, levelUp, rank};
     Payments payments{*this};
     GiftDesk& gifts = add<GiftDesk>("gifts", _scaleCon0, topBar.giftCodeBtn, payments.PlatformURL);
+    /// The card that a new function's prompt covered, to be shown again after it.
+    bool isCardWaiting = false;
 };
 
 } // namespace velbor

@@ -1,4 +1,5 @@
 #include "data/map/map_data.h"
+#include "screens/main/guide/guide_arrow.h"
 #include "shell/sound.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
@@ -42,15 +43,25 @@ TEST_F(MainFunctions, ANewIconIsAnnouncedMadeRoomForAndPointedAt) {
     reachLevel(3);
     EXPECT_FALSE(reach(get("_tubiao0")));
     EXPECT_THAT(textsOf("unlockPrompt"), Contains("强化"));
+    // Without the prompt's clip, the main screen's own picture stands in at the clip's place.
+    EXPECT_TRUE(shows("unlockPrompt/_openFunc"));
+    EXPECT_EQ(get("_openFunc").scenePos(), QPointF(450, 300));
 
     tap("unlockPrompt");
+    EXPECT_FALSE(shows("_openFunc"));
+    EXPECT_TRUE(get("MainUI").holds(&get("_openFunc")));
     wait(1400ms);
     EXPECT_EQ(icons(), (Places{{0, 809}, {3, 889}, {9, 1049}, {10, 1129}}));
     wait(200ms);
     EXPECT_EQ(icons()[6], 969);
     EXPECT_EQ(get("beibao").x(), 914);
-    EXPECT_EQ(get("showXSMC").pos(), QPointF(804, 528));
-    EXPECT_TRUE(shows("showXSMC/jiantou"));
+    // The icons stand close together, so the arrow points down at the new one, and covers none of them.
+    const auto& arrow = get<GuideArrow>("showXSMC");
+    EXPECT_TRUE(arrow.isVisible() && arrow.isPointing());
+    EXPECT_EQ(arrow.side(), GuideArrow::Side::above);
+    EXPECT_TRUE(get("_tubiao6").areaOnStage().contains(arrow.tipOnStage() + QPointF{0, 6}));
+    for (const int icon : {0, 3, 6, 9, 10})
+        EXPECT_FALSE(arrow.areaOnStage().intersects(get("_tubiao" + str(icon)).areaOnStage())) << icon;
     EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::strengthening);
     EXPECT_TRUE(XinShouYinDaoData::get().isShowNewFunction);
 }
@@ -149,6 +160,24 @@ TEST_F(MainFunctions, SomeButtonsAskTheServerFirst) {
     offer<WatchedScreen>(TRANSPORT);
     EXPECT_THAT(effectsOfTap("_tubiao8"), ElementsAre(HasText("send 2615"), "Transport.open[]"));
     EXPECT_THAT(effectsOfTap("worldMapBtn"), ElementsAre(R"(send 96 {"id":2,"pos":99})"));
+}
+
+TEST_F(MainFunctions, TheLeadToANewFunctionEndsOnlyWhenItsScreenIsOpened) {
+    logIn(20);
+    watch(SETARMY);
+    load<recording::Workshop>(WORKSHOP);
+    for (const char* button : {"_tubiao2", "_tubiao4"}) {
+        XinShouYinDaoData::get().isShowNewFunction = true;
+        tap(button);
+        EXPECT_TRUE(XinShouYinDaoData::get().isShowNewFunction) << button << " closed its screen";
+    }
+    getDataByName<Node>(SETARMY)->hide();
+    getDataByName<Node>(WORKSHOP)->hide();
+    for (const char* button : {"_tubiao2", "_tubiao4"}) {
+        XinShouYinDaoData::get().isShowNewFunction = true;
+        tap(button);
+        EXPECT_FALSE(XinShouYinDaoData::get().isShowNewFunction) << button << " opened its screen";
+    }
 }
 
 TEST_F(MainFunctions, TheHeroAndStrengtheningScreensShutEachOther) {

@@ -1,4 +1,5 @@
 #include "data/tasks/task_data.h"
+#include "stage/controls/button.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
 
@@ -37,8 +38,9 @@ TEST_F(MainGuide, AtRestItPointsAtTheTrackerOrAtItsHandle) {
 TEST_F(MainGuide, EachStyleShowsItsParts) {
     IGuide& guide = logIn(10);
     guide.setXSMCSize(300, 200, 371);
-    for (const auto& [shown, style, parts] : {std::tuple{false, 0, ""}, {true, 0, "kuang jiantou"},
-             {false, 1, "jiantou"}, {true, 3, "jiantou"}, {false, 2, "kuang"}}) {
+    // Whenever the arrow is hidden, the prompt at the task panel's handle shows the way back to it.
+    for (const auto& [shown, style, parts] : {std::tuple{false, 0, "clickPrompt"}, {true, 0, "kuang jiantou"},
+             {false, 1, "jiantou"}, {true, 3, "jiantou"}, {false, 2, "kuang"}, {false, 0, "clickPrompt"}}) {
         guide.showMCVisible(shown, style);
         EXPECT_EQ(partsShown(), parts) << shown << style;
     }
@@ -63,6 +65,10 @@ TEST_F(MainGuide, TheThirdRankOpensTheTalkThatLeadsToTheTavern) {
     load<recording::Map>(ModuleDictionary::MAPLOADER);
     reply(88, R"({"jx": 3})");
     EXPECT_TRUE(XinShouYinDaoData::get().xinshouHeroShopWnd);
+    // The way on is a link in the talk: green, underlined words.
+    const TextStyle& link = get<velbor::Button>("npcTalkWnd/link").label().style();
+    EXPECT_TRUE(link.isUnderlined);
+    EXPECT_EQ(link.colour, Rgb{0x00FF00});
     EXPECT_THAT(effectsOfTap("npcTalkWnd/'前往酒馆招募武将'"), ElementsAre("MapLoader.gotoDesPos[2,2]"));
     EXPECT_FALSE(find("npcTalkWnd"));
     EXPECT_FALSE(XinShouYinDaoData::get().xinshouHeroShopWnd);

@@ -1,3 +1,4 @@
+#include "data/role/logging_data.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "widgets/notice_lane.h"
@@ -18,6 +19,33 @@ protected:
 
     MainUI& screen = logIn(20);
 };
+
+TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
+    reply(514, R"({"msg": "early"})");
+    screen.setMoveUIMsg("a notice");
+    wait(100ms);
+    EXPECT_FALSE(get("noticeLanes").isVisible());
+
+    UserInfo::get().isOpenXuYan = true;
+    screen.onCompleteModule();
+    wait(100ms);
+    EXPECT_THAT(scrolling(0), HasText("early"));
+    // Notices scroll clear of the role panel's money.
+    EXPECT_GE(get("_moveCon1/Con").areaOnStage().left(), get("rolePanel").areaOnStage().right());
+
+    // A new role's prologue stands half as large again with its corner off the stage, and still shows it all.
+    const Node& prologue = get("prologue");
+    EXPECT_EQ(prologue.scale(), 1.5);
+    EXPECT_EQ(prologue.pos(), QPointF(-320, -200));
+    EXPECT_TRUE(prologue.areaOnStage().contains(Stage::bounds));
+    EXPECT_TRUE(Stage::bounds.contains(get("prologue/_btn").areaOnStage()));
+    EXPECT_FALSE(UserInfo::get().isOpenXuYan);
+    EXPECT_THAT(scrolling(1), HasText("a notice"));
+    auto& later = watch(MAIL);
+    later.moveInto(*screen.parentNode());
+    EXPECT_GT(later.zValue(), get("nonModal").zValue());
+    EXPECT_GT(get("nonModal").zValue(), screen.zValue());
+}
 
 TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
     struct Case {
@@ -75,6 +103,7 @@ TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) 
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {
+    screen.onCompleteModule();
     for (const QString notice : {"the longest notice of them all", "b", "a longer one", "d", "e"})
         screen.setMoveUIMsg(notice);
     wait(100ms);

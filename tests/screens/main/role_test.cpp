@@ -148,6 +148,27 @@ TEST_F(MainRole, RisingMeritOffersThePromotionThatItHasEarned) {
     EXPECT_FALSE(shows("_profun"));
 }
 
+TEST_F(MainRole, OneCardAtATimeAndADoneOneGoes) {
+    role.currentZhanGong = 600;
+    logIn(7);
+    pushMerit(601);
+    ASSERT_TRUE(shows("_profun"));
+    // A new function's prompt takes the card's place until it is tapped away.
+    reachLevel(10);
+    EXPECT_TRUE(shows("unlockPrompt"));
+    EXPECT_FALSE(shows("_profun"));
+    tap("unlockPrompt");
+    EXPECT_TRUE(shows("_profun"));
+
+    // The card that sends the player to the tavern goes once the tavern is open.
+    reply(88, R"({"jx": 5})");
+    ASSERT_TRUE(shows("_profun"));
+    offer<WatchedScreen>(HEROSHOP);
+    loadModule(HEROSHOP);
+    wait(100ms);
+    EXPECT_FALSE(shows("_profun"));
+}
+
 TEST_F(MainRole, EachCardLeadsToItsFunction) {
     logIn(20);
     load<recording::Map>(MAPLOADER);

@@ -26,7 +26,12 @@ protected:
     }
 
     /// The lines of the page in view.
-    QStringList page() { return textOf("viewstack").split('\n', Qt::SkipEmptyParts); }
+    /// Its lines of words; the thin lines between tasks hold none.
+    QStringList page() {
+        QStringList lines = textOf("viewstack").split('\n');
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        return lines;
+    }
 
     QStringList effectsOfLink(const QString& target) {
         calls();

@@ -78,7 +78,7 @@ private:
 
     // The strengthen button and the close button stand where the guide's arrow points.
     Window& window = add<Window>(
-        "window", {.at = {100, 0}, .size = {940, 632}, .title = text("title"), .onClose = [this] { close(); }});
+        "window", {.at = {100, 0}, .size = {969, 632}, .title = text("title"), .onClose = [this] { close(); }});
     ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 420}});
     Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 56});
     Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},

@@ -104,22 +104,32 @@ void FunctionUnlocking::playMove() {
         showPrompt(*unlock);
 }
 
-void FunctionUnlocking::showPrompt(const FunctionUnlock& unlock) {
+void FunctionUnlocking::takeDownPrompt() {
+    _openFunc.hide();
+    _openFunc.moveInto(*this);
     if (prompt)
         prompt->remove();
+}
+
+void FunctionUnlocking::showPrompt(const FunctionUnlock& unlock) {
+    takeDownPrompt();
     prompt = &addPopUp<Node>("unlockPrompt", Options{.size = Stage::bounds.size()});
     prompt->setModal(true);
     prompt->onTap([this, unlock] { moveFunction(unlock); });
 
-    if (const ClipClass popTips = GameAniLoader::get().getOpenFuncAni("PopTips"))
+    if (const ClipClass popTips = GameAniLoader::get().getOpenFuncAni("PopTips")) {
         prompt->add<Clip>("PopTips", {.at = {450, 300}, .of = popTips});
-    else
-        prompt->add<Picture>("_openFunc", {.at = {450, 250}, .source = "images/zhujiemian/newFunction.png"});
+    } else {
+        // The layer lies over the whole stage at its corner, so the picture keeps its place on the stage.
+        _openFunc.moveInto(*prompt);
+        _openFunc.show();
+    }
     prompt->add<Clip>("ClickMouse", {.at = {500, 455}, .of = builtinClip("ClickMouse")});
 
     const MenuButton& button = buttonOf(unlock.function);
     auto& sample = prompt->add<MenuButton>("function", {.label = button.caption(), .skin = button.picture()});
     sample.centreOn({518, 382});
+    promptShown.dispatch(true);
     prompt->add<Label>("purpose", {.at = {574, 334},
                                       .size = {204, 96},
                                       .text = mainText("unlockedAt" + str(unlock.level)),
@@ -129,7 +139,8 @@ void FunctionUnlocking::showPrompt(const FunctionUnlock& unlock) {
 }
 
 void FunctionUnlocking::moveFunction(const FunctionUnlock& unlock) {
-    prompt->remove();
+    takeDownPrompt();
+    promptShown.dispatch(false);
     panelOpening.dropCallbacks();
     if (unlock.isOnBar()) {
         bar.makeRoom(unlock.level);

@@ -19,8 +19,13 @@ public:
 
     MenuButton& buttonOf(GameFunction function) const;
 
+    /// The prompt has gone up (true) or been tapped away (false).
+    Signal<bool> promptShown;
+
 private:
     void showPrompt(const FunctionUnlock& unlock);
+    /// Takes the prompt off the stage, and keeps the picture that may have stood in it.
+    void takeDownPrompt();
     /// The prompt was tapped.
     void moveFunction(const FunctionUnlock& unlock);
     /// The activity panel stands open for a new button.
@@ -36,6 +41,9 @@ private:
     int announcedLevel;
     Weak<Node> prompt;
     Owner panelOpening;
+    /// It stands in for the prompt's clip while that has not been loaded, lifted onto the prompt's layer.
+    Picture& _openFunc =
+        add<Picture>("_openFunc", {.at = {450, 300}, .source = "images/zhujiemian/newFunction.png", .visible = false});
 };
 
 } // namespace velbor

@@ -86,9 +86,10 @@ void ScreenOpeners::openAchievement() {
 }
 
 void ScreenOpeners::openSetArmy() {
+    if (closeIfShowing(SETARMY))
+        return;
     endNewFunctionLead();
-    if (!closeIfShowing(SETARMY))
-        CToS::CToS_RequestHeroFightInfo();
+    CToS::CToS_RequestHeroFightInfo();
 }
 
 void ScreenOpeners::onClickOpenBeiBao() {
@@ -100,9 +101,10 @@ void ScreenOpeners::onClickOpenBeiBao() {
 }
 
 void ScreenOpeners::openWorkShop() {
+    if (closeIfShowing(WORKSHOP, &IWorkshopResults::close3))
+        return;
     endNewFunctionLead();
-    if (!closeIfShowing(WORKSHOP, &IWorkshopResults::close3))
-        CToS::CToS_OpenWorkShop();
+    CToS::CToS_OpenWorkShop();
 }
 
 void ScreenOpeners::openXunlian() {

@@ -28,6 +28,7 @@ public:
     /// `RoleData::firstPayFlag` was pushed.
     void firstPayChanged();
     void showActivityGift() {}
+    void openOnlineGift() const { onlineGift.openOnlineGift(); }
 
     // No button of this edition leads to these.
     void openVip();

@@ -7,12 +7,22 @@ namespace {
 constexpr double leftPieceWidth = 30;
 constexpr double middlePieceWidth = 100;
 
+/// What each pointer covers around its tip as drawn, its swing included.
+constexpr QRectF fromLeftReach{-104, -21, 104, 42};
+constexpr QRectF fromRightReach{0, -21, 104, 42};
+constexpr QRectF fromAboveReach{-34, -86, 68, 86};
+constexpr QRectF fromBelowReach{-34, 0, 68, 86};
+
 } // namespace
 
-GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouPromptMC")) {
+GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouGuideMC")) {
     place(options);
     setTaps(Taps::none);
     showFrame(false);
+    for (Clip* other : {&fromRight, &fromAbove, &fromBelow}) {
+        other->gotoAndStop(1);
+        other->hide();
+    }
 }
 
 void GuideArrow::setFrameWidth(int middleWidth) {
@@ -20,16 +30,72 @@ void GuideArrow::setFrameWidth(int middleWidth) {
     kuang.child("right")->setX(leftPieceWidth + middleWidth - 1);
 }
 
+void GuideArrow::showPointer(bool shown) {
+    for (Clip* each : {&jiantou, &fromRight, &fromAbove, &fromBelow})
+        each->setVisible(shown && each == &pointer());
+}
+
 void GuideArrow::setSwinging(bool swings) {
     if (swings)
-        jiantou.play();
+        pointer().play();
     else
-        jiantou.gotoAndStop(1);
+        pointer().gotoAndStop(1);
 }
 
 void GuideArrow::setActive(bool active) {
     setVisible(active);
     setSwinging(active);
+}
+
+void GuideArrow::pointFrom(Side side) {
+    if (side == ownSide)
+        return;
+    const bool shown = pointer().isShown();
+    const bool swings = pointer().isPlaying();
+    pointer().gotoAndStop(1);
+    ownSide = side;
+    showPointer(shown);
+    setSwinging(swings);
+}
+
+Clip& GuideArrow::pointer() const {
+    switch (ownSide) {
+    case Side::left:
+        return jiantou;
+    case Side::right:
+        return fromRight;
+    case Side::above:
+        return fromAbove;
+    case Side::below:
+        break;
+    }
+    return fromBelow;
+}
+
+QPointF GuideArrow::direction() const {
+    switch (ownSide) {
+    case Side::left:
+        return {1, 0};
+    case Side::right:
+        return {-1, 0};
+    case Side::above:
+        return {0, 1};
+    case Side::below:
+        break;
+    }
+    return {0, -1};
+}
+
+QRectF GuideArrow::reachOnStage(Side side, QPointF tip) const {
+    constexpr std::array reaches{fromLeftReach, fromRightReach, fromAboveReach, fromBelowReach};
+    const QRectF& drawn = reaches[static_cast<int>(side)];
+    const double scale = sceneTransform().m22();
+    return {tip + drawn.topLeft() * scale, drawn.size() * scale};
+}
+
+void GuideArrow::moveTipTo(QPointF tip) {
+    setPos(pos() + (parentItem() ? parentItem()->mapFromScene(tip) - parentItem()->mapFromScene(tipOnStage())
+                                 : tip - tipOnStage()));
 }
 
 } // namespace velbor

@@ -7,22 +7,47 @@ namespace velbor {
 /// The newbie guide's pointer: a swinging arrow (jiantou), and a frame (kuang) around what it points at.
 class GuideArrow final : public Clip {
 public:
-    /// It starts without its frame.
+    /// The side of its target at which the arrow stands.
+    enum class Side { left, right, above, below };
+
+    /// Where the tip of the arrow lies in the clip, whichever way it points.
+    static constexpr QPointF tipAt{110, 26.7};
+
+    /// It starts without its frame, pointing right.
     explicit GuideArrow(const Options& options);
 
     void setFrameWidth(int middleWidth);
     void showFrame(bool shown) { kuang.setVisible(shown); }
-    void showPointer(bool shown) { jiantou.setVisible(shown); }
+    bool isFramed() const { return kuang.isShown(); }
+    void showPointer(bool shown);
+    bool isPointing() const { return pointer().isVisible(); }
     /// Otherwise the arrow rests on its first frame.
     void setSwinging(bool swings);
     /// Shows it swinging, or hides it at rest.
     void setActive(bool active);
 
+    Side side() const { return ownSide; }
+    /// Turns the arrow to point from that side, as it was shown.
+    void pointFrom(Side side);
+    QPointF tipOnStage() const { return mapToScene(tipAt); }
+    /// The way from the tip to the target.
+    QPointF direction() const;
+    /// What the swinging arrow would cover on the stage, pointing from a side with its tip at a point.
+    QRectF reachOnStage(Side side, QPointF tip) const;
+    /// Moves it so that its tip lies on a point of the stage.
+    void moveTipTo(QPointF tip);
+
     QRectF area() const override { return Node::area(); }
 
 private:
+    Clip& pointer() const;
+
     Clip& kuang = *child("kuang");
     Clip& jiantou = *child("jiantou");
+    Clip& fromRight = *child("jiantouLeft");
+    Clip& fromAbove = *child("jiantouDown");
+    Clip& fromBelow = *child("jiantouUp");
+    Side ownSide = Side::left;
 };
 
 } // namespace velbor

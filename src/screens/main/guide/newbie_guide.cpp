@@ -1,8 +1,10 @@
 #include "screens/main/guide/newbie_guide.h"
 
 #include "contracts/map.h"
+#include "core/clock.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "screens/main/functions/function_bar.h"
+#include "screens/main/guide/arrow_aim.h"
 #include "screens/main/guide/tutorial_talk.h"
 #include "screens/main/tasks/task_panel.h"
 #include "shell/tell.h"
@@ -57,14 +59,32 @@ void NewbieGuide::reachLevel(int level) {
 }
 
 void NewbieGuide::setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) {
-    showXSMC.setPos(x, y);
+    placed = {x, y};
+    showXSMC.setPos(placed);
     // At rest it must not float over a screen that hides the tracker; it stays above the talk with an NPC, though.
     if (const auto* mainScreen = getDataByName<Node>(ModuleDictionary::MAINUI); mainScreen && isAtTracker())
         mcGroup.setZValue(mainScreen->zValue() + 0.75);
     if (!GuidePrompt::isGuided() && !isHeroShop)
-        return;
+        return aim();
     showXSMC.setFrameWidth(middleWidth);
     showXSMC.setActive(!isAtTracker() || isTrackerOpen());
+    aim();
+}
+
+void NewbieGuide::aim() {
+    aimNow();
+    aiming.dropCallbacks();
+    Clock::get().soon(aiming, [this] { aimNow(); });
+    // A window may still be sliding or growing into place.
+    constexpr Millis settled = 600ms;
+    Clock::get().after(aiming, settled, [this] { aimNow(); });
+}
+
+void NewbieGuide::aimNow() {
+    showXSMC.pointFrom(GuideArrow::Side::left);
+    showXSMC.setPos(placed);
+    if (!isAtTracker() && showXSMC.isVisible() && !showXSMC.isFramed())
+        aimAtControlAhead(showXSMC);
 }
 
 void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {
@@ -72,6 +92,8 @@ void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {
         showXSMC.setActive(isTrackerOpen());
     if (isAtTracker() && !isTrackerOpen())
         return showClickPrompt(true);
+    if (isAtTracker())
+        showClickPrompt(false);
 
     if (GuidePrompt::isGuided() || isHeroShop) {
         showStyled(shown, index);
@@ -80,8 +102,8 @@ void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {
         showXSMC.showPointer(true);
         showXSMC.setActive(shown);
     }
-    // The handle is the next thing to tap only while the guide rests at a folded tracker.
-    showClickPrompt(false);
+    showClickPrompt(!showXSMC.isShown());
+    aim();
 }
 
 void NewbieGuide::showStyled(bool shown, int index) {

@@ -30,7 +30,11 @@ public:
     bool isHeroShopPrompt() const;
 
 private:
-    bool isAtTracker() const { return showXSMC.x() == restX; }
+    bool isAtTracker() const { return placed.x() == restX; }
+    /// Turns the arrow to its target, unless it frames words or rests at the tracker, and once more when the screen
+    /// that it points into has settled.
+    void aim();
+    void aimNow();
     bool isTrackerOpen() const;
     void followTracker();
     void showStyled(bool shown, int index);
@@ -40,6 +44,9 @@ private:
     FunctionBar& bar;
     Node& mcGroup = addPopUp<Node>("mcGroup");
     GuideArrow& showXSMC = mcGroup.add<GuideArrow>("showXSMC", {.scale = 1.5, .visible = false});
+    /// Where the last caller put the arrow.
+    QPointF placed;
+    Owner aiming;
     /// It lasts as long as the guided levels, and owns the listeners that end with them.
     Weak<GuideArrow> clickPrompt;
     Weak<TutorialTalk> npcTalkWnd;

@@ -5,6 +5,7 @@
 #include "screens/main/guide/guide_arrow.h"
 #include "screens/main/guide/tavern_walk.h"
 #include "screens/main/main_texts.h"
+#include "stage/controls/button.h"
 #include "widgets/npc_talk_window.h"
 
 namespace velbor {
@@ -19,10 +20,14 @@ TutorialTalk::TutorialTalk(IGuide& guide) : guide(guide), window(add<PlayerAndNp
     window.isXSClick = true;
     window.setSpeaker(mainText("mainuimd1"), speakerHead);
     window.setTalk(mainText("mainuimd2"));
-    window.addLink("link",
-        {.at = {340, 226}, .size = {200, 28}, .text = mainText("mainuimd3"), .colour = 0x00FF00, .onTap = [this] {
-             followLink();
-         }});
+    // Plain words, as a link in a text is: green and underlined.
+    window.isOpenBoolean = true;
+    window.add<Button>("link", {.at = {340, 226},
+                                   .size = {200, 28},
+                                   .label = mainText("mainuimd3"),
+                                   .skin = "",
+                                   .style = theme::button.sized(15).coloured(0x00FF00).underlined(),
+                                   .onTap = [this] { followLink(); }});
     window.add<GuideArrow>("npcTalkPrompt", {.at = {205, 213}});
     window.on(PlayerAndNpcTalkWindow2::closeNpcTalkEvent, [this](const Event&) {
         XinShouYinDaoData::get().xinshouHeroShopWnd = false;

@@ -4,28 +4,47 @@
 #include "widgets/notice_lane.h"
 
 namespace velbor {
+
+using Mode = GifTextMoveUICom::Mode;
+
 namespace {
 
-void showAtOnce(GifTextMoveUICom& lane, const Markup& notice) {
-    lane.dataArray.push_back(notice);
-    lane.StartMoveArray(GifTextMoveUICom::Mode::unchanged);
-}
+/// The lanes begin under the role panel, whose money they would cover: notices scroll to the right of it.
+constexpr double besideRolePanel = 170;
 
 } // namespace
 
-NoticeLanes::NoticeLanes() {
+NoticeLanes::NoticeLanes() : Node({.visible = false}) {
     for (int index = 0; index < std::ssize(_moveCon); ++index) {
         auto& lane = add<GifTextMoveUICom>("_moveCon" + str(index), {.at = {220, 72.0 + 27 * index}, .visible = false});
+        lane.setInset(besideRolePanel);
         lane.getGifDataList(ViewFaceUICom::GifList());
-        if (index > 0)
-            lane.on(GifTextMoveUICom::MyDataMoveFinish, [this, &lane](const Event&) { takeOver(lane); });
         _moveCon[index] = &lane;
     }
 }
 
+void NoticeLanes::setUp() {
+    if (std::exchange(setUpDone, true))
+        return;
+    show();
+    for (GifTextMoveUICom* lane : _moveCon | std::views::drop(1))
+        lane->on(GifTextMoveUICom::MyDataMoveFinish, [this, lane](const Event&) { takeOver(*lane); });
+    // What came in while the lanes were down: the announcements first, in the top lane.
+    for (GifTextMoveUICom* lane : _moveCon)
+        if (!lane->isPlayTextMoving())
+            lane->StartMoveArray(lane->serverDataArr.empty() ? Mode::unchanged : Mode::withFaces);
+}
+
 void NoticeLanes::GetMoveUIMsg(const Value& content) {
     topLane().serverDataArr.push_back(Markup::trusted(content["msg"].toString()));
-    topLane().StartMoveArray();
+    if (setUpDone)
+        topLane().StartMoveArray();
+}
+
+void NoticeLanes::showAtOnce(GifTextMoveUICom& lane, const Markup& notice) {
+    lane.dataArray.push_back(notice);
+    if (setUpDone)
+        lane.StartMoveArray(Mode::unchanged);
 }
 
 void NoticeLanes::setMoveUIMsg(const Markup& notice) {
@@ -45,8 +64,13 @@ void NoticeLanes::takeOver(GifTextMoveUICom& lane) {
     auto& waiting = topLane().dataArray;
     if (!lane.dataArray.empty() || waiting.empty())
         return;
+    const bool wasBetweenNotices = topLane().timeid.isRunning();
+    topLane().timeid.stop();
     showAtOnce(lane, waiting.front());
     waiting.pop_front();
+    // The top lane goes on with what it still holds, rather than wait for the next notice to come.
+    if (wasBetweenNotices)
+        topLane().timeid.start();
 }
 
 } // namespace velbor

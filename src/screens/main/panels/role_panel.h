@@ -35,7 +35,7 @@ private:
 public:
     Button& headBtn = add<Button>("headBtn", {.at = {4, 3}, .skin = "images/zhujiemian/001_36.png"});
     MenuButton& topUpBtn = add<MenuButton>(
-        "topUpBtn", {.at = {302, 8}, .label = mainText("topUp"), .skin = "images/zhujiemian/topUp.png"});
+        "topUpBtn", {.at = {302, 1}, .label = mainText("topUp"), .skin = "images/zhujiemian/topUp.png"});
     Button& staminaBtn = add<Button>("staminaBtn", {.at = {264, 57}, .skin = "tl"});
     CurrencyLabel& _currYY = add<CurrencyLabel>("_currYY", {.at = {42, 94}, .size = {76, 26}});
     CurrencyLabel& _currLJ = add<CurrencyLabel>("_currLJ", {.at = {160, 94}, .size = {76, 26}});

@@ -21,7 +21,7 @@ TopBar::TopBar()
 
 MenuButton& TopBar::addButton(const QString& name, double x, const QString& subject) {
     return add<MenuButton>(
-        name, {.at = {x, 4}, .label = mainText(subject), .skin = "images/zhujiemian/" + subject + ".png"});
+        name, {.at = {x, 1}, .label = mainText(subject), .skin = "images/zhujiemian/" + subject + ".png"});
 }
 
 void TopBar::BGMute(bool mute) {

@@ -46,7 +46,7 @@ private:
     Label& nobody = add<Label>("nobody",
         {.at = {163, 280}, .text = mainText("nobodyOnline"), .style = theme::caption, .align = Align::centre});
     PageControl& _pageControl =
-        add<PageControl>("_pageControl", {.at = {31, 608}, .onPage = [this](int page) { changePage(page); }});
+        add<PageControl>("_pageControl", {.at = {31, 606}, .onPage = [this](int page) { changePage(page); }});
 };
 
 } // namespace velbor

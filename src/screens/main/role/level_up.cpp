@@ -41,7 +41,9 @@ void LevelUpDisplay::showBareLevel() const {
 void LevelUpDisplay::show(QPointF clipOffset, QPointF arrowOffset) const {
     const int level = RoleData::get().currentLevel;
     if (const auto figure = figurePosition())
-        animations.playEffect("playerUpgrade", *figure + clipOffset);
+        // A figure near an edge has its banner within the stage all the same.
+        if (Clip* banner = animations.playEffect("playerUpgrade", *figure + clipOffset))
+            banner->keepOnStage();
     rolePanel.showLevel(level);
     guide.reachLevel(level);
     unlocking.playMove();

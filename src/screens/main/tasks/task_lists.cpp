@@ -21,8 +21,10 @@ Markup nameLine(int head, const QString& name) {
     return text(head) + name + "\n";
 }
 
+/// A step ends its task: a thin line parts it from the next, so that the guide's frame around one cuts no other.
 Markup stepLine(const Markup& step) {
-    return "  " + step + "\n";
+    constexpr int partingHeight = 5;
+    return "  " + step + "\n" + Markup{" "}.sized(partingHeight) + "\n";
 }
 
 void listOffer(TaskLists& lists, const TaskStatus& task) {

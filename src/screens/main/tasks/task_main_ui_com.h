@@ -2,6 +2,7 @@
 
 #include "screens/main/tasks/task_lists.h"
 #include "shell/bundle.h"
+#include "stage/controls/button.h"
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/tabs.h"
 
@@ -47,6 +48,16 @@ public:
     void reselectPage() { changeTaskField(viewstack.selectedIndex()); }
     /// Empties the page of the tasks in hand until the next rebuild.
     void clearTextTask2() { _textArea0.setMarkup({}); }
+    /// The tracker draws from the shared task data alone, so the lists of a task reply add nothing to it.
+    void addYiJieTaskMatter(const std::vector<Value>& /*taken*/) {}
+    void addKeJieTaskMatter(const std::vector<Value>& /*onOffer*/) {}
+    /// The tracker has no window of its own to pop out into.
+    void openTaskSystem(double /*oldThisX*/, double /*thisX*/, double /*thisY*/) {}
+
+    /// The acceptable tasks last handed to it.
+    std::vector<Value> getKJTaskArr;
+    /// It would pop the tracker out; it has nothing to show, so it stays hidden.
+    Button& _popBtn = add<Button>("_popBtn", {.at = {176, 0}, .size = {44, 44}, .visible = false});
 
 private:
     /// A main task's number is also the level that it needs.

@@ -14,6 +14,9 @@ void TaskPanel::initTaskData(const Value& content) {
     saveTaskArr = content["ctake"].items();
     saveTaskArr2 = content["take"].items();
     _task.clearTextTask2();
+    _task.addYiJieTaskMatter(saveTaskArr2);
+    _task.addKeJieTaskMatter(saveTaskArr);
+    _task.getKJTaskArr = saveTaskArr;
 }
 
 } // namespace velbor

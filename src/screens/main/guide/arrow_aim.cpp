@@ -1,0 +1,145 @@
+#include "screens/main/guide/arrow_aim.h"
+
+#include "screens/main/guide/guide_arrow.h"
+#include "shell/module.h"
+#include "stage/drawn.h"
+#include "stage/label.h"
+#include "stage/stage.h"
+
+#include <ranges>
+
+namespace velbor {
+namespace {
+
+using Side = GuideArrow::Side;
+
+/// How far ahead of its tip an arrow may have been put from what it means.
+constexpr double reachAhead = 90;
+constexpr double reachAside = 14;
+/// Between the tip and its target.
+constexpr double gap = 3;
+
+/// A window's backdrop takes taps too, but is no control.
+bool isControl(const Node& node) {
+    const QRectF area = node.areaOnStage();
+    return node.isVisible() && node.listensFor(Event::tap) && !area.isEmpty() && area.height() <= Stage::height / 2.0;
+}
+
+/// What the arrow should leave in sight: the other controls, words, and pictures the size of an item or smaller.
+bool isInTheWay(const Node& node) {
+    constexpr QSizeF largestItem{200, 140};
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().isEmpty())
+        return label->isVisible();
+    if (const auto* picture = dynamic_cast<const Drawn*>(&node)) {
+        const QSizeF size = picture->areaOnStage().size();
+        return picture->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
+               size.height() <= largestItem.height();
+    }
+    // A slot that tells about its item when the pointer rests on it is a control too.
+    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0);
+}
+
+/// The window that holds a node: a pop-up, or a screen among the modules.
+const Node& windowOf(const Node& node) {
+    const Node* parent = node.parentNode();
+    if (!parent || parent == &Stage::get().popUps() || dynamic_cast<const Module*>(&node))
+        return node;
+    return windowOf(*parent);
+}
+
+const Node* controlAt(QPointF point) {
+    for (const Node* node = Stage::get().root().nodeAt(point); node; node = node->parentNode())
+        if (isControl(*node))
+            return node;
+    return nullptr;
+}
+
+/// How far the near edge of a control lies ahead of the tip.
+double nearEdgeAhead(const Node& control, QPointF tip, QPointF ahead) {
+    const QRectF area = control.areaOnStage();
+    const QPointF nearCorner{ahead.x() < 0 ? area.right() : area.left(), ahead.y() < 0 ? area.bottom() : area.top()};
+    const QPointF way = nearCorner - tip;
+    return way.x() * ahead.x() + way.y() * ahead.y();
+}
+
+/// The control that the arrow was meant for: the first that begins just ahead of its tip, or else the one at the tip.
+const Node* controlAhead(const GuideArrow& arrow) {
+    constexpr double slack = 4;
+    constexpr double beginsWithin = 40;
+    const QPointF tip = arrow.tipOnStage();
+    const QPointF ahead = arrow.direction();
+    const QPointF aside{-ahead.y(), ahead.x()};
+    constexpr double step = 4;
+    const auto scan = [&](auto isMeant) -> const Node* {
+        for (double along = step / 2; along <= reachAhead; along += step)
+            for (const double across : {0.0, reachAside / 2, -reachAside / 2, reachAside, -reachAside})
+                if (const Node* control = controlAt(tip + ahead * along + aside * across); control && isMeant(*control))
+                    return control;
+        return nullptr;
+    };
+    if (const Node* begun = scan([&](const Node& control) {
+            const double edge = nearEdgeAhead(control, tip, ahead);
+            return edge >= -slack && edge <= beginsWithin;
+        }))
+        return begun;
+    return scan([](const Node&) { return true; });
+}
+
+/// Within a window, all that is in the way but the target, what it holds and what holds it.
+void collectObstacles(const Node& node, const Node& target, std::vector<QRectF>& found) {
+    if (!node.isVisible() || target.holds(&node))
+        return;
+    if (!node.holds(&target) && isInTheWay(node))
+        return found.push_back(node.areaOnStage());
+    for (const Node* child : node.childNodes())
+        collectObstacles(*child, target, found);
+}
+
+double overlap(const QRectF& a, const QRectF& b) {
+    const QRectF both = a & b;
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+} // namespace
+
+void aimAtControlAhead(GuideArrow& arrow) {
+    const Node* target = controlAhead(arrow);
+    if (!target)
+        return;
+    const QRectF goal = target->areaOnStage();
+    const Node& window = windowOf(*target);
+    const QRectF room = window.areaOnStage() & Stage::bounds;
+    std::vector<QRectF> others;
+    collectObstacles(window, *target, others);
+
+    struct Pose {
+        Side side;
+        QPointF tip;
+    };
+    // The way that the screens have always pointed comes first.
+    const std::array poses{Pose{Side::left, {goal.left() - gap, goal.center().y()}},
+        Pose{Side::above, {goal.center().x(), goal.top() - gap}},
+        Pose{Side::right, {goal.right() + gap, goal.center().y()}},
+        Pose{Side::below, {goal.center().x(), goal.bottom() + gap}}};
+    const auto cost = [&](const Pose& pose) {
+        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
+        // Out of its window it is worse than over a control.
+        constexpr double outsideWeight = 2;
+        double covered = outsideWeight * (body.width() * body.height() - overlap(body, room));
+        for (const QRectF& other : others)
+            covered += overlap(body, other);
+        return covered;
+    };
+    // A sliver is worth the way that players know.
+    constexpr double tolerated = 0.04;
+    const auto fits = [&](const Pose& pose) {
+        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
+        return cost(pose) <= tolerated * body.width() * body.height();
+    };
+    const auto fitting = std::ranges::find_if(poses, fits);
+    const Pose& best = fitting != poses.end() ? *fitting : *std::ranges::min_element(poses, {}, cost);
+    arrow.pointFrom(best.side);
+    arrow.moveTipTo(best.tip);
+}
+
+} // namespace velbor

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velbor {
+
+class GuideArrow;
+
+/// Points the arrow at the control that lies at its tip, or just ahead of it, where its caller put it: with its tip at
+/// the control's edge, from the side where it covers no other control and stays within the control's window. With no
+/// such side it takes the one where it covers least. Without a control there it stays where it was put.
+void aimAtControlAhead(GuideArrow& arrow);
+
+} // namespace velbor
