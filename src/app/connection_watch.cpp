@@ -59,21 +59,27 @@ void ConnectionWatch::net_closed_handler() {
 }
 
 void ConnectionWatch::checkOnline() {
-    CToS::CToS_CheckOffline(RoleData::get().id);
-    if (!reconnectTimer.isRunning())
-        offlineTimer.restart();
+    askedAbout = RoleData::get().id;
+    CToS::CToS_CheckOffline(askedAbout);
+    offlineTimer.restart();
 }
 
 void ConnectionWatch::stillOnline(const Value& answer) {
+    offlineTimer.stop();
     if (saysYes(answer))
         stopAsking();
-    else if (isInGame())
+    else if (isAboutThisLogin())
         startReconnecting();
 }
 
 void ConnectionWatch::offlineCheckUnanswered() {
-    if (isInGame())
+    if (isAboutThisLogin())
         startReconnecting();
+}
+
+/// A question asked on the login screen says nothing of a login that has begun since.
+bool ConnectionWatch::isAboutThisLogin() const {
+    return isInGame() && askedAbout == RoleData::get().id;
 }
 
 void ConnectionWatch::tryReconnect() {

@@ -27,6 +27,7 @@ private:
     void checkOnline();
     void stillOnline(const Value& answer);
     void offlineCheckUnanswered();
+    bool isAboutThisLogin() const;
     void tryReconnect();
     void reconnectSuccess(const Value& answer);
     void stopAsking();
@@ -34,6 +35,8 @@ private:
 
     int failedSeries = 0;
     int reconnectCount = 0;
+    /// The role that the last offline check asked about; 0 on the login screen.
+    int askedAbout = 0;
     /// The login is ending because its session was lost.
     bool isLost = false;
     Lifeline alert;

@@ -92,6 +92,44 @@ TEST(ConnectionWatch, AConnectionMadeAgainAsksWhetherTheSessionStandsAndEndsTheL
     }
 }
 
+TEST(ConnectionWatch, AQuestionAskedBeforeTheLoginIsNoReasonToAskForTheRoleWithinIt) {
+    for (const std::optional<const char*> online : {std::optional<const char*>{}, {"0"}}) {
+        SCOPED_TRACE(online.value_or("no answer"));
+        StageRig rig;
+        ScriptedServer server;
+        ConnectionWatch watch;
+        Owner listener;
+        int endings = 0;
+        LoginEnd::get().requested.add(listener, [&] { ++endings; });
+        const auto pass = [&](Millis span) {
+            for (; span > 0ms; span -= 500ms) {
+                Clock::get().advance(500ms);
+                server.settle();
+            }
+        };
+        // On the login screen a series of attempts has failed, and the question goes out.
+        RoleData::get().id = 0;
+        server.connectClient();
+        GNetIns::get().gm_socket.message(GNetCfg::MSG_NET_CLOSED, {});
+        server.settle();
+        std::vector<Value> asked;
+        for (const auto& request : server.takeRequests())
+            if (request.id == C2S_DEBUG_OFFLINE)
+                asked.push_back(request.content);
+        EXPECT_THAT(asked, ElementsAre(json(R"({"uid": 0})")));
+        if (online)
+            server.reply(C2S_DEBUG_OFFLINE, json(*online));
+
+        // The player enters the game before the question would have timed out.
+        RoleData::get().id = 1003;
+        pass(12s);
+        for (const auto& request : server.takeRequests())
+            EXPECT_NE(request.id, C2S_RE_CONNECT);
+        EXPECT_EQ(endings, 0);
+        EXPECT_EQ(rig.alertText(), "");
+    }
+}
+
 TEST(ConnectionWatch, AskedToTakeThePlayerBackItAsksThreeTimesAndIsStoppedOnlyByAYes) {
     StageRig rig;
     CSocket& socket = GNetIns::get().gm_socket;
