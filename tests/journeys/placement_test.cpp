@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         Placement{HEROSHOP, {100, -50}, {670, 470}, {1.55, 1.55}},
         Placement{WORKSHOP, {130, -50}, {684, 516}, {1.4, 1.35}},
         Placement{QIANGHUA, {100, -50}, {646, 461}, {1.5, 1.5}},
-        Placement{HEROCOPY, {120, -50}, {612, 446}, {1.6, 1.6}}),
+        Placement{HEROCOPY, {120, -50}, {612, 446}, {1.6, 1.6}}, Placement{MAIL, {140, -50}, {541, 429}, {1.6, 1.6}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
 
 } // namespace
