@@ -11,10 +11,8 @@ namespace {
 
 struct Placement {
     const char* module;
-    /// The corner, the layout's size and the scale across and down.
-    QPointF at;
-    QSizeF layout;
-    QSizeF scale;
+    /// The corner plus the scale times the layout's size, cut to the stage.
+    QRectF meant;
 };
 
 /// The screen's frame: the screen itself, or its first window.
@@ -37,28 +35,34 @@ TEST_P(Placements, EachScreenFillsTheRectangleOfItsCornerAndScale) {
     const Placement& row = GetParam();
     Game game{Account::veteran};
     loadModule(row.module);
-    // Past the opening's growth.
-    game.wait(2s);
+    game.settle();
     ASSERT_TRUE(game.shows(row.module));
     const Node& frame = frameOf(game.get(row.module));
-    const QRectF meant = Window::placed(row.at, row.layout, row.scale);
     const QRectF drawn = frame.areaOnStage();
     game.shot(QString("placement/") + row.module);
-    EXPECT_NEAR(drawn.left(), meant.left(), 1);
-    EXPECT_NEAR(drawn.top(), meant.top(), 1);
-    EXPECT_NEAR(drawn.right(), meant.right(), 1);
-    EXPECT_NEAR(drawn.bottom(), meant.bottom(), 1);
+    EXPECT_NEAR(drawn.left(), row.meant.left(), 1);
+    EXPECT_NEAR(drawn.top(), row.meant.top(), 1);
+    EXPECT_NEAR(drawn.right(), row.meant.right(), 1);
+    EXPECT_NEAR(drawn.bottom(), row.meant.bottom(), 1);
     EXPECT_TRUE(Stage::bounds.contains(static_cast<const Window&>(frame).closeButton().areaOnStage()));
 }
 
 using namespace ModuleDictionary;
 
 INSTANTIATE_TEST_SUITE_P(Screens, Placements,
-    testing::Values(Placement{AUTOFIGHT, {130, -50}, {586, 435}, {1.6, 1.6}},
-        Placement{HEROSHOP, {100, -50}, {670, 470}, {1.55, 1.55}},
-        Placement{WORKSHOP, {130, -50}, {684, 516}, {1.4, 1.35}},
-        Placement{QIANGHUA, {100, -50}, {646, 461}, {1.5, 1.5}},
-        Placement{HEROCOPY, {120, -50}, {612, 446}, {1.6, 1.6}}, Placement{MAIL, {140, -50}, {541, 429}, {1.6, 1.6}}),
+    testing::Values(
+        // (130, -50) + 1.6 × 586 by 435
+        Placement{AUTOFIGHT, {130, 0, 937.6, 646}},
+        // (100, -50) + 1.55 × 670 by 470
+        Placement{HEROSHOP, {100, 0, 1038.5, 650}},
+        // (130, -50) + 1.4 × 684 across and 1.35 × 516 down
+        Placement{WORKSHOP, {130, 0, 957.6, 646.6}},
+        // (100, -50) + 1.5 × 646 by 461
+        Placement{QIANGHUA, {100, 0, 969, 641.5}},
+        // (120, -50) + 1.6 × 612 by 446
+        Placement{HEROCOPY, {120, 0, 979.2, 650}},
+        // (140, -50) + 1.6 × 541 by 429
+        Placement{MAIL, {140, 0, 865.6, 636.4}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
 
 } // namespace
