@@ -52,6 +52,8 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "", "popUps/notice/*", "", "a passing notice stands in front of the screen for a moment"},
     {Rule::overprinted, "", "popUps/aniContainer/*", "",
         "the passing animations of an accepted task, of gained items and of a new level"},
+    {Rule::overprinted, "MainUI/_onlineList/*", "Mail/*", "",
+        "a mail begun from the online list stands over the list, which stays open beneath it"},
     {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
     {Rule::overprinted, "FightNewEx/centerField/*", "FightNewEx/startAni/*", "",
         "the banner that opens a fight passes over the field before the first round"},
