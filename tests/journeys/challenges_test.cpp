@@ -82,6 +82,7 @@ TEST(HeroCopy, AnOpeningDuringARunGoesStraightToItsLevels) {
     game.tap("levelPage/leaveBtn");
     game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [3, 3, 4], "times": [0, 0]})");
     ASSERT_TRUE(game.shows("levelPage")) << "every opening, as long as the run goes on";
+    game.shot("challenges/copy_reopened_run");
     EXPECT_EQ(game.textOf("levelPage/title"), game.textOf("HeroCopy/hero2/name"));
     EXPECT_TRUE(game.shows("levelPage/level2/passed"));
     EXPECT_FALSE(game.shows("levelPage/level3/passed") || game.shows("levelPage/level3/lock"));
