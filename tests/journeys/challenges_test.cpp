@@ -66,9 +66,33 @@ TEST(HeroCopy, AProgressPushFromBeforeTheScreenIsAppliedOnce) {
     EXPECT_EQ(game.textOf("levelPage/title"), "白马骑尉");
     EXPECT_TRUE(game.shows("levelPage/level1/passed"));
     game.tap("levelPage/leaveBtn");
-    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [5, 5, 3], "times": [2, 2]})");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [5, 5, 1], "times": [2, 2]})");
     EXPECT_TRUE(game.shows("HeroCopy"));
-    EXPECT_FALSE(game.shows("levelPage"));
+    EXPECT_FALSE(game.shows("levelPage")) << "the push is not applied again";
+}
+
+TEST(HeroCopy, AnOpeningDuringARunGoesStraightToItsLevels) {
+    Game game{Account::veteran};
+    game.sandbox.server.mute(MSG_START_HERO_FB_FIGHT);
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [3, 3, 4], "times": [0, 0]})");
+    EXPECT_FALSE(game.shows("levelPage")) << "no progress has been pushed since start-up";
+    game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [3, 4]})");
+    ASSERT_TRUE(game.shows("levelPage"));
+
+    game.tap("levelPage/leaveBtn");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [3, 3, 4], "times": [0, 0]})");
+    ASSERT_TRUE(game.shows("levelPage")) << "every opening, as long as the run goes on";
+    game.shot("challenges/copy_reopened_run");
+    EXPECT_EQ(game.textOf("levelPage/title"), game.textOf("HeroCopy/hero2/name"));
+    EXPECT_TRUE(game.shows("levelPage/level2/passed"));
+    EXPECT_FALSE(game.shows("levelPage/level3/passed") || game.shows("levelPage/level3/lock"));
+    game.tap("levelPage/level3");
+    EXPECT_EQ(game.lastRequest(MSG_START_HERO_FB_FIGHT), Value::object({{"id", 3}, {"idx", 4}}));
+
+    game.tap("levelPage/leaveBtn");
+    game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [4, 4, 1], "times": [0, 0]})");
+    EXPECT_TRUE(game.shows("HeroCopy"));
+    EXPECT_FALSE(game.shows("levelPage")) << "a hero not yet begun opens on the row";
 }
 
 TEST(HeroCopy, ADeclinedItemOfferLeavesTheLevelsWorking) {
@@ -124,7 +148,7 @@ TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
     game.tap("levelPage/leaveBtn");
     game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [8, 8, 6], "times": [0, 0]})");
     EXPECT_EQ(HeroCopyData::get().couldFight, 0);
-    game.tap("HeroCopy/hero7");
+    EXPECT_EQ(game.textOf("levelPage/title"), game.textOf("HeroCopy/hero7/name")) << "straight to the run";
     EXPECT_TRUE(game.shows("levelPage/level4/passed"));
     game.shot("challenges/copy_last_levels");
     game.push(MSG_FLUSH_HERO_FB_INF, R"({"inf": [8, 7]})");

@@ -1,8 +1,10 @@
 #include "core/text.h"
+#include "data/tasks/daily_task_data.h"
 #include "data/tasks/task_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/events.h"
 #include "sandbox/game/purchases.h"
+#include "screens/tasks/daily_task.h"
 #include "tests/journeys/activities.h"
 #include "tests/support/fights.h"
 
@@ -37,6 +39,19 @@ TEST(DailyTaskScreen, TaskIsDoneOnTheMapAndPaid) {
     game.tap("DailyTask/closeBtn");
     openActivity(game, "_openDailyFlushTask");
     EXPECT_EQ(game.textOf("DailyFlushTask/_totalActivity"), "20") << "a login, a victory and a task";
+}
+
+TEST(DailyTaskScreen, EachTabIsMarkedWithItsTasksStatus) {
+    Game game{Account::member};
+    openActivity(game, "_openDailyTask");
+    auto& tasks = DailyTaskData::get().AllDailyTasks;
+    ASSERT_FALSE(tasks.empty());
+    const auto mark = [&] { return game.get<Picture>("DailyTask/_type0/statusPic").source(); };
+    EXPECT_EQ(mark(), "images/DailyTask/0202.png");
+    tasks[0].status = DailyOneTask::AWARD;
+    game.get<DailyTask>("DailyTask").updateTaskStatus();
+    EXPECT_EQ(mark(), "images/DailyTask/0203.png");
+    EXPECT_EQ(game.textOf("DailyTask/_fb"), "接受任务") << "only the marks are redrawn";
 }
 
 TEST(DailyTaskScreen, TaskIsRefreshedDroppedAndBoughtWithinTheDaysLimits) {

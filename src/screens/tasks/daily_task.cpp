@@ -49,7 +49,7 @@ void DailyTask::changeType(int type) {
 void DailyTask::updateDailyTask() {
     if (const DailyOneTask* task = DailyTaskData::get().getTaskByType(currType))
         showTask(*task);
-    types.updateTaskStatus();
+    updateTaskStatus();
     showCounts();
 }
 

@@ -17,6 +17,8 @@ public:
 
     void open() override;
     void updateDailyTask() override;
+    /// Marks each type's tab with the status of its task.
+    void updateTaskStatus() { types.updateTaskStatus(); }
 
 private:
     /// A well with a heading at its left.

@@ -54,6 +54,10 @@ void HeroCopyDialog::showBasicInfo() {
     stateLevel = currHeroId == 1;
     flushFightTimes(progress.freeTimes, progress.itemTimes);
     buyLink.setVisible(progress.itemTimes != attemptsOfEachKind);
+    // Once progress has been pushed, a hero whose run is under way opens on its levels. The reply of the opening
+    // says which hero and level: it is newer than the last push.
+    if (data.levelScore && currLevel > 1 && currLevel <= lastLevel)
+        levelPage.showHero(currHeroId);
     showProgress();
 }
 
