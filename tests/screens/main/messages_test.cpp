@@ -71,6 +71,23 @@ TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
     }
 }
 
+TEST_F(MainMessages, TheQuestionsTextSpansThePanelAtTwiceItsSize) {
+    ask(0, R"(["確定"])", "一行");
+    const QRectF panel = get("question").areaOnStage();
+    const QRectF text = get("question/_title").areaOnStage();
+    EXPECT_EQ(text.width(), 252 * 2);
+    EXPECT_NEAR(text.center().x(), panel.center().x(), 1);
+    EXPECT_EQ(get<Label>("question/_title").style().size, 15 * 2);
+    EXPECT_EQ(get<Label>("question/_title").style().colour, 0xFFFFFF);
+    EXPECT_LE(text.bottom(), get("question/button0").areaOnStage().top());
+    // Nothing else stands on the text's line.
+    for (const Node* child : get("question").childNodes()) {
+        if (child->nodeName() != "background" && child->nodeName() != "_title" && child->isVisible()) {
+            EXPECT_FALSE(child->areaOnStage().intersects(text)) << child->nodeName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     XinShouYinDaoData::get().isAlert = true;
     ask(3, R"(["確定"])");

@@ -19,11 +19,10 @@ private:
     /// The answer gives it back.
     QString questionType;
     Picture& background = add<Picture>("background", {.size = {522, 216}, .source = "window"});
-    Picture& emblem =
-        add<Picture>("emblem", {.at = {26, 24}, .size = {92, 92}, .source = "images/zhujiemian/dispatch.png"});
-    Label& _title = add<Label>("_title", {.at = {126, 18},
-                                             .size = {374, 100},
-                                             .style = theme::value.sized(26).outlined(),
+    /// As wide as the panel allows and one line at heart; a longer text wraps above the buttons rather than be cut.
+    Label& _title = add<Label>("_title", {.at = {9, 14},
+                                             .size = {504, 100},
+                                             .style = theme::value.sized(30).outlined(),
                                              .align = Align::centre,
                                              .wrap = true,
                                              .middle = true});
