@@ -1,3 +1,4 @@
+#include "contracts/tutorial.h"
 #include "data/role/logging_data.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
@@ -95,6 +96,29 @@ TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     EXPECT_TRUE(shows("question/guideMarks"));
     EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"seven","id":1})"));
     EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"3","id":1})"));
+    EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
+}
+
+TEST_F(MainMessages, TheTutorialHearsOfEachConfirmationAndOnlyItsMarksEndItsStep) {
+    struct Tutorial final : RecordingScreen, ITutorial {
+        void showCloseHeroXunLian() override { note(__func__); }
+        void onClickSureBuyEnd() override {}
+    };
+    load<Tutorial>(XINSHOUYINDAO);
+    const QString heard = "XinShouYinDao.showCloseHeroXunLian[]";
+    // The step begins after the question came, so this dialog shows no marks and leaves the step to go on.
+    ask(1, R"(["確定"])");
+    XinShouYinDaoData::get().isAlert = true;
+    EXPECT_FALSE(find("question/guideMarks"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(heard, R"(send 87 {"type":"1","id":1})"));
+    EXPECT_TRUE(XinShouYinDaoData::get().isAlert);
+
+    ask(2, R"(["確定", "取消"])");
+    EXPECT_THAT(effectsOfTap("question/button1"), ElementsAre(R"(send 87 {"type":"2","id":2})"));
+    EXPECT_TRUE(XinShouYinDaoData::get().isAlert) << "a cancelled question leaves the step to the next";
+    ask(3, R"(["確定"])");
+    EXPECT_TRUE(shows("question/guideMarks"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(heard, R"(send 87 {"type":"3","id":1})"));
     EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
 }
 
