@@ -7,6 +7,7 @@
 #include "screens/main/payments.h"
 #include "shell/modules.h"
 #include "shell/settings.h"
+#include "stage/label.h"
 #include "tests/support/game.h"
 
 #include <QTcpServer>
@@ -111,8 +112,12 @@ TEST(MainScreen, StaminaCostsMoreEachTimeUpToSixPurchases) {
         game.player().stamina = 0;
         game.tap("MainUI/staminaBtn");
         EXPECT_THAT(game.textOf("Maincap/_text"), HasText(" " + str(20 * purchase) + " "));
-        if (purchase == 1)
+        if (purchase == 1) {
             game.shot("main/stamina");
+            // The price sentence is set at twice its size, as the whole dialog is.
+            EXPECT_EQ(game.get<Label>("Maincap/_text").style().size, 14 * 2);
+            EXPECT_TRUE(game.get("Maincap").areaOnStage().contains(game.get("Maincap/_text").areaOnStage()));
+        }
         game.tap("Maincap/suerBuy");
     }
     EXPECT_EQ(RoleData::get().currTL, 40);

@@ -86,10 +86,6 @@ void MainUI::keepOneCard() {
             _profun.show();
         }
     });
-    GameModuleManager::get()._onLoadOneComplete.add(*this, [this](const QString& name, bool) {
-        if (name == ModuleDictionary::HEROSHOP && _profun.isAboutTavern())
-            _profun.hide();
-    });
 }
 
 void MainUI::startInit() {

@@ -135,8 +135,7 @@ private:
     void GetServersTestData(const Value& question);
     /// Puts the pop-ups that ask for nothing just above the main screen among the screens.
     void placeNonModal();
-    /// One call to action at a time: the card waits behind a new function, and goes once the player has done
-    /// what it asks.
+    /// The card waits behind a new function's prompt, which would stand over it, and shows again after it.
     void keepOneCard();
 
     // What is drawn, from the bottom up.

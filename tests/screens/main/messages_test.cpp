@@ -1,3 +1,4 @@
+#include "contracts/tutorial.h"
 #include "data/role/logging_data.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
@@ -71,6 +72,23 @@ TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
     }
 }
 
+TEST_F(MainMessages, TheQuestionsTextSpansThePanelAtTwiceItsSize) {
+    ask(0, R"(["確定"])", "一行");
+    const QRectF panel = get("question").areaOnStage();
+    const QRectF text = get("question/_title").areaOnStage();
+    EXPECT_EQ(text.width(), 252 * 2);
+    EXPECT_NEAR(text.center().x(), panel.center().x(), 1);
+    EXPECT_EQ(get<Label>("question/_title").style().size, 15 * 2);
+    EXPECT_EQ(get<Label>("question/_title").style().colour, 0xFFFFFF);
+    EXPECT_LE(text.bottom(), get("question/button0").areaOnStage().top());
+    // Nothing else stands on the text's line.
+    for (const Node* child : get("question").childNodes()) {
+        if (child->nodeName() != "background" && child->nodeName() != "_title" && child->isVisible()) {
+            EXPECT_FALSE(child->areaOnStage().intersects(text)) << child->nodeName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     XinShouYinDaoData::get().isAlert = true;
     ask(3, R"(["確定"])");
@@ -78,6 +96,29 @@ TEST_F(MainMessages, StackedQuestionsAnswerWithTheirOwnTypes) {
     EXPECT_TRUE(shows("question/guideMarks"));
     EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"seven","id":1})"));
     EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(R"(send 87 {"type":"3","id":1})"));
+    EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
+}
+
+TEST_F(MainMessages, TheTutorialHearsOfEachConfirmationAndOnlyItsMarksEndItsStep) {
+    struct Tutorial final : RecordingScreen, ITutorial {
+        void showCloseHeroXunLian() override { note(__func__); }
+        void onClickSureBuyEnd() override {}
+    };
+    load<Tutorial>(XINSHOUYINDAO);
+    const QString heard = "XinShouYinDao.showCloseHeroXunLian[]";
+    // The step begins after the question came, so this dialog shows no marks and leaves the step to go on.
+    ask(1, R"(["確定"])");
+    XinShouYinDaoData::get().isAlert = true;
+    EXPECT_FALSE(find("question/guideMarks"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(heard, R"(send 87 {"type":"1","id":1})"));
+    EXPECT_TRUE(XinShouYinDaoData::get().isAlert);
+
+    ask(2, R"(["確定", "取消"])");
+    EXPECT_THAT(effectsOfTap("question/button1"), ElementsAre(R"(send 87 {"type":"2","id":2})"));
+    EXPECT_TRUE(XinShouYinDaoData::get().isAlert) << "a cancelled question leaves the step to the next";
+    ask(3, R"(["確定"])");
+    EXPECT_TRUE(shows("question/guideMarks"));
+    EXPECT_THAT(effectsOfTap("question/button0"), ElementsAre(heard, R"(send 87 {"type":"3","id":1})"));
     EXPECT_FALSE(XinShouYinDaoData::get().isAlert);
 }
 

@@ -148,7 +148,7 @@ TEST_F(MainRole, RisingMeritOffersThePromotionThatItHasEarned) {
     EXPECT_FALSE(shows("_profun"));
 }
 
-TEST_F(MainRole, OneCardAtATimeAndADoneOneGoes) {
+TEST_F(MainRole, TheCardWaitsBehindANewFunctionAndGoesOnlyByItsOwnButtons) {
     role.currentZhanGong = 600;
     logIn(7);
     pushMerit(601);
@@ -160,12 +160,14 @@ TEST_F(MainRole, OneCardAtATimeAndADoneOneGoes) {
     tap("unlockPrompt");
     EXPECT_TRUE(shows("_profun"));
 
-    // The card that sends the player to the tavern goes once the tavern is open.
+    // The card that sends the player to the tavern stays, though the tavern has been opened another way.
     reply(88, R"({"jx": 5})");
     ASSERT_TRUE(shows("_profun"));
     offer<WatchedScreen>(HEROSHOP);
     loadModule(HEROSHOP);
     wait(100ms);
+    EXPECT_TRUE(shows("_profun"));
+    tap("_profun/closeBtn");
     EXPECT_FALSE(shows("_profun"));
 }
 

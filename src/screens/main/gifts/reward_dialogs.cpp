@@ -10,6 +10,11 @@ namespace {
 constexpr QSizeF dialogSize{580, 356};
 constexpr QPointF takeAt{335, 284};
 
+/// The reward dialog's own bands. Ranks 4 to 10 start 10000 lower than in the arena's tips, so rank 10 is offered
+/// less merit than rank 11.
+constexpr ArenaBand rewardBands[] = {
+    {3, 100000, 10000}, {10, 61000, 1500}, {50, 59950, 450}, {100, 52300, 300}, {521, 27050, 50}};
+
 } // namespace
 
 ArenaRewardDialog::ArenaRewardDialog() : GiftWindow({dialogSize, "jjjl", "images/gifts/arena", false}) {
@@ -21,7 +26,7 @@ ArenaRewardDialog::ArenaRewardDialog() : GiftWindow({dialogSize, "jjjl", "images
 }
 
 void ArenaRewardDialog::showInfo(int rank) {
-    const qint64 merit = arenaMeritOf(rank);
+    const qint64 merit = arenaMeritOf(rank, rewardBands);
     _rank.showRank(rank);
     _rank.centreOn({410, 142});
     _rewardText.setText(mainText("arenareward2") + str(merit) + "\n" + mainText("arenareward3") + str(3 * merit));

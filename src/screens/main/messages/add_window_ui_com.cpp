@@ -68,14 +68,21 @@ void addWindowUICom::GetServersData(const QString& message, const QStringList& l
             guided = &button;
     }
     // Once every button stands, so that the arrow can keep clear of the others.
-    if (guided)
-        add<GuideMarks>("guideMarks").pointAt(*guided);
+    if (guided) {
+        auto& marks = add<GuideMarks>("guideMarks");
+        marks.pointAt(*guided);
+        guideMarks = &marks;
+    }
 }
 
 void addWindowUICom::press(const QString& label) {
     remove();
     if (label == confirmLabel) {
-        removeXSData();
+        // The tutorial hears of the answer whenever it waits for one, though it may have begun after this question.
+        if (XinShouYinDaoData::get().isAlert) {
+            removeXSData();
+            tell(ModuleDictionary::XINSHOUYINDAO, &ITutorial::showCloseHeroXunLian);
+        }
         CToS::c2s_dialog_Data(questionType, confirmed);
     } else if (label == cancelLabel) {
         CToS::c2s_dialog_Data(questionType, cancelled);
@@ -83,8 +90,10 @@ void addWindowUICom::press(const QString& label) {
 }
 
 void addWindowUICom::removeXSData() {
-    if (std::exchange(XinShouYinDaoData::get().isAlert, false))
-        tell(ModuleDictionary::XINSHOUYINDAO, &ITutorial::showCloseHeroXunLian);
+    if (!guideMarks)
+        return;
+    std::exchange(guideMarks, nullptr)->remove();
+    XinShouYinDaoData::get().isAlert = false;
 }
 
 } // namespace velbor

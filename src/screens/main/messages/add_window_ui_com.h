@@ -13,17 +13,18 @@ public:
 private:
     void GetServersData(const QString& message, const QStringList& labels);
     void press(const QString& label);
-    /// Ends the separate tutorial's step, which points at this dialog.
+    /// Takes the tutorial's marks away and ends its step; nothing when the dialog shows no marks.
     void removeXSData();
 
     /// The answer gives it back.
     QString questionType;
+    /// The tutorial's arrow and frame, while they show.
+    Node* guideMarks = nullptr;
     Picture& background = add<Picture>("background", {.size = {522, 216}, .source = "window"});
-    Picture& emblem =
-        add<Picture>("emblem", {.at = {26, 24}, .size = {92, 92}, .source = "images/zhujiemian/dispatch.png"});
-    Label& _title = add<Label>("_title", {.at = {126, 18},
-                                             .size = {374, 100},
-                                             .style = theme::value.sized(26).outlined(),
+    /// As wide as the panel allows and one line at heart; a longer text wraps above the buttons rather than be cut.
+    Label& _title = add<Label>("_title", {.at = {9, 14},
+                                             .size = {504, 100},
+                                             .style = theme::value.sized(30).outlined(),
                                              .align = Align::centre,
                                              .wrap = true,
                                              .middle = true});

@@ -20,7 +20,7 @@ private:
     Picture& emblem = add<Picture>("emblem", {.at = {30, 64}, .source = "images/zhujiemian/ration.png"});
     Label& _text = add<Label>("_text", {.at = {166, 58},
                                            .size = {326, 78},
-                                           .style = theme::value.sized(24),
+                                           .style = theme::value.sized(28),
                                            .align = Align::centre,
                                            .wrap = true,
                                            .middle = true});

@@ -16,8 +16,6 @@ public:
     void getPromotion(int id);
     /// The role's military rank, from which the link asks for promotion.
     void updateJx(int jx) { JX = jx; }
-    /// Whether it sends the player to the tavern.
-    bool isAboutTavern() const { return kind == tavern || kind == tavernByRank; }
 
 private:
     void openFunction();
