@@ -76,8 +76,7 @@ const Excuse givenSizes[] = {
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
 const Excuse known[] = {
-    {Rule::overprinted, "", "*/noticeLanes/*", "",
-        "the scrolling notices run over the main screen"},
+    {Rule::overprinted, "", "*/noticeLanes/*", "", "the scrolling notices run over the main screen"},
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
     {Rule::arrowCovers, "*/jiantou*", "", "", "the guide's arrow lies over controls"},
