@@ -16,9 +16,35 @@ Window::Window(const Options& options)
     place(options);
     if (options.centred)
         setPos(Stage::bounds.center() - QPointF{width(), height()} * scale() / 2);
+    if (options.fills)
+        fill(*options.fills);
     setTitle(options.title);
     setTaps(Taps::solid);
     setModal(options.modal);
+}
+
+QRectF Window::placed(QPointF at, QSizeF size, QSizeF scale) {
+    return QRectF{at, QSizeF{size.width() * scale.width(), size.height() * scale.height()}} & Stage::bounds;
+}
+
+void Window::fill(const QRectF& area) {
+    const double drawn = std::min(area.width() / width(), area.height() / height());
+    setScale(drawn);
+    setSize(area.size() / drawn);
+    setPos(area.topLeft());
+}
+
+void Window::centreContentAcross() {
+    std::vector<Node*> content = childNodes();
+    std::erase_if(
+        content, [this](const Node* child) { return child == &background || child == &moveq || child == &closeBtn; });
+    QRectF covered;
+    for (const Node* child : content)
+        if (child->isVisible())
+            covered |= child->areaInParent();
+    const double shift = (width() - covered.width()) / 2 - covered.left();
+    for (Node* child : content)
+        child->moveBy(shift, 0);
 }
 
 void Window::setTitle(const QString& title) {

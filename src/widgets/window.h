@@ -2,6 +2,8 @@
 
 #include "widgets/buttons.h"
 
+#include <optional>
+
 namespace velbor {
 
 /// The frame of a dialog: background, title plate and close button ("closeBtn"). Taps do not fall through it.
@@ -22,17 +24,30 @@ public:
         bool modal = false;
         double scale = 1;
         bool visible = true;
+        /// Fills this rectangle of the stage, drawn alike both ways as large as its tighter side allows and grown
+        /// along the other side to fill it; `at`, `scale` and `centred` give way to it.
+        std::optional<QRectF> fills{};
     };
 
     explicit Window(const Options& options);
 
+    /// Where a screen laid out at `size` stands when its corner is put at `at` and it is drawn `scale` times as large
+    /// across and down: its rectangle on the stage, cut to the stage.
+    static QRectF placed(QPointF at, QSizeF size, QSizeF scale);
+
     void setTitle(const QString& title);
+    /// Moves what it holds, all alike, so that it stands in the middle across: for a window that was widened to
+    /// fill its place.
+    void centreContentAcross();
     CloseBtn& closeButton() { return closeBtn; }
+    const CloseBtn& closeButton() const { return closeBtn; }
 
 protected:
     void resized() override;
 
 private:
+    void fill(const QRectF& area);
+
     Picture& background = add<Picture>("background", {.source = "window"});
     /// The title strip along the top edge.
     Picture& moveq = add<Picture>("moveq", {.source = "titleBar"});

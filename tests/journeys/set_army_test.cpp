@@ -72,6 +72,8 @@ TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
 
     game.tap("SetArmy/_nextPage");
     game.tap(cell(11));
+    EXPECT_EQ(game.get("buyPos").areaOnStage(), QRectF(364, 217, 522, 216)) << "twice 261 by 108, in the middle";
+    game.shot("army/buy_cell");
     game.tap("buyPos/suerBuy");
     game.drag("SetArmy/_head1", cell(11));
     EXPECT_EQ(game.player().heroes[4].cell, 11) << "a rested hero is listed last";

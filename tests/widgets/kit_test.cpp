@@ -68,5 +68,25 @@ TEST(Kit, AWindowWithEveryControlWorksAndCloses) {
     EXPECT_FALSE(rig.shows("sampler"));
 }
 
+TEST(Kit, AWindowFillsItsPlaceWithoutStretchingAndCentresWhatItHolds) {
+    StageRig rig;
+    // Its height allows twice its size, its width more: it is drawn twice as large and widened, not stretched.
+    const QRectF place = Window::placed({100, -50}, {400, 350}, {2, 2});
+    EXPECT_EQ(place, QRectF(100, 0, 800, 650)) << "cut to the stage";
+    auto& window = Stage::get().content().add<Window>("window", {.size = {300, 325}, .fills = place});
+    EXPECT_EQ(window.areaOnStage(), place);
+    EXPECT_EQ(window.scale(), 2);
+    EXPECT_EQ(window.size(), QSizeF(400, 325));
+
+    auto& first = window.add<Node>("first", {.at = {24, 60}, .size = {100, 40}});
+    auto& second = window.add<Node>("second", {.at = {200, 120}, .size = {76, 40}});
+    auto& hidden = window.add<Node>("hidden", {.at = {0, 0}, .size = {400, 20}, .visible = false});
+    window.centreContentAcross();
+    EXPECT_EQ(first.x(), 74) << "as far from the left edge as the right one is from what it holds";
+    EXPECT_EQ(second.x(), 250);
+    EXPECT_EQ(hidden.x(), 50) << "moved alike, though it did not count";
+    EXPECT_EQ(window.closeButton().x(), 400 - 54) << "the frame stays";
+}
+
 } // namespace
 } // namespace velbor

@@ -10,6 +10,7 @@ constexpr unsigned firstFrontBit = 32;
 
 } // namespace
 
+// Laid out at 261 by 108 and drawn twice as large, in the middle of the stage.
 BuyPosDialog::BuyPosDialog()
     : Window({.size = {522, 216}, .title = armyText("buyTitle"), .centred = true, .modal = true, .visible = false}) {}
 

@@ -21,9 +21,9 @@ private:
     void toggleAsking();
 
     unsigned cellBit = 0;
-    Picture& emblem = add<Picture>("emblem", {.at = {30, 64}, .source = "images/army/buyMark"});
+    Picture& emblem = add<Picture>("emblem", {.at = {30, 70}, .source = "images/army/buyMark"});
     Label& _text = add<Label>(
-        "_text", {.at = {170, 54}, .size = {320, 88}, .style = theme::value.sized(21), .wrap = true, .middle = true});
+        "_text", {.at = {170, 56}, .size = {320, 88}, .style = theme::value.sized(21), .wrap = true, .middle = true});
     Button& suerBuy =
         add<Button>("suerBuy", {.at = {110, 150}, .label = armyText("buyposdialog2"), .onTap = [this] { buy(); }});
     Button& cancel =
@@ -31,7 +31,7 @@ private:
 
     // The tick that turns the asking off stays hidden, so every purchase asks.
     Button& _im = add<Button>(
-        "_im", {.at = {170, 118}, .skin = "checkBox", .onTap = [this] { toggleAsking(); }, .visible = false});
+        "_im", {.at = {170, 146}, .skin = "checkBox", .onTap = [this] { toggleAsking(); }, .visible = false});
     Picture& _hook = _im.add<Picture>("_hook", {.source = "images/icons/tick", .visible = false});
     Label& tickLabel = _im.add<Label>("tickLabel", {.at = {36, 4}, .text = armyText("buyposdialog1")});
 };

@@ -8,7 +8,7 @@ namespace velbor {
 /// The page with one hero's levels, which covers the hero copy screen.
 class HeroCopyList final : public Node {
 public:
-    static constexpr QSizeF pageSize{980, 640};
+    static constexpr QSizeF pageSize{980, 650};
 
     /// Shows the page with a hero's levels; which of them are open does not change.
     void showHero(int hero);

@@ -15,10 +15,10 @@ AutoFightDialog::AutoFightDialog() {
 
 void AutoFightDialog::describe() {
     constexpr int paragraphs = 4;
-    description.add<Picture>("poster", {.at = {10, 10}, .source = "images/autoFight/poster.png"});
+    description.add<Picture>("poster", {.at = {10, 10}, .size = {472, 242}, .source = "images/autoFight/poster.png"});
     for (int index = 0; index < paragraphs; ++index)
         description.add<Label>("text" + str(index), {.at = {14, 276.0 + 60 * index},
-                                                        .size = {490, 56},
+                                                        .size = {470, 56},
                                                         .text = "   " + text("AutoFightDialog_text" + str(index)),
                                                         .wrap = true,
                                                         .middle = true});

@@ -42,9 +42,11 @@ private:
     int teamId = 0;
     Lifeline question;
 
-    // At its left edge and its bottom edge where its full size would stand, the top of which is above the stage.
-    Window& window = add<Window>(
-        "window", {.at = {130, 36}, .size = {964, 610}, .title = text("title"), .onClose = [this] { close(); }});
+    // Laid out at 586 by 435, it stands at (130, -50) drawn 1.6 times as large: down to the foot of the stage.
+    Window& window = add<Window>("window", {.size = {936, 610},
+                                               .title = text("title"),
+                                               .onClose = [this] { close(); },
+                                               .fills = Window::placed({130, -50}, {586, 435}, {1.6, 1.6})});
     FightTeamPanel& team = window.add<FightTeamPanel>("team", {.at = {28, 60}});
 
     CheckBox& allOption = window.add<CheckBox>(
@@ -65,11 +67,11 @@ private:
     ButtonBigSizePublic& startBtn =
         window.add<ButtonBigSizePublic>("startBtn", {.at = {138, 532}, .onTap = [this] { onStartButton(); }});
 
-    Picture& well = window.add<Picture>("well", {.at = {420, 62}, .size = {520, 522}, .source = "panel"});
+    Picture& well = window.add<Picture>("well", {.at = {420, 62}, .size = {492, 560}, .source = "panel"});
     Node& description = well.add<Node>("description");
-    ScrollArea& results = well.add<ScrollArea>("results", {.at = {8, 8}, .size = {508, 506}, .visible = false});
+    ScrollArea& results = well.add<ScrollArea>("results", {.at = {8, 8}, .size = {480, 544}, .visible = false});
     Label& firstReportHint = well.add<Label>("firstReportHint",
-        {.size = {520, 522}, .text = text("firstReportHint"), .style = theme::note.sized(18), .align = Align::centre});
+        {.size = {492, 560}, .text = text("firstReportHint"), .style = theme::note.sized(18), .align = Align::centre});
 
     Timer fightTimer{*this, RoundTime, [this] { requestFight(); }};
     Timer displayTimer{*this, 1s, [this] { countSecond(); }};

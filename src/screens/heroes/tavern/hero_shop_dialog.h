@@ -10,6 +10,8 @@ namespace velbor {
 /// The tavern (JiuGuan): shows the heroes on offer, and asks the server to recruit one or to refresh them.
 class HeroShopDialog final : public Dialog {
 public:
+    HeroShopDialog() { window.centreContentAcross(); }
+
     void init() override;
     void open() override;
     void close() override;
@@ -49,12 +51,16 @@ private:
     int nextPhotoPanel = 0;
 
     Bundle text{"HeroShop"};
-    // The guide's arrow points at fixed places: the fifth panel's button, and the close button.
-    Window& window =
-        add<Window>("window", {.at = {150, 0}, .size = {950, 644}, .title = text("title"), .onClose = [this] {
-                                   close();
-                                   close2();
-                               }});
+    // Laid out at 670 by 470, it stands at (100, -50) drawn 1.55 times as large: down to the foot of the stage. The
+    // guide's arrow points at fixed places: the fifth panel's button, and the close button.
+    Window& window = add<Window>("window", {.size = {950, 644},
+                                               .title = text("title"),
+                                               .onClose =
+                                                   [this] {
+                                                       close();
+                                                       close2();
+                                                   },
+                                               .fills = Window::placed({100, -50}, {670, 470}, {1.55, 1.55})});
     MyMovieClipClass& room = window.add<MyMovieClipClass>("room", {.at = {18, 56}, .of = builtinClip("JiuGuanMainMC")});
     Picture& counter = window.add<Picture>("counter", {.at = {18, 446}, .source = "images/tavern/1101.png"});
     Row<OfferPanel>& _container =

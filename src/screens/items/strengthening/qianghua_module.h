@@ -77,8 +77,11 @@ private:
     EquipmentList* current = nullptr;
 
     // The strengthen button and the close button stand where the guide's arrow points.
-    Window& window = add<Window>(
-        "window", {.at = {100, 0}, .size = {969, 632}, .title = text("title"), .onClose = [this] { close(); }});
+    // Laid out at 646 by 461, it stands at (100, -50) drawn 1.5 times as large.
+    Window& window = add<Window>("window", {.size = {940, 632},
+                                               .title = text("title"),
+                                               .onClose = [this] { close(); },
+                                               .fills = Window::placed({100, -50}, {646, 461}, {1.5, 1.5})});
     ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 420}});
     Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 56});
     Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},

@@ -14,6 +14,8 @@ namespace velbor {
 /// The workshop: a list of mines on the left, and on the right the page that assembles (RL) or refines (JL) them.
 class BombWorkshop final : public Dialog, public IWorkShop, public IWorkshopResults, public ISpeedUp {
 public:
+    BombWorkshop() { window.centreContentAcross(); }
+
     void init() override;
     void open() override;
     void close3() override { leave(false); }
@@ -59,8 +61,11 @@ private:
     RefinableMines JLList;
 
     // The first cell and the close button stand where the guide's arrow points.
-    Window& window = add<Window>(
-        "window", {.at = {150, 4}, .size = {894, 630}, .title = text("title"), .onClose = [this] { close2(); }});
+    // Laid out at 684 by 516, it stands at (130, -50) drawn 1.4 times as wide and 1.35 times as high.
+    Window& window = add<Window>("window", {.size = {894, 630},
+                                               .title = text("title"),
+                                               .onClose = [this] { close2(); },
+                                               .fills = Window::placed({130, -50}, {684, 516}, {1.4, 1.35})});
     TabBar& factory =
         window.add<TabBar>("factory", {.at = {24, 22},
                                           .size = {124, 44},

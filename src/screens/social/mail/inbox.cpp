@@ -4,7 +4,7 @@
 
 namespace velbor {
 
-OneMail::OneMail() : Node({.size = {856, 44}, .visible = false}) {
+OneMail::OneMail() : Node({.size = {800, 44}, .visible = false}) {
     _selected.changed.add(*this, [this](bool checked) { MailData::get().changeSelected(mailId, checked); });
     onTap([] { playEffect(AllGameSound::SELECT); });
     on(Event::tap, [this](const Event& event) {

@@ -12,7 +12,7 @@ namespace velbor {
 /// One row of the inbox. A tap opens its mail.
 class OneMail final : public Node {
 public:
-    static constexpr double senderX = 104, titleX = 284, timeX = 650;
+    static constexpr double senderX = 104, titleX = 284, timeX = 616;
 
     OneMail();
 
@@ -24,9 +24,9 @@ private:
     CheckBox& _selected = add<CheckBox>("_selected", {.at = {10, 0}, .size = {44, 44}});
     Picture& _readed = add<Picture>("_readed", {.at = {56, 4}, .size = {36, 36}});
     Label& _from = add<Label>("_from", {.at = {senderX, 0}, .size = {168, 44}, .style = theme::body.sized(20)});
-    Label& _title = add<Label>("_title", {.at = {titleX, 0}, .size = {316, 44}, .style = theme::body.sized(20)});
-    Picture& _append = add<Picture>("_append", {.at = {606, 6}, .size = {32, 32}, .source = "images/mail/0199.png"});
-    Label& _time = add<Label>("_time", {.at = {timeX, 0}, .size = {194, 44}});
+    Label& _title = add<Label>("_title", {.at = {titleX, 0}, .size = {290, 44}, .style = theme::body.sized(20)});
+    Picture& _append = add<Picture>("_append", {.at = {578, 6}, .size = {32, 32}, .source = "images/mail/0199.png"});
+    Label& _time = add<Label>("_time", {.at = {timeX, 0}, .size = {180, 44}});
 };
 
 /// The inbox: a page of mails, and the buttons that tick and delete across all pages.
@@ -43,11 +43,11 @@ private:
     Row<OneMail>& _mail =
         add<Row<OneMail>>("_mail", {.at = {8, 34}, .count = MailData::COUNT_PER_PAGE, .rowPitch = 46});
     EmptyListNote& noMail =
-        add<EmptyListNote>("noMail", {.at = {436, 240}, .picture = "images/mail/empty", .text = text("noMail")});
+        add<EmptyListNote>("noMail", {.at = {408, 240}, .picture = "images/mail/empty", .text = text("noMail")});
     Button& _selectAll = addFootButton("_selectAll", 0, "mailboxcontain1", toggleAll);
     Button& _delete = addFootButton("_delete", 142, "mailboxcontain2", [] { deleteWhere(&Mail::selected); });
     Button& _deleteReaded = addFootButton("_deleteReaded", 284, "mailboxcontain3", [] { deleteWhere(&Mail::readed); });
-    NewPageControl& _pageControl = add<NewPageControl>("_pageControl", {.at = {608, footY}, .onPage = [this](int page) {
+    NewPageControl& _pageControl = add<NewPageControl>("_pageControl", {.at = {552, footY}, .onPage = [this](int page) {
                                                                             playEffect(AllGameSound::SELECT);
                                                                             flushMailBox(page);
                                                                         }});

@@ -30,8 +30,11 @@ private:
     void takeDirectWrite();
 
     Bundle text{"maildialogmd"};
-    Window& window = add<Window>(
-        "window", {.size = {920, 634}, .title = text("title"), .onClose = [this] { close(); }, .centred = true});
+    // Laid out at 541 by 429, it stands at (140, -50) drawn 1.6 times as large.
+    Window& window = add<Window>("window", {.size = {864, 634},
+                                               .title = text("title"),
+                                               .onClose = [this] { close(); },
+                                               .fills = Window::placed({140, -50}, {541, 429}, {1.6, 1.6})});
     TabBar& tabs =
         window.add<TabBar>("tabs", {.at = {32, 58},
                                        .size = {140, raisedTabHeight},

@@ -9,7 +9,7 @@ namespace velbor {
 /// What the three views of the mail dialog share: their size, their ground and the row of buttons beneath it.
 class MailView : public Node {
 public:
-    static constexpr QSizeF viewSize{872, 504};
+    static constexpr QSizeF viewSize{816, 504};
 
 protected:
     static constexpr QSizeF groundSize{viewSize.width(), 452};

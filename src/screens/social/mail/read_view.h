@@ -16,21 +16,21 @@ private:
     void showBody(const QString& body);
 
     int mailid = 0;
-    Picture& sheet = add<Picture>("sheet", {.at = {8, 8}, .source = "images/mail/sheet"});
+    Picture& sheet = add<Picture>("sheet", {.at = {8, 8}, .size = {800, 436}, .source = "images/mail/sheet"});
     Label& _title = add<Label>("_title", {.at = {48, 34}, .size = {620, 40}, .style = theme::onPaper.sized(28).bold()});
     Label& senderCaption = add<Label>("senderCaption",
         {.at = {48, 80}, .size = {84, 32}, .text = text("readmailcontainer5"), .style = theme::onPaper.sized(20)});
     Label& _sender = add<Label>(
         "_sender", {.at = {132, 80}, .size = {520, 32}, .style = theme::onPaper.sized(20).coloured(theme::signalRed)});
-    ScrollArea& _content = add<ScrollArea>("_content", {.at = {48, 142}, .size = {792, 272}});
+    ScrollArea& _content = add<ScrollArea>("_content", {.at = {48, 142}, .size = {736, 272}});
     Button& _preMail =
         addFootButton("_preMail", 0, "readmailcontainer1", [this] { MailData::get().showPreMail(mailid); });
     Button& _nextMail =
         addFootButton("_nextMail", 142, "readmailcontainer2", [this] { MailData::get().showNextMail(mailid); });
-    Button& _reply = addFootButton("_reply", 598, "readmailcontainer3",
+    Button& _reply = addFootButton("_reply", 542, "readmailcontainer3",
         [this] { dispatch({.type = GameCompEvent::REPLY_MAIL, .param = mailid}); });
     Button& _back = addFootButton(
-        "_back", 740, "readmailcontainer4", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
+        "_back", 684, "readmailcontainer4", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
 };
 
 } // namespace velbor

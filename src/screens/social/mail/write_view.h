@@ -37,25 +37,25 @@ private:
     Draft lastSent;
     TextInput& _sender = add<TextInput>("_sender", {.at = {112, 16}, .size = {300, 44}, .maxChars = 6});
     DropDown& _friendList = add<DropDown>("_friendList",
-        {.at = {592, 16}, .size = {260, 44}, .prompt = text("chooseFriend"), .onSelect = [this](int index) {
+        {.at = {536, 16}, .size = {260, 44}, .prompt = text("chooseFriend"), .onSelect = [this](int index) {
              _sender.setText(_friendList.items().value(index));
          }});
-    TextInput& _title = add<TextInput>("_title", {.at = {112, 70}, .size = {740, 44}, .maxChars = 10});
+    TextInput& _title = add<TextInput>("_title", {.at = {112, 70}, .size = {684, 44}, .maxChars = 10});
     TextInput& _content = add<TextInput>("_content", {.at = {112, 124},
-                                                         .size = {740, 312},
+                                                         .size = {684, 312},
                                                          .prompt = text("bodyPrompt"),
                                                          .style = theme::value.sized(22),
                                                          .maxChars = longestBody,
                                                          .multiline = true,
                                                          .onChange = [this] { onBodyChanged(); }});
     Button& clearBtn = addFootButton("clearBtn", 0, "sendboxcontainer1", [this] { _content.setText({}); });
-    Button& sendBtn = add<Button>("sendBtn", {.at = {598, footY},
+    Button& sendBtn = add<Button>("sendBtn", {.at = {542, footY},
                                                  .size = {132, 44},
                                                  .label = text("sendboxcontainer2"),
                                                  .skin = "bigBtnStyle",
                                                  .onTap = [this] { send(); }});
     Button& _back = addFootButton(
-        "_back", 740, "sendboxcontainer3", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
+        "_back", 684, "sendboxcontainer3", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
 };
 
 } // namespace velbor
