@@ -65,6 +65,9 @@ TEST(HeroScreen, PiecesGoOnAndOffInStepWithTheServer) {
     game.tap("HeroInfo/armImg0");
     game.wait(800ms);
     game.shot("heroes/attribute_changes");
+    // The numbers stand in the middle of the panel.
+    const QPointF middle = game.get("HeroInfo/_heroMain").areaOnStage().center();
+    EXPECT_LT(QLineF(game.get("attributeChanges").areaOnStage().center(), middle).length(), 1);
     EXPECT_EQ(heroes[0].worn[0], 20100);
     expectShown(game, "HeroInfo", heroes[0]);
 
@@ -93,24 +96,53 @@ TEST(HeroScreen, PiecesGoOnAndOffInStepWithTheServer) {
     expectShown(game, "HeroInfo", heroes[1]);
 }
 
-TEST(HeroScreen, TheBagsPageStaysWithinItsList) {
+TEST(HeroScreen, AListThatEndsOnAPagesEndTurnsBackAPage) {
     Game game{Account::member};
     openHeroes(game);
-    const auto pageAfterListOf = [&](int pieces) {
+    const auto listOf = [](int entries, const auto& entry) {
         Value list = Value::array();
-        for (int position = 1; position <= pieces; ++position)
-            list.append(Value::array({position, 20000, 20000, "帽"}));
-        game.push(MSG_GET_HERO_EQUIPS, list);
+        for (int position = 1; position <= entries; ++position)
+            list.append(entry(position));
+        return list;
+    };
+    const auto pageAfterPiecesOf = [&](int pieces) {
+        game.push(MSG_GET_HERO_EQUIPS, listOf(pieces, [](int position) {
+            return Value::array({position, 20000, 20000, "帽"});
+        }));
         return game.textOf("equipment/_pageViewCom");
     };
-    EXPECT_EQ(pageAfterListOf(48), "1/2");
-    game.tap("equipment/_nextHeroBtn");
-    game.tap("equipment/_nextHeroBtn");
-    EXPECT_EQ(pageAfterListOf(48), "2/2");
-    EXPECT_EQ(pageAfterListOf(10), "1/1");
+    const auto pageAfterItemsOf = [&](int items) {
+        game.push(MSG_GET_ITEM_TYPE, listOf(items, [](int) { return Value::array({14050, 14050, 2}); }));
+        return game.textOf("equipment/_pageViewCom");
+    };
+    const auto onPageTwo = [&] {
+        game.tap("equipment/_nextHeroBtn");
+        game.tap("equipment/_nextHeroBtn");
+        return game.textOf("equipment/_pageViewCom");
+    };
+
+    EXPECT_EQ(pageAfterPiecesOf(48), "1/2");
+    EXPECT_EQ(onPageTwo(), "2/2");
+    // Drawn again while its second page shows, a list of two whole pages goes back to the first.
+    EXPECT_EQ(pageAfterPiecesOf(48), "1/2");
+    EXPECT_EQ(pageAfterPiecesOf(25), "1/2");
+    EXPECT_EQ(onPageTwo(), "2/2");
+    // The last piece of the second page has been put on.
+    EXPECT_EQ(pageAfterPiecesOf(24), "1/1");
+    EXPECT_TRUE(game.shows("equipment/armImg23"));
+    pageAfterPiecesOf(30);
+    EXPECT_EQ(onPageTwo(), "2/2");
+    // Another hero wears less: no page is left past the last.
+    EXPECT_EQ(pageAfterPiecesOf(10), "1/1");
     EXPECT_TRUE(game.shows("equipment/armImg9"));
-    EXPECT_EQ(pageAfterListOf(0), "1/1");
+    EXPECT_EQ(pageAfterPiecesOf(0), "1/1");
     EXPECT_TRUE(game.shows("equipment/emptyNote"));
+
+    game.tap("HeroInfo/equipment/tabs1");
+    EXPECT_EQ(pageAfterItemsOf(48), "1/2");
+    EXPECT_EQ(onPageTwo(), "2/2");
+    EXPECT_EQ(pageAfterItemsOf(48), "1/2");
+    EXPECT_TRUE(game.shows("equipment/wareImg23"));
 }
 
 TEST(HeroScreen, AListThatShrankCanStillBePagedBack) {

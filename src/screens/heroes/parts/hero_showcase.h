@@ -12,7 +12,6 @@ class HeroShowcase final : public Node {
 public:
     /// Left free for the screen's own buttons.
     static constexpr QRectF buttonRoom{30, 248, 144, 104};
-    static constexpr QPointF figureCentre{398, 232};
 
     struct Options {
         QPointF at{};

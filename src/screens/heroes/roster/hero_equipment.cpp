@@ -66,12 +66,19 @@ void HeroEquipment::hiderArm() {
         return !HeroGetUseArmClass::isUseArm(piece.id, hero.heroBZIndex, hero.heroLevelIndex);
     });
     itemType = arm;
-    drawPage();
+    followList(static_cast<int>(lastBeiBaoData.size()));
 }
 
 void HeroEquipment::getHeroBeiBaoWare(const Value& list) {
     tempWareData = recordsOf(list.items(), [](const Value& row) { return Ware{row[1].toInt(), row[2].toInt()}; });
     itemType = ware;
+    followList(static_cast<int>(tempWareData.size()));
+}
+
+// A list that ends on a page's end is taken to have lost the last piece of the page after it.
+void HeroEquipment::followList(int entries) {
+    if (entries % pageTotal == 0 && currentPage > 1)
+        --currentPage;
     drawPage();
 }
 
@@ -83,6 +90,7 @@ void HeroEquipment::turnPage(int step) {
 void HeroEquipment::drawPage() {
     const auto entries = static_cast<int>(itemType == arm ? lastBeiBaoData.size() : tempWareData.size());
     totalPage = pageCount(entries, pageTotal);
+    // A list that shrank by more than a page would leave an empty page past the last.
     currentPage = std::clamp(currentPage, 1, totalPage);
     _pageViewCom.setText(outOf(currentPage, totalPage));
     emptyText.setText(heroText(itemType == arm ? "noEquipment" : "noItems"));

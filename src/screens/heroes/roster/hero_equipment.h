@@ -43,6 +43,7 @@ private:
     static constexpr QPointF gridAt{8, 76};
 
     void showGrid(int tab);
+    void followList(int entries);
     void turnPage(int step);
     void drawPage();
     void offerUse(const wupin& slot);

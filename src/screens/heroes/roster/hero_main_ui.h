@@ -59,7 +59,7 @@ private:
                                                                   .size = {HeroShowcase::buttonRoom.width(), 46},
                                                                   .label = heroText("showOff"),
                                                                   .onTap = [this] { showHero(); }});
-    Outfitter outfitter{hero};
+    Outfitter outfitter{*this, hero};
 
 public:
     Button& delHero = hero.add<PublicButton>("delHero", {.at = zhanshiBtn.pos() + QPointF{0, 52},

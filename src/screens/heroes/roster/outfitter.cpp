@@ -72,7 +72,7 @@ int Outfitter::takeWearerOf(int itemId) {
 
 void Outfitter::showExchange(int takenOff, int putOn) {
     auto& numbers = hero.addPopUp<MoveNumFade>("attributeChanges");
-    numbers.centreOn(hero.mapToScene(HeroShowcase::figureCentre));
+    numbers.centreOn(panel.areaOnStage().center());
     numbers.addDataToList(exchangePiece(takenOff, putOn));
 }
 

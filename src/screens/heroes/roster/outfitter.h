@@ -7,13 +7,15 @@
 namespace velbor {
 
 class HeroShowcase;
+class Node;
 class OneHeroArmImgUICom;
 
 /// Puts pieces on the selected hero and takes them off. No reply names its hero, so each is paired with its request,
 /// and changes nothing if another hero has been selected since.
 class Outfitter {
 public:
-    explicit Outfitter(HeroShowcase& hero) : hero(hero) {}
+    /// The numbers of a change stand in the middle of `panel`.
+    Outfitter(const Node& panel, HeroShowcase& hero) : panel(panel), hero(hero) {}
 
     void putOn(const OneHeroArmImgUICom& inBag);
     void takeOff(const OneHeroArmImgUICom& worn);
@@ -33,6 +35,7 @@ private:
     int takeWearerOf(int itemId);
     void showExchange(int takenOff, int putOn);
 
+    const Node& panel;
     HeroShowcase& hero;
     std::deque<Asked> putOns;
     std::deque<Asked> takeOffs;
