@@ -85,14 +85,33 @@ const Node* controlAhead(const GuideArrow& arrow) {
     return scan([](const Node&) { return true; });
 }
 
-/// Within a window, all that is in the way but the target, what it holds and what holds it.
-void collectObstacles(const Node& node, const Node& target, std::vector<QRectF>& found) {
-    if (!node.isVisible() || target.holds(&node))
+/// Whether some of a node shows, rather than lying behind a window that stands over its own.
+bool isInSight(const Node& node) {
+    const QRectF area = node.areaOnStage();
+    const Node& own = windowOf(node);
+    for (const QPointF share : {QPointF{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}}) {
+        const Node* over = Stage::get().root().nodeAt(area.topLeft() + QPointF{share.x() * area.width(),
+                                                                            share.y() * area.height()});
+        if (!over || &windowOf(*over) == &own)
+            return true;
+    }
+    return false;
+}
+
+/// All that is in the way near the target but the target, what it holds and what holds it: within the target's
+/// window, and in the other windows where it shows.
+void collectObstacles(const Node& node, const Node& target, const Node& window, const QRectF& near,
+    std::vector<QRectF>& found) {
+    if (!node.isVisible() || target.holds(&node) || dynamic_cast<const GuideArrow*>(&node))
         return;
-    if (!node.holds(&target) && isInTheWay(node))
-        return found.push_back(node.areaOnStage());
+    if (!node.holds(&target) && isInTheWay(node)) {
+        if (const QRectF area = node.areaOnStage();
+            area.intersects(near) && (window.holds(&node) || isInSight(node)))
+            found.push_back(area);
+        return;
+    }
     for (const Node* child : node.childNodes())
-        collectObstacles(*child, target, found);
+        collectObstacles(*child, target, window, near, found);
 }
 
 double overlap(const QRectF& a, const QRectF& b) {
@@ -103,26 +122,26 @@ double overlap(const QRectF& a, const QRectF& b) {
 } // namespace
 
 void aimAtControlAhead(GuideArrow& arrow) {
+    arrow.setLength(1);
     const Node* target = controlAhead(arrow);
     if (!target)
         return;
     const QRectF goal = target->areaOnStage();
     const Node& window = windowOf(*target);
     const QRectF room = window.areaOnStage() & Stage::bounds;
+    // As far as the whole arrow reaches from the target, whichever side it takes.
+    constexpr double reachAround = 120;
+    const QRectF near = goal.adjusted(-reachAround, -reachAround, reachAround, reachAround);
     std::vector<QRectF> others;
-    collectObstacles(window, *target, others);
+    collectObstacles(Stage::get().root(), *target, window, near, others);
 
     struct Pose {
         Side side;
         QPointF tip;
+        double length = 1;
     };
-    // The way that the screens have always pointed comes first.
-    const std::array poses{Pose{Side::left, {goal.left() - gap, goal.center().y()}},
-        Pose{Side::above, {goal.center().x(), goal.top() - gap}},
-        Pose{Side::right, {goal.right() + gap, goal.center().y()}},
-        Pose{Side::below, {goal.center().x(), goal.bottom() + gap}}};
     const auto cost = [&](const Pose& pose) {
-        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
+        const QRectF body = arrow.reachOnStage(pose.side, pose.tip, pose.length);
         // Out of its window it is worse than over a control.
         constexpr double outsideWeight = 2;
         double covered = outsideWeight * (body.width() * body.height() - overlap(body, room));
@@ -130,14 +149,25 @@ void aimAtControlAhead(GuideArrow& arrow) {
             covered += overlap(body, other);
         return covered;
     };
-    // A sliver is worth the way that players know.
-    constexpr double tolerated = 0.04;
-    const auto fits = [&](const Pose& pose) {
-        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
-        return cost(pose) <= tolerated * body.width() * body.height();
-    };
-    const auto fitting = std::ranges::find_if(poses, fits);
+    // The whole arrow first, then one drawn shorter; at each length the middle of an edge first, then towards its
+    // ends; and the way that the screens have always pointed first among the sides.
+    constexpr std::array lengths{1.0, 0.8, 0.65};
+    constexpr std::array shifts{0.0, -0.3, 0.3};
+    std::vector<Pose> poses;
+    for (const double length : lengths)
+        for (const double shift : shifts) {
+            const double acrossY = goal.center().y() + shift * goal.height();
+            const double acrossX = goal.center().x() + shift * goal.width();
+            poses.push_back({Side::left, {goal.left() - gap, acrossY}, length});
+            poses.push_back({Side::above, {acrossX, goal.top() - gap}, length});
+            poses.push_back({Side::right, {goal.right() + gap, acrossY}, length});
+            poses.push_back({Side::below, {acrossX, goal.bottom() + gap}, length});
+        }
+    // Whatever a pose covers of another control, of a text or of the stage's edge counts, down to a pixel.
+    constexpr double clear = 1;
+    const auto fitting = std::ranges::find_if(poses, [&](const Pose& pose) { return cost(pose) < clear; });
     const Pose& best = fitting != poses.end() ? *fitting : *std::ranges::min_element(poses, {}, cost);
+    arrow.setLength(best.length);
     arrow.pointFrom(best.side);
     arrow.moveTipTo(best.tip);
 }
