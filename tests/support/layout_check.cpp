@@ -331,13 +331,14 @@ private:
         return reach.size();
     }
 
-    /// Whether a screen or a window that stands in front of it hides it, so that nothing drawn later can cover it.
-    bool isOutOfSight(const Painted& entry) const {
+    /// Whether a screen or a window that stands in front of a node hides a part of it, so that nothing drawn later
+    /// can cover that part.
+    bool isOutOfSight(const Painted& entry, const QRectF& part) const {
         for (const Painted& later : seen()) {
-            if (later.order <= entry.order || !later.paints || !later.ink.intersects(entry.ink))
+            if (later.order <= entry.order || !later.paints || !later.ink.intersects(part))
                 continue;
-            const QRectF both = entry.ink & later.ink;
-            if (isInFront(later, entry, both) && pixelsHidden(later, both) >= hiddenShare * devicePixels(entry.ink))
+            const QRectF both = part & later.ink;
+            if (isInFront(later, entry, both) && pixelsHidden(later, both) >= hiddenShare * devicePixels(part))
                 return true;
         }
         return false;
@@ -347,7 +348,8 @@ private:
         for (const Painted& control : seen()) {
             if (control.order >= arrow.order || !isControl(control) || control.ink.isEmpty())
                 continue;
-            if (control.node->isAncestorOf(arrow.item) || !control.ink.intersects(arrow.ink) || isOutOfSight(control))
+            if (control.node->isAncestorOf(arrow.item) || !control.ink.intersects(arrow.ink) ||
+                isOutOfSight(control, control.ink & arrow.ink))
                 continue;
             const double share = pixelsHidden(arrow, control.ink & arrow.ink) / devicePixels(control.ink);
             if (share > arrowShare)

@@ -85,17 +85,21 @@ const Node* controlAhead(const GuideArrow& arrow) {
     return scan([](const Node&) { return true; });
 }
 
-/// Whether some of a node shows, rather than lying behind a window that stands over its own.
-bool isInSight(const Node& node) {
+/// What shows of a node that lies in another window than the target: the part that no window over its own hides.
+QRectF partInSight(const Node& node) {
     const QRectF area = node.areaOnStage();
     const Node& own = windowOf(node);
-    for (const QPointF share : {QPointF{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}}) {
-        const Node* over = Stage::get().root().nodeAt(area.topLeft() + QPointF{share.x() * area.width(),
-                                                                            share.y() * area.height()});
-        if (!over || &windowOf(*over) == &own)
-            return true;
-    }
-    return false;
+    constexpr int cells = 6;
+    const QSizeF cell = area.size() / cells;
+    QRectF shown;
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            const QRectF box{area.topLeft() + QPointF{column * cell.width(), row * cell.height()}, cell};
+            const Node* over = Stage::get().root().nodeAt(box.center());
+            if (!over || &windowOf(*over) == &own)
+                shown |= box;
+        }
+    return shown;
 }
 
 /// All that is in the way near the target but the target, what it holds and what holds it: within the target's
@@ -105,9 +109,9 @@ void collectObstacles(const Node& node, const Node& target, const Node& window, 
     if (!node.isVisible() || target.holds(&node) || dynamic_cast<const GuideArrow*>(&node))
         return;
     if (!node.holds(&target) && isInTheWay(node)) {
-        if (const QRectF area = node.areaOnStage();
-            area.intersects(near) && (window.holds(&node) || isInSight(node)))
-            found.push_back(area);
+        if (const QRectF area = node.areaOnStage(); area.intersects(near))
+            if (const QRectF shown = window.holds(&node) ? area : partInSight(node); !shown.isEmpty())
+                found.push_back(shown);
         return;
     }
     for (const Node* child : node.childNodes())
