@@ -25,18 +25,25 @@ bool isControl(const Node& node) {
     return node.isVisible() && node.listensFor(Event::tap) && !area.isEmpty() && area.height() <= Stage::height / 2.0;
 }
 
-/// What the arrow should leave in sight: the other controls, words, and pictures the size of an item or smaller.
-bool isInTheWay(const Node& node) {
+/// What the arrow should leave in sight, and how much it matters: the other controls and words most, pictures the
+/// size of an item or smaller less; 0 for what may lie under it.
+double weightInTheWay(const Node& node) {
+    constexpr double word = 10;
+    constexpr double picture = 1;
     constexpr QSizeF largestItem{200, 140};
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().isEmpty())
-        return label->isVisible();
-    if (const auto* picture = dynamic_cast<const Drawn*>(&node)) {
-        const QSizeF size = picture->areaOnStage().size();
-        return picture->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
-               size.height() <= largestItem.height();
+        return label->isVisible() ? word : 0;
+    if (const auto* drawn = dynamic_cast<const Drawn*>(&node)) {
+        const QSizeF size = drawn->areaOnStage().size();
+        return drawn->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
+                       size.height() <= largestItem.height()
+                   ? picture
+                   : 0;
     }
     // A slot that tells about its item when the pointer rests on it is a control too.
-    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0);
+    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0)
+               ? word
+               : 0;
 }
 
 /// The window that holds a node: a pop-up, or a screen among the modules.
@@ -104,14 +111,19 @@ QRectF partInSight(const Node& node) {
 
 /// All that is in the way near the target but the target, what it holds and what holds it: within the target's
 /// window, and in the other windows where it shows.
+struct Obstacle {
+    QRectF area;
+    double weight;
+};
+
 void collectObstacles(const Node& node, const Node& target, const Node& window, const QRectF& near,
-    std::vector<QRectF>& found) {
+    std::vector<Obstacle>& found) {
     if (!node.isVisible() || target.holds(&node) || dynamic_cast<const GuideArrow*>(&node))
         return;
-    if (!node.holds(&target) && isInTheWay(node)) {
+    if (const double weight = node.holds(&target) ? 0 : weightInTheWay(node); weight > 0) {
         if (const QRectF area = node.areaOnStage(); area.intersects(near))
             if (const QRectF shown = window.holds(&node) ? area : partInSight(node); !shown.isEmpty())
-                found.push_back(shown);
+                found.push_back({shown, weight});
         return;
     }
     for (const Node* child : node.childNodes())
@@ -136,7 +148,7 @@ void aimAtControlAhead(GuideArrow& arrow) {
     // As far as the whole arrow reaches from the target, whichever side it takes.
     constexpr double reachAround = 120;
     const QRectF near = goal.adjusted(-reachAround, -reachAround, reachAround, reachAround);
-    std::vector<QRectF> others;
+    std::vector<Obstacle> others;
     collectObstacles(Stage::get().root(), *target, window, near, others);
 
     struct Pose {
@@ -147,10 +159,10 @@ void aimAtControlAhead(GuideArrow& arrow) {
     const auto cost = [&](const Pose& pose) {
         const QRectF body = arrow.reachOnStage(pose.side, pose.tip, pose.length);
         // Out of its window it is worse than over a control.
-        constexpr double outsideWeight = 2;
+        constexpr double outsideWeight = 20;
         double covered = outsideWeight * (body.width() * body.height() - overlap(body, room));
-        for (const QRectF& other : others)
-            covered += overlap(body, other);
+        for (const Obstacle& other : others)
+            covered += other.weight * overlap(body, other.area);
         return covered;
     };
     // The whole arrow first, then one drawn shorter; at each length the middle of an edge first, then towards its
