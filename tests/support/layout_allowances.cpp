@@ -65,7 +65,8 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "ChatUI/*", "ChatUI/vboxBtnList*", "", "the menu of a chat link pops up over the lines"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/btnListCon/*", "", "the menu of a player pops up over the lines"},
     {Rule::overprinted, "MainUI/_scaleCon0/*", "*/noticeLanes/*", "",
-        "the notices scroll at x 220 from y 72 down to 152, and the open activity panel hangs from the top edge at x 390, "
+        "the notices scroll at x 220 from y 72 down to 152, and the open activity panel hangs from the top edge at x "
+        "390, "
         "258 high: the main screen puts both there"},
     {Rule::overprinted, "popUps/attributeChanges/_text/*", "popUps/attributeChanges/_text/*", "",
         "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
@@ -88,10 +89,16 @@ const Excuse givenSizes[] = {
 const Excuse known[] = {
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
-    {Rule::arrowCovers, "*/jiantou*", "", "", "the guide's arrow lies over controls"},
+    {Rule::arrowCovers, "*/jiantou*", "MainUI/functionBar/*", "main/unlocking",
+        "the guide's arrow at a newly unlocked icon of the function bar lies over the icon beside it"},
     {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
         "the guide's dragging hand lies over the set-army prompt"},
-    {Rule::overprinted, "", "*/jiantou*", "", "the guide's arrow lies over the texts of the controls it means"},
+    {Rule::overprinted, "Arena/card/*", "*/jiantou*", "challenges/arena_guided",
+        "the guide's arrow at an opponent's card lies over the rank of the card beside it"},
+    {Rule::overprinted, "Workshop/window/stack/dismantling/*", "*/jiantou*", "items/guided_list",
+        "the guide's arrow at the first mine of the list lies over its name"},
+    {Rule::overprinted, "MainUI/_scaleCon2/_task/*", "*/jiantou*", "*/104_DailyFlushTask",
+        "the guide's arrow at the activity panel's daily button lies over the tracker's lines"},
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
         "the caravan: the settlement lies over the buttons of the parking slots"},
     {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",

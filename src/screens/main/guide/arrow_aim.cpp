@@ -116,8 +116,8 @@ struct Obstacle {
     double weight;
 };
 
-void collectObstacles(const Node& node, const Node& target, const Node& window, const QRectF& near,
-    std::vector<Obstacle>& found) {
+void collectObstacles(
+    const Node& node, const Node& target, const Node& window, const QRectF& near, std::vector<Obstacle>& found) {
     if (!node.isVisible() || target.holds(&node) || dynamic_cast<const GuideArrow*>(&node))
         return;
     if (const double weight = node.holds(&target) ? 0 : weightInTheWay(node); weight > 0) {
