@@ -45,6 +45,10 @@ const Excuse deliberate[] = {
         "the map's figures walk over one another"},
     {Rule::overprinted, "MapLoader/container/uiPlayer/*", "MapLoader/*/intoMap", "",
         "the name of the map passes over it for two seconds as the player arrives"},
+    {Rule::arrowCovers, "*/jiantou*", "MapLoader/container/uiPlayer/*", "",
+        "the map's figures walk where they will, under the guide's arrow too"},
+    {Rule::overprinted, "MapLoader/container/uiPlayer/*", "*/jiantou*", "",
+        "the names of the map's figures walk where they will, under the guide's arrow too"},
     {Rule::offStage, "MapLoader/container/uiPlayer/*", "", "",
         "the map scrolls: its figures are not laid out on the stage"},
     {Rule::overprinted, "", "overlay/tips/*", "", "a tip stands over what it explains, while the finger is held"},
@@ -62,6 +66,10 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "Backpack/*", "Backpack/useWnd/*", "", "the menu of an item pops up over the slots"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/vboxBtnList*", "", "the menu of a chat link pops up over the lines"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/btnListCon/*", "", "the menu of a player pops up over the lines"},
+    {Rule::overprinted, "MainUI/_scaleCon0/*", "*/noticeLanes/*", "",
+        "the notices scroll at x 220 from y 72 down to 152, and the open activity panel hangs from the top edge at x "
+        "390, "
+        "258 high: the main screen puts both there"},
     {Rule::overprinted, "popUps/attributeChanges/_text/*", "popUps/attributeChanges/_text/*", "",
         "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
 };
@@ -74,24 +82,29 @@ const Excuse givenSizes[] = {
         "an answer in the talk with an NPC takes the size of its wrapped text"},
     {Rule::smallTarget, "*/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
     {Rule::smallTarget, "ChatUI/_inputContainer/inputUI", "", "", "the chat's input line is 40 high"},
+    {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
+        "a row of the caravan's friends is 187 by 43, and the rows stand 43 apart"},
+    {Rule::smallTarget, "ChatUI/con/*/line", "", "", "a chat line is as high as its text of size 30"},
 };
 
 /// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
 const Excuse known[] = {
-    {Rule::overprinted, "", "*/noticeLanes/*", "", "the scrolling notices run over the main screen"},
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
-    {Rule::arrowCovers, "*/jiantou*", "", "", "the guide's arrow lies over controls"},
+    {Rule::arrowCovers, "*/jiantou*", "MainUI/functionBar/*", "main/unlocking",
+        "the guide's arrow at a newly unlocked icon of the function bar lies over the icon beside it"},
     {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
         "the guide's dragging hand lies over the set-army prompt"},
-    {Rule::overprinted, "", "*/jiantou*", "", "the guide's arrow lies over the texts of the controls it means"},
+    {Rule::overprinted, "Arena/card/*", "*/jiantou*", "challenges/arena_guided",
+        "the guide's arrow at an opponent's card lies over the rank of the card beside it"},
+    {Rule::overprinted, "Workshop/window/stack/dismantling/*", "*/jiantou*", "items/guided_list",
+        "the guide's arrow at the first mine of the list lies over its name"},
+    {Rule::overprinted, "MainUI/_scaleCon2/_task/*", "*/jiantou*", "*/104_DailyFlushTask",
+        "the guide's arrow at the activity panel's daily button lies over the tracker's lines"},
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
         "the caravan: the settlement lies over the buttons of the parking slots"},
-    {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
-        "the caravan: its rows of friends are short of a thumb"},
     {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",
         "the mines: a place's opening level runs under the mine beside it"},
-    {Rule::smallTarget, "ChatUI/con/*/line", "", "", "the chat's lines are short of a thumb"},
 };
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {

@@ -225,7 +225,7 @@ private:
         const Node* node = entry.node;
         const Node* above = node ? node->parentNode() : nullptr;
         return above && entry.paints &&
-               ((dynamic_cast<const GuideArrow*>(above) && node->nodeName() == "jiantou") ||
+               ((dynamic_cast<const GuideArrow*>(above) && node->nodeName().startsWith("jiantou")) ||
                    (dynamic_cast<const GuideMarks*>(above) && node->nodeName() == "arrow"));
     }
 
@@ -331,11 +331,25 @@ private:
         return reach.size();
     }
 
+    /// Whether a screen or a window that stands in front of a node hides a part of it, so that nothing drawn later
+    /// can cover that part.
+    bool isOutOfSight(const Painted& entry, const QRectF& part) const {
+        for (const Painted& later : seen()) {
+            if (later.order <= entry.order || !later.paints || !later.ink.intersects(part))
+                continue;
+            const QRectF both = part & later.ink;
+            if (isInFront(later, entry, both) && pixelsHidden(later, both) >= hiddenShare * devicePixels(part))
+                return true;
+        }
+        return false;
+    }
+
     void checkArrow(const Painted& arrow, std::vector<LayoutFinding>& found) const {
         for (const Painted& control : seen()) {
             if (control.order >= arrow.order || !isControl(control) || control.ink.isEmpty())
                 continue;
-            if (control.node->isAncestorOf(arrow.item) || !control.ink.intersects(arrow.ink))
+            if (control.node->isAncestorOf(arrow.item) || !control.ink.intersects(arrow.ink) ||
+                isOutOfSight(control, control.ink & arrow.ink))
                 continue;
             const double share = pixelsHidden(arrow, control.ink & arrow.ink) / devicePixels(control.ink);
             if (share > arrowShare)

@@ -25,18 +25,25 @@ bool isControl(const Node& node) {
     return node.isVisible() && node.listensFor(Event::tap) && !area.isEmpty() && area.height() <= Stage::height / 2.0;
 }
 
-/// What the arrow should leave in sight: the other controls, words, and pictures the size of an item or smaller.
-bool isInTheWay(const Node& node) {
+/// What the arrow should leave in sight, and how much it matters: the other controls and words most, pictures the
+/// size of an item or smaller less; 0 for what may lie under it.
+double weightInTheWay(const Node& node) {
+    constexpr double word = 10;
+    constexpr double picture = 1;
     constexpr QSizeF largestItem{200, 140};
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().isEmpty())
-        return label->isVisible();
-    if (const auto* picture = dynamic_cast<const Drawn*>(&node)) {
-        const QSizeF size = picture->areaOnStage().size();
-        return picture->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
-               size.height() <= largestItem.height();
+        return label->isVisible() ? word : 0;
+    if (const auto* drawn = dynamic_cast<const Drawn*>(&node)) {
+        const QSizeF size = drawn->areaOnStage().size();
+        return drawn->isVisible() && !size.isEmpty() && size.width() <= largestItem.width() &&
+                       size.height() <= largestItem.height()
+                   ? picture
+                   : 0;
     }
     // A slot that tells about its item when the pointer rests on it is a control too.
-    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0);
+    return isControl(node) || (node.listensFor(Event::rollOver) && node.areaOnStage().height() <= Stage::height / 2.0)
+               ? word
+               : 0;
 }
 
 /// The window that holds a node: a pop-up, or a screen among the modules.
@@ -85,14 +92,42 @@ const Node* controlAhead(const GuideArrow& arrow) {
     return scan([](const Node&) { return true; });
 }
 
-/// Within a window, all that is in the way but the target, what it holds and what holds it.
-void collectObstacles(const Node& node, const Node& target, std::vector<QRectF>& found) {
-    if (!node.isVisible() || target.holds(&node))
+/// What shows of a node that lies in another window than the target: the part that no window over its own hides.
+QRectF partInSight(const Node& node) {
+    const QRectF area = node.areaOnStage();
+    const Node& own = windowOf(node);
+    constexpr int cells = 6;
+    const QSizeF cell = area.size() / cells;
+    QRectF shown;
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            const QRectF box{area.topLeft() + QPointF{column * cell.width(), row * cell.height()}, cell};
+            const Node* over = Stage::get().root().nodeAt(box.center());
+            if (!over || &windowOf(*over) == &own)
+                shown |= box;
+        }
+    return shown;
+}
+
+/// All that is in the way near the target but the target, what it holds and what holds it: within the target's
+/// window, and in the other windows where it shows.
+struct Obstacle {
+    QRectF area;
+    double weight;
+};
+
+void collectObstacles(
+    const Node& node, const Node& target, const Node& window, const QRectF& near, std::vector<Obstacle>& found) {
+    if (!node.isVisible() || target.holds(&node) || dynamic_cast<const GuideArrow*>(&node))
         return;
-    if (!node.holds(&target) && isInTheWay(node))
-        return found.push_back(node.areaOnStage());
+    if (const double weight = node.holds(&target) ? 0 : weightInTheWay(node); weight > 0) {
+        if (const QRectF area = node.areaOnStage(); area.intersects(near))
+            if (const QRectF shown = window.holds(&node) ? area : partInSight(node); !shown.isEmpty())
+                found.push_back({shown, weight});
+        return;
+    }
     for (const Node* child : node.childNodes())
-        collectObstacles(*child, target, found);
+        collectObstacles(*child, target, window, near, found);
 }
 
 double overlap(const QRectF& a, const QRectF& b) {
@@ -103,41 +138,52 @@ double overlap(const QRectF& a, const QRectF& b) {
 } // namespace
 
 void aimAtControlAhead(GuideArrow& arrow) {
+    arrow.setLength(1);
     const Node* target = controlAhead(arrow);
     if (!target)
         return;
     const QRectF goal = target->areaOnStage();
     const Node& window = windowOf(*target);
     const QRectF room = window.areaOnStage() & Stage::bounds;
-    std::vector<QRectF> others;
-    collectObstacles(window, *target, others);
+    // As far as the whole arrow reaches from the target, whichever side it takes.
+    constexpr double reachAround = 120;
+    const QRectF near = goal.adjusted(-reachAround, -reachAround, reachAround, reachAround);
+    std::vector<Obstacle> others;
+    collectObstacles(Stage::get().root(), *target, window, near, others);
 
     struct Pose {
         Side side;
         QPointF tip;
+        double length = 1;
     };
-    // The way that the screens have always pointed comes first.
-    const std::array poses{Pose{Side::left, {goal.left() - gap, goal.center().y()}},
-        Pose{Side::above, {goal.center().x(), goal.top() - gap}},
-        Pose{Side::right, {goal.right() + gap, goal.center().y()}},
-        Pose{Side::below, {goal.center().x(), goal.bottom() + gap}}};
     const auto cost = [&](const Pose& pose) {
-        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
+        const QRectF body = arrow.reachOnStage(pose.side, pose.tip, pose.length);
         // Out of its window it is worse than over a control.
-        constexpr double outsideWeight = 2;
+        constexpr double outsideWeight = 20;
         double covered = outsideWeight * (body.width() * body.height() - overlap(body, room));
-        for (const QRectF& other : others)
-            covered += overlap(body, other);
+        for (const Obstacle& other : others)
+            covered += other.weight * overlap(body, other.area);
         return covered;
     };
-    // A sliver is worth the way that players know.
-    constexpr double tolerated = 0.04;
-    const auto fits = [&](const Pose& pose) {
-        const QRectF body = arrow.reachOnStage(pose.side, pose.tip);
-        return cost(pose) <= tolerated * body.width() * body.height();
-    };
-    const auto fitting = std::ranges::find_if(poses, fits);
+    // The whole arrow first, then one drawn shorter; at each length the middle of an edge first, then towards its
+    // ends; and the way that the screens have always pointed first among the sides.
+    constexpr std::array lengths{1.0, 0.8, 0.65};
+    constexpr std::array shifts{0.0, -0.3, 0.3};
+    std::vector<Pose> poses;
+    for (const double length : lengths)
+        for (const double shift : shifts) {
+            const double acrossY = goal.center().y() + shift * goal.height();
+            const double acrossX = goal.center().x() + shift * goal.width();
+            poses.push_back({Side::left, {goal.left() - gap, acrossY}, length});
+            poses.push_back({Side::above, {acrossX, goal.top() - gap}, length});
+            poses.push_back({Side::right, {goal.right() + gap, acrossY}, length});
+            poses.push_back({Side::below, {acrossX, goal.bottom() + gap}, length});
+        }
+    // Whatever a pose covers of another control, of a text or of the stage's edge counts, down to a pixel.
+    constexpr double clear = 1;
+    const auto fitting = std::ranges::find_if(poses, [&](const Pose& pose) { return cost(pose) < clear; });
     const Pose& best = fitting != poses.end() ? *fitting : *std::ranges::min_element(poses, {}, cost);
+    arrow.setLength(best.length);
     arrow.pointFrom(best.side);
     arrow.moveTipTo(best.tip);
 }

@@ -86,11 +86,18 @@ QPointF GuideArrow::direction() const {
     return {0, -1};
 }
 
-QRectF GuideArrow::reachOnStage(Side side, QPointF tip) const {
+QRectF GuideArrow::reachOnStage(Side side, QPointF tip, double length) const {
     constexpr std::array reaches{fromLeftReach, fromRightReach, fromAboveReach, fromBelowReach};
     const QRectF& drawn = reaches[static_cast<int>(side)];
-    const double scale = sceneTransform().m22();
+    const double scale = sceneTransform().m22() * length;
     return {tip + drawn.topLeft() * scale, drawn.size() * scale};
+}
+
+void GuideArrow::setLength(double share) {
+    ownLength = share;
+    // Each pointer has its tip on its origin, so the tip stays where it is.
+    for (Clip* each : {&jiantou, &fromRight, &fromAbove, &fromBelow})
+        each->QGraphicsItem::setScale(share);
 }
 
 void GuideArrow::moveTipTo(QPointF tip) {

@@ -32,8 +32,12 @@ public:
     QPointF tipOnStage() const { return mapToScene(tipAt); }
     /// The way from the tip to the target.
     QPointF direction() const;
-    /// What the swinging arrow would cover on the stage, pointing from a side with its tip at a point.
-    QRectF reachOnStage(Side side, QPointF tip) const;
+    /// What the swinging arrow would cover on the stage, pointing from a side with its tip at a point, drawn at a
+    /// share of its length.
+    QRectF reachOnStage(Side side, QPointF tip, double length = 1) const;
+    /// Draws the pointer at a share of its length, its tip where it was, so that it fits where the whole would cover.
+    void setLength(double share);
+    double length() const { return ownLength; }
     /// Moves it so that its tip lies on a point of the stage.
     void moveTipTo(QPointF tip);
 
@@ -48,6 +52,7 @@ private:
     Clip& fromAbove = *child("jiantouDown");
     Clip& fromBelow = *child("jiantouUp");
     Side ownSide = Side::left;
+    double ownLength = 1;
 };
 
 } // namespace velbor
