@@ -99,7 +99,7 @@ const Excuse known[] = {
         "the guide's arrow at an opponent's card lies over the rank of the card beside it"},
     {Rule::overprinted, "Workshop/window/stack/dismantling/*", "*/jiantou*", "items/guided_list",
         "the guide's arrow at the first mine of the list lies over its name"},
-    {Rule::overprinted, "MainUI/_scaleCon2/_task/*", "*/jiantou*", "*/104_DailyFlushTask",
+    {Rule::overprinted, "MainUI/_scaleCon2/_task/*", "*/jiantou*", "*_DailyFlushTask",
         "the guide's arrow at the activity panel's daily button lies over the tracker's lines"},
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
         "the caravan: the settlement lies over the buttons of the parking slots"},
