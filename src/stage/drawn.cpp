@@ -6,6 +6,7 @@
 #include "stage/stage.h"
 
 #include <QCache>
+#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -178,9 +179,14 @@ void Drawn::bakeWhatWaits() {
             if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
                 return askForFrame(baking.turns);
             const auto start = std::chrono::steady_clock::now();
+            // The earlier picture stood in where the node was then, which its new picture may no longer cover; an
+            // update of the node itself reaches no further than its bounding rectangle.
+            const QRectF standIn = node->mapRectToScene(node->bakedBounds);
             node->catchUp(turn.linear, turn.density, false);
             spent += millisecondsSince(start);
             node->update();
+            if (QGraphicsScene* scene = node->scene(); scene && !node->sceneBoundingRect().contains(standIn))
+                scene->update(standIn);
         }
         baking.turns.pop_front();
     }
@@ -214,6 +220,7 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     // It then no longer is what it was baked for, even if the figure turns back before its turn.
     if (!current && hashOf(baked.made * mirror) == hashOf(linear)) {
         baked = mirrored(baked);
+        bakedBounds = {-bakedBounds.right(), bakedBounds.top(), bakedBounds.width(), bakedBounds.height()};
         bakedFor = 0;
     }
     if (current || hashOf(baked.made) == hashOf(linear)) {
@@ -241,12 +248,14 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     if (const Baked* shared = artKey ? cache.object(keyFor(linear)) : nullptr) {
         baked = *shared;
         bakedFor = wanted;
+        bakedBounds = boundingRect();
         return true;
     }
     // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
     if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
         bakedFor = wanted;
+        bakedBounds = boundingRect();
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
         return true;
     }
@@ -257,6 +266,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const auto start = std::chrono::steady_clock::now();
     baked = bake(linear, applied);
     bakedFor = wanted;
+    bakedBounds = boundingRect();
     if (artKey)
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
     lastCost = millisecondsSince(start);

@@ -77,6 +77,8 @@ private:
     /// Stands for the transform and the effects that `baked` was made with.
     std::size_t bakedFor = 0;
     Baked baked;
+    /// Where `baked` lies in the node's own coordinates, with the margin of its bounding rectangle.
+    QRectF bakedBounds;
     /// How long it took to bake the last time, in milliseconds; 0 before it first bakes.
     double lastCost = 0;
     bool waiting = false;

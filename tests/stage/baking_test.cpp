@@ -5,6 +5,8 @@
 #include "tests/support/stage_rig.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace velbor {
 namespace {
@@ -134,6 +136,35 @@ TEST(Baking, OneThatWaitsGetsOnThoughWhatWasBakedBeforeItIsOutOfSight) {
     for (int turn = 0; turn < 4 && !stays.isUpToDate(); ++turn)
         rig.settle();
     EXPECT_TRUE(stays.isUpToDate());
+}
+
+TEST(Baking, WhatAStandInCoveredIsPaintedAgainWhenTheNodeHasShrunk) {
+    StageRig rig{{2500, 1300}};
+    auto& drawing = Stage::get().content().add<Drawing>(
+        "rules", {.at = {100, 100}, .size = {500, 400}, .paint = [](QPainter& painter) {
+                      painter.fillRect(QRectF{0, 0, 500, 400}, Qt::red);
+                  }});
+    drawing.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    rig.frame();
+    // From now on the window paints only when something asks for it, as a player's does.
+    QWidget& viewport = *rig.window().viewport();
+    viewport.setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    const auto onScreen = [&] { return QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage(); };
+    // Below the shrunk node and its margin, inside what it was.
+    const QPoint belowIt{2 * 300, 2 * 400};
+    ASSERT_EQ(onScreen().size(), QSize(2500, 1300));
+    ASSERT_EQ(onScreen().pixel(belowIt), red);
+
+    drawing.setSize({500, 100});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(drawing.isUpToDate());
+    EXPECT_EQ(onScreen().pixel(belowIt), red) << "the earlier picture stands in while the new one waits";
+    for (int turn = 0; turn < 4 && !drawing.isUpToDate(); ++turn)
+        rig.settle();
+    ASSERT_TRUE(drawing.isUpToDate());
+    EXPECT_EQ(onScreen().pixel(2 * 300, 2 * 150), red);
+    EXPECT_EQ(onScreen().pixel(belowIt), black) << "the earlier, taller picture is wiped away";
 }
 
 TEST(Baking, ANodeThatDropsItsCallbacksKeepsItsTurn) {
