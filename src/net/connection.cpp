@@ -1,10 +1,8 @@
 #include "net/connection.h"
 
-#include "core/clock.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "net/frame.h"
-#include "platform/device.h"
 
 #include <exception>
 
@@ -132,13 +130,8 @@ void CSocket::heart_resp() {
 
 void CSocket::socket_data_handler(std::string_view bytes) {
     records.append(bytes);
-    while (const auto envelope = records.next()) {
+    while (const auto envelope = records.next())
         parse_content(*envelope);
-        if (++recordsSinceReturn >= recordsBetweenReturns) {
-            recordsSinceReturn = 0;
-            Clock::get().soon(timers, &returnFreedMemory);
-        }
-    }
     if (records.pendingSize() > longestRecord) {
         trace("A record from the server does not end; reconnecting");
         records = {};

@@ -13,9 +13,6 @@ class CSocket : public CMsgObject {
 public:
     /// An unfinished record that grows past this size costs the connection.
     static constexpr std::size_t longestRecord = 16 * 1024 * 1024;
-    /// After so many records, what their handlers let go is handed back to the system: a burst of other players' lines
-    /// frees far more than it keeps.
-    static constexpr int recordsBetweenReturns = 1000;
 
     /// The server's cookies are merged into `cookie`, which goes out with every request.
     explicit CSocket(Value& cookie);
@@ -66,7 +63,6 @@ private:
     int m_n_retry_count = 0;
     std::vector<UnsentRequest> m_vec_unsent_commands;
     RecordStream records;
-    int recordsSinceReturn = 0;
     TcpLink link;
     Owner timers;
     Timer attemptTimer;
