@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "core/lifetime.h"
 #include "platform/desktop.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/real_time.h"
 #include "stage/stage_view.h"
@@ -26,6 +27,7 @@ int play() {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFewMemoryArenas();
     const QApplication application{argc, argv};
     const int status = play();
     endRun();

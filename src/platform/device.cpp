@@ -20,6 +20,12 @@ bool Browser::open(const QString& address) {
     return true;
 }
 
+void keepFewMemoryArenas() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -29,6 +29,8 @@ constexpr double bakingBetweenFrames = 4;
 /// The pixmaps that nodes share, in bytes. The least recently used go first; a node keeps the one that it shows.
 struct PixmapCache : PerRun<PixmapCache> {
     QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
+    /// That of the screen last painted on.
+    double density = 1;
 };
 
 /// What the frame being painted has spent on baking, and the nodes that wait for their turn.
@@ -115,6 +117,7 @@ qsizetype costOf(const QPixmap& pixmap) {
 
 /// The device's screen decides how much the cache may hold.
 QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
+    PixmapCache::get().density = density;
     auto& cache = PixmapCache::get().entries;
     if (const qsizetype room = Drawn::sharedRoom(density); cache.maxCost() != room)
         cache.setMaxCost(room);
@@ -136,6 +139,10 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 qsizetype Drawn::sharedRoom(double density) {
     return qRound(sharedScreens * Stage::width * Stage::height * density * density * 4);
+}
+
+double Drawn::screenDensity() {
+    return PixmapCache::get().density;
 }
 
 qsizetype Drawn::sharedHeld() {

@@ -32,6 +32,8 @@ public:
     static constexpr double sharedScreens = 3;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype sharedRoom(double density);
+    /// Device pixels to a stage pixel along a side, on the screen last painted on; 1 before the first paint.
+    static double screenDensity();
     /// What the shared pixmaps hold now, in bytes.
     static qsizetype sharedHeld();
 

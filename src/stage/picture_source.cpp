@@ -3,6 +3,9 @@
 #include "core/clock.h"
 #include "core/trace.h"
 #include "platform/files.h"
+#include "stage/clip_file.h"
+#include "stage/drawn.h"
+#include "stage/stage.h"
 
 #include <QPainter>
 #include <QSemaphore>
@@ -12,6 +15,8 @@
 
 #include <array>
 #include <cmath>
+#include <list>
+#include <unordered_map>
 
 namespace velbor {
 namespace {
@@ -32,6 +37,44 @@ void runInPoolAndWait(const std::function<void()>& paint) {
 struct KnownPictures : PerRun<KnownPictures> {
     QHash<QString, PictureSource::Shared> byPath;
 };
+
+/// The pictures that hold what they read, the most recently drawn first.
+struct ReadPictures : PerRun<ReadPictures> {
+    /// Puts it first, or adds it; then lets go of the least recently drawn beyond the room, but never of this one.
+    void touch(const PictureSource& source, qsizetype cost) {
+        if (const auto found = places.find(&source); found != places.end()) {
+            order.splice(order.begin(), order, found->second);
+        } else {
+            order.push_front({&source, cost});
+            places.emplace(&source, order.begin());
+            held += cost;
+        }
+        while (held > PictureSource::readRoom(Drawn::screenDensity()) && order.size() > 1)
+            order.back().source->letGo();
+    }
+
+    void forget(const PictureSource& source) {
+        const auto found = places.find(&source);
+        if (found == places.end())
+            return;
+        held -= found->second->cost;
+        order.erase(found->second);
+        places.erase(found);
+    }
+
+    struct Entry {
+        const PictureSource* source;
+        qsizetype cost;
+    };
+    std::list<Entry> order;
+    std::unordered_map<const PictureSource*, std::list<Entry>::iterator> places;
+    qsizetype held = 0;
+};
+
+/// Device pixels to a stage pixel along a side, for what the painter paints.
+double densityOf(const QPainter& painter) {
+    return std::sqrt(std::abs(painter.transform().determinant()));
+}
 
 PictureSource::Shared readPicture(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -72,22 +115,64 @@ void PictureSource::load(const Owner& owner, const QString& path, std::function<
 }
 
 PictureSource::PictureSource(QString path, const QByteArray& bytes) : ownPath(std::move(path)) {
-    if (!ownPath.endsWith(".svg")) {
-        raster.loadFromData(bytes);
-        return;
+    parse(bytes);
+    if (svg) {
+        ownSize = svg->defaultSize();
+        cost = ClipFile::costOfDrawing(bytes.size());
+        if (QXmlStreamReader xml{bytes}; xml.readNextStartElement())
+            slice = xml.attributes().value("data-slice").toDouble();
+    } else {
+        ownSize = raster.size();
+        cost = raster.sizeInBytes();
     }
-    svg = std::make_unique<QSvgRenderer>(bytes);
-    if (QXmlStreamReader xml{bytes}; xml.readNextStartElement())
-        slice = xml.attributes().value("data-slice").toDouble();
+    if (!ownSize.isEmpty())
+        ReadPictures::get().touch(*this, cost);
 }
 
-PictureSource::~PictureSource() = default;
+PictureSource::~PictureSource() {
+    if (isRead())
+        ReadPictures::get().forget(*this);
+}
+
+qsizetype PictureSource::readRoom(double density) {
+    return qRound(readScreens * Stage::width * Stage::height * density * density * 4);
+}
+
+qsizetype PictureSource::readHeld() {
+    return ReadPictures::get().held;
+}
+
+void PictureSource::parse(const QByteArray& bytes) const {
+    if (ownPath.endsWith(".svg"))
+        svg = std::make_unique<QSvgRenderer>(bytes);
+    else
+        raster.loadFromData(bytes);
+}
+
+void PictureSource::letGo() const {
+    ReadPictures::get().forget(*this);
+    svg.reset();
+    raster = {};
+}
+
+void PictureSource::readForDrawing() const {
+    if (!isRead()) {
+        if (const auto bytes = Files::get().read(ownPath))
+            parse(*bytes);
+        if (!isRead()) {
+            traceContentFault("The picture " + ownPath + " can no longer be read");
+            return;
+        }
+    }
+    ReadPictures::get().touch(*this, cost);
+}
 
 QSizeF PictureSource::size() const {
-    return svg ? svg->defaultSize() : raster.size();
+    return ownSize;
 }
 
 void PictureSource::draw(QPainter& painter, const QRectF& target) const {
+    readForDrawing();
     if (slice > 0 && target.size() != size())
         drawSliced(painter, target);
     else
@@ -95,6 +180,8 @@ void PictureSource::draw(QPainter& painter, const QRectF& target) const {
 }
 
 void PictureSource::drawWhole(QPainter& painter, const QRectF& target) const {
+    if (!isRead())
+        return;
     if (!svg)
         painter.drawImage(target, raster);
     else if (size().width() * size().height() < largePicture)
@@ -106,6 +193,7 @@ void PictureSource::drawWhole(QPainter& painter, const QRectF& target) const {
 QImage PictureSource::toImage(QSize pixels) const {
     QImage image{pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
+    readForDrawing();
     QPainter painter{&image};
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawWhole(painter, image.rect());
@@ -114,7 +202,7 @@ QImage PictureSource::toImage(QSize pixels) const {
 
 void PictureSource::drawSliced(QPainter& painter, const QRectF& target) const {
     // Cut in device pixels, so that no seam shows between the pieces.
-    const double scale = std::sqrt(std::abs(painter.transform().determinant()));
+    const double scale = densityOf(painter);
     const QImage whole = toImage((size() * scale).toSize());
     const QSize pixels = (target.size() * scale).toSize().expandedTo({1, 1});
     const int border = qRound(slice * scale);

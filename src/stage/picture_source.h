@@ -13,7 +13,12 @@ class QSvgRenderer;
 
 namespace velbor {
 
-/// One picture file, read once and drawn at any size.
+/// One picture file, drawn at any size.
+///
+/// What a picture holds once read (an SVG's parsed shapes, a photo's decoded pixels) is needed only while a node bakes
+/// it: every screen stays built once opened, and its pictures with it. So all pictures together keep what they read
+/// within a room of so many screens' worth of device pixels, letting go of those least recently drawn; one let go is
+/// read again from its file when it is next drawn. Its size and its slice are kept.
 class PictureSource {
 public:
     using Shared = std::shared_ptr<const PictureSource>;
@@ -35,14 +40,32 @@ public:
     void draw(QPainter& painter, const QRectF& target) const;
     QImage toImage(QSize pixels) const;
 
+    /// What the pictures read may hold together, as so many screens' worth of device pixels.
+    static constexpr double readScreens = 1;
+    /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
+    static qsizetype readRoom(double density);
+    /// What the pictures read hold now, in bytes, by estimate.
+    static qsizetype readHeld();
+    /// Whether what it read of its file is held now.
+    bool isRead() const { return svg || !raster.isNull(); }
+    /// Lets go of what it read; it is read again when next drawn.
+    void letGo() const;
+
 private:
+    /// Reads its file again if it was let go, and counts it as the most recently drawn.
+    void readForDrawing() const;
+    void parse(const QByteArray& bytes) const;
+
     void drawWhole(QPainter& painter, const QRectF& target) const;
     void drawSliced(QPainter& painter, const QRectF& target) const;
 
     QString ownPath;
-    std::unique_ptr<QSvgRenderer> svg;
-    QImage raster;
+    mutable std::unique_ptr<QSvgRenderer> svg;
+    mutable QImage raster;
+    QSizeF ownSize;
     double slice = 0;
+    /// What it holds once read, in bytes.
+    qsizetype cost = 0;
 };
 
 } // namespace velbor

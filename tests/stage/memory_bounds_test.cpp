@@ -1,5 +1,8 @@
 #include "core/text.h"
+#include "platform/files.h"
 #include "stage/clip.h"
+#include "stage/picture.h"
+#include "stage/picture_source.h"
 #include "stage/shapes.h"
 #include "tests/support/stage_rig.h"
 
@@ -68,6 +71,51 @@ TEST(MemoryBounds, DrawingsReadKeepWithinTheirRoomAndAreReadAgainWhenDrawn) {
         withOther = ClipFile::drawingsHeld();
     }
     EXPECT_LT(ClipFile::drawingsHeld(), withOther);
+}
+
+/// A red square drawn over a path of so many points, which its parsed shapes hold.
+QByteArray redPicture(int points) {
+    QString path = "M 0 0";
+    for (int point = 0; point < points; ++point)
+        path += QString{" L %1 %2"}.arg(point % 97).arg(point % 89);
+    return QString{"<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                   "<rect width='100' height='100' fill='#ff0000'/><path d='%1 Z' fill='none'/></svg>"}
+        .arg(path)
+        .toUtf8();
+}
+
+TEST(MemoryBounds, PicturesReadKeepWithinARoomThatGrowsWithTheScreenAndAreReadAgainWhenDrawn) {
+    EXPECT_EQ(PictureSource::readRoom(2), 4 * PictureSource::readRoom(1));
+    StageRig rig;
+    // 30 pictures of about half a megabyte read each: four times the room.
+    std::vector<Picture*> pictures;
+    for (int index = 0; index < 30; ++index) {
+        const QString path = "images/memory/red" + str(index) + ".svg";
+        Files::get().substitute(path, redPicture(2000 + index));
+        pictures.push_back(&Stage::get().content().add<Picture>(
+            "red" + str(index), {.at = {40.0 * index, 0}, .size = {40, 40}, .source = path}));
+    }
+    rig.screenshot();
+    const qsizetype room = PictureSource::readRoom(Drawn::screenDensity());
+    EXPECT_LE(PictureSource::readHeld(), room);
+    EXPECT_GT(PictureSource::readHeld(), room / 2);
+
+    // The first, let go, keeps its size, and is read again as it is drawn.
+    const auto first = PictureSource::find("images/memory/red0.svg");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isRead());
+    EXPECT_EQ(first->size(), QSizeF(100, 100));
+    EXPECT_EQ(first->toImage({10, 10}).pixel(5, 5), 0xFFFF0000);
+    EXPECT_TRUE(first->isRead());
+    EXPECT_LE(PictureSource::readHeld(), room);
+
+    // A screen hidden and shown again looks the same at once.
+    const QImage before = pictures[1]->bakedPixmap().toImage();
+    pictures[1]->hide();
+    rig.screenshot();
+    pictures[1]->show();
+    rig.screenshot();
+    EXPECT_EQ(pictures[1]->bakedPixmap().toImage(), before);
 }
 
 } // namespace
