@@ -11,11 +11,11 @@ constexpr Millis longestFrameCatchUp = 2s;
 constexpr Millis longestTurn = 30ms;
 
 Millis timeOfFrame(std::int64_t frame) {
-    return Millis{(frame * 1000 + Clock::framesPerSecond - 1) / Clock::framesPerSecond};
+    return Clock::timeOfFrame(frame);
 }
 
 std::int64_t firstFrameAfter(Millis time) {
-    return time.count() * Clock::framesPerSecond / 1000 + 1;
+    return Clock::framesBy(time) + 1;
 }
 
 } // namespace

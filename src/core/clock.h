@@ -40,6 +40,14 @@ public:
     void advance(Millis span);
     void advanceFrames(int count);
 
+    /// How many frames have fallen due since the clock was made; one more falls due at `timeOfFrame(frameCount() + 1)`.
+    /// What sleeps through frames while no one sees it counts by these to catch up.
+    std::int64_t frameCount() const { return framesBy(now()); }
+    static std::int64_t framesBy(Millis time) { return time.count() * framesPerSecond / 1000; }
+    static Millis timeOfFrame(std::int64_t frame) {
+        return Millis{(frame * 1000 + framesPerSecond - 1) / framesPerSecond};
+    }
+
     /// When something next falls due; nothing while the clock has nothing to do.
     std::optional<Millis> nextDue();
 

@@ -1,5 +1,7 @@
 #include "stage/clip.h"
 
+#include "core/clock.h"
+#include "stage/covering.h"
 #include "stage/timeline.h"
 
 #include <QPainter>
@@ -47,12 +49,20 @@ void Clip::become(const ClipClass& clipClass, int depth) {
     gotoAndPlay(1);
 }
 
+void Clip::stop() {
+    rouse();
+    ticker.stop();
+}
+
 void Clip::play() {
+    if (asleep)
+        return;
     if (totalFrames() > 1)
         ticker.start();
 }
 
 void Clip::gotoAndPlay(int frame) {
+    rouse();
     play();
     enter(frame);
 }
@@ -77,6 +87,7 @@ bool Clip::gotoAndStop(const QString& label) {
 }
 
 void Clip::playOnce(Action done) {
+    rouse();
     enter(1);
     whenPlayed = std::move(done);
     ticker.start();
@@ -87,6 +98,7 @@ int Clip::totalFrames() const {
 }
 
 QString Clip::currentLabel() const {
+    catchUp();
     return kind ? kind.timeline->labelAt(frameNow) : QString{};
 }
 
@@ -109,6 +121,9 @@ Clip* Clip::child(const QString& name) const {
 }
 
 void Clip::advanceFrame() {
+    // One that wakes for its actions goes on from the next frame.
+    if (const auto frame = Clock::get().frameCount(); std::exchange(advancedOn, frame) == frame)
+        return;
     const bool reachesEnd = frameNow + 1 >= totalFrames();
     // A clip that no one can see keeps its time and its actions, and is drawn again only when it shows or stops.
     const Lifeline alive = lifeline();
@@ -120,6 +135,51 @@ void Clip::advanceFrame() {
     }
     if (alive && !isPlaying())
         pose();
+    else if (alive && !whenPlayed && isHidden())
+        sleep();
+}
+
+void Clip::sleep() {
+    ticker.stop();
+    const int total = totalFrames();
+    int untilActions = 0;
+    for (int ahead = 1; ahead <= total && untilActions == 0; ++ahead)
+        if (!kind.timeline->actionsAt((frameNow - 1 + ahead) % total + 1).empty())
+            untilActions = ahead;
+    Clock& clock = Clock::get();
+    asleep = Asleep{clock.frameCount(), untilActions};
+    if (untilActions > 0)
+        clock.after(sleeping, Clock::timeOfFrame(asleep->since + untilActions) - clock.now(), [this] {
+            rouse();
+            advanceFrame();
+        });
+    Covering::get().revealed.addOnce(sleeping, [this] {
+        rouse();
+        pose();
+    });
+}
+
+void Clip::catchUp() const {
+    if (!asleep)
+        return;
+    std::int64_t frames = Clock::get().frameCount() - asleep->since;
+    if (asleep->untilActions > 0)
+        frames = std::min<std::int64_t>(frames, asleep->untilActions - 1);
+    if (frames <= 0)
+        return;
+    frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
+    asleep->since += frames;
+    if (asleep->untilActions > 0)
+        asleep->untilActions -= static_cast<int>(frames);
+}
+
+void Clip::rouse() {
+    if (!asleep)
+        return;
+    catchUp();
+    asleep.reset();
+    sleeping.dropCallbacks();
+    ticker.start();
 }
 
 void Clip::enter(int frame, bool posing) {

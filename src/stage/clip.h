@@ -32,8 +32,8 @@ public:
     const ClipClass& clipClass() const { return kind; }
 
     void play();
-    void stop() { ticker.stop(); }
-    bool isPlaying() const { return ticker.isRunning(); }
+    void stop();
+    bool isPlaying() const { return ticker.isRunning() || asleep; }
     /// A frame number is held within the clip. A label that the clip lacks changes nothing and gives false.
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
@@ -42,7 +42,10 @@ public:
     /// Plays from frame 1 until it stops or reaches its last frame, and then calls `done`.
     void playOnce(Action done = {});
 
-    int currentFrame() const { return frameNow; }
+    int currentFrame() const {
+        catchUp();
+        return frameNow;
+    }
     int totalFrames() const;
     bool hasLabel(const QString& label) const { return kind.hasLabel(label); }
     QString currentLabel() const;
@@ -67,9 +70,26 @@ private:
     bool isUnseen() const { return effectiveOpacity() <= 0; }
     void perform(const FrameAction& action);
     void pose();
+    /// A playing clip that is hidden (`Node::isHidden`) stops ticking: the clock counts its frames, and it wakes for
+    /// the next frame that has actions, in time for them, or as soon as it shows.
+    void sleep();
+    /// Moves on by the frames slept through, short of the next frame with actions.
+    void catchUp() const;
+    /// Ticks again from where it has come to.
+    void rouse();
+
+    struct Asleep {
+        /// The clock's frame that it has come to.
+        std::int64_t since;
+        /// Frames from then to the next frame with actions, or 0 for none.
+        int untilActions;
+    };
 
     ClipClass kind;
-    int frameNow = 1;
+    mutable int frameNow = 1;
+    mutable std::optional<Asleep> asleep;
+    std::int64_t advancedOn = -1;
+    Owner sleeping;
     int framePosed = 0;
     int jumpDepth = 0;
     std::set<QString> raisedFlags;

@@ -99,6 +99,7 @@ void Covering::retake() {
 
 void Covering::apply() {
     due = false;
+    const std::vector<Weak<Node>> wereCovered = covered;
     std::erase_if(candidates,
         [](const Weak<Node>& candidate) { return !candidate || (!candidate->coversStage() && !candidate->veil()); });
 
@@ -142,6 +143,9 @@ void Covering::apply() {
     covered.assign(nowCovered.begin(), nowCovered.end());
     for (Node* node : nowCovered)
         node->setHiddenUnder(veil ? Node::Hider::veil : Node::Hider::cover);
+    if (std::ranges::any_of(wereCovered,
+            [&](const Weak<Node>& node) { return node && std::ranges::count(nowCovered, node.get()) == 0; }))
+        revealed.dispatch();
 }
 
 Veil::Veil() {

@@ -2,6 +2,7 @@
 
 #include "core/lifetime.h"
 #include "core/owner.h"
+#include "core/signal.h"
 #include "stage/node.h"
 
 #include <QPixmap>
@@ -50,6 +51,9 @@ public:
     bool isEmpty() const { return candidates.empty(); }
     /// The nodes kept from painting, from the bottom up.
     const std::vector<Weak<Node>>& hidden() const { return covered; }
+
+    /// Nodes that were kept from painting show again. What sleeps while hidden (`Node::isHidden`) wakes to it.
+    Signal<> revealed;
 
 private:
     static inline Covering* made = nullptr;

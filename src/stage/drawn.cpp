@@ -110,6 +110,28 @@ QRect seenPart(const QImage& image) {
     return QRect{QPoint{std::min(left, right), top}, QPoint{std::max(left, right), bottom}};
 }
 
+/// Whether every pixel is opaque but those of its outermost rows and columns, which its edges may cross.
+bool isOpaqueWithin(const QImage& image) {
+    for (int y = 1; y < image.height() - 1; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(pixels + 1, pixels + image.width() - 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return image.width() > 2 && image.height() > 2;
+}
+
+/// A picture as wide and as high as the stage, such as a map's ground, that nothing shows through is copied each
+/// frame rather than blended: several times cheaper. Its edges lie on the stage's, over the black beyond it.
+QImage withoutAlphaIfGround(QImage image, const QTransform& transform) {
+    const QSize stage = transform.mapRect(Stage::bounds).toAlignedRect().size() - QSize{1, 1};
+    if (image.width() < stage.width() || image.height() < stage.height() || !isOpaqueWithin(image))
+        return image;
+    QImage ground{image.size(), QImage::Format_RGB32};
+    ground.fill(Qt::black);
+    QPainter{&ground}.drawImage(0, 0, image);
+    return ground;
+}
+
 /// What a pixmap takes of the cache's room, in bytes.
 qsizetype costOf(const QPixmap& pixmap) {
     return qsizetype{pixmap.width()} * pixmap.height() * 4;
@@ -327,7 +349,7 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
         image = image.copy(seen);
         offset += seen.topLeft();
     }
-    return {QPixmap::fromImage(std::move(image)), offset, transform};
+    return {QPixmap::fromImage(withoutAlphaIfGround(std::move(image), transform)), offset, transform};
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -227,6 +227,13 @@ bool Node::isUnderCover() const {
     return false;
 }
 
+bool Node::isHidden() const {
+    for (const Node* node = this; node; node = node->parentNode())
+        if (node->hiddenUnder != Hider::nothing)
+            return true;
+    return false;
+}
+
 Node* Node::nodeAt(QPointF stagePoint) {
     if (taps == Taps::none || !isVisible())
         return nullptr;

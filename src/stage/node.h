@@ -141,6 +141,8 @@ public:
     double shownOpacity() const;
     /// Whether a node that covers the stage hides it. Beneath a veil it is seen, though not painted anew.
     bool isUnderCover() const;
+    /// Whether it, or one of its ancestors, is kept from painting by a cover or a veil above it.
+    bool isHidden() const;
     /// The topmost node within this one that stops the pointer at a point of the stage.
     Node* nodeAt(QPointF stagePoint);
 

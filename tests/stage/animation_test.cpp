@@ -80,6 +80,55 @@ TEST(Clip, KeepsItsTimeAndActionsUnseenAndIsDrawnWhenItShowsOrStops) {
     EXPECT_NE(clip.area(), start);
 }
 
+TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
+    StageRig rig;
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Stage::get().content().add<Node>("cover").setCoversStage(true);
+    Node& above = Stage::get().content().add<Node>("above");
+    Clock::get().advanceFrames(1);
+    auto& clip = beneath.add<Clip>("clip", soldier());
+    auto& twin = above.add<Clip>("twin", soldier());
+    std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
+    for (Clip* each : {&clip, &twin}) {
+        each->parentNode()->on("fired", [each, &heard](const Event&) {
+            heard[each].emplace_back(Clock::get().frameCount(), each->currentFrame());
+        });
+        each->on("idle", [each](const Event&) { each->stop(); });
+    }
+    for (int frames : {7, 40, 3, 55}) {
+        Clock::get().advanceFrames(frames);
+        EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+        EXPECT_EQ(clip.currentLabel(), twin.currentLabel());
+        for (Clip* each : {&clip, &twin})
+            each->gotoAndPlay("fire");
+    }
+    EXPECT_EQ(heard[&clip].size(), 2U);
+    EXPECT_EQ(heard[&clip], heard[&twin]);
+
+    // Alone, it lets the clock sleep until its next actions.
+    twin.stop();
+    Clock::get().advanceFrames(2);
+    const auto due = Clock::get().nextDue();
+    ASSERT_TRUE(due);
+    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+
+    // Held, it stops on frame 10 as the twin did, and once shown it is posed where it has come to.
+    twin.gotoAndPlay(1);
+    Clock::get().advanceFrames(3);
+    for (Clip* each : {&clip, &twin})
+        each->setClipFlag("held", true);
+    Clock::get().advanceFrames(30);
+    EXPECT_FALSE(clip.isPlaying());
+    EXPECT_EQ(clip.currentFrame(), 10);
+    clip.gotoAndPlay(4);
+    twin.gotoAndPlay(4);
+    Clock::get().advanceFrames(3);
+    rig.get("cover").remove();
+    Clock::get().advanceFrames(1);
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), twin.area());
+}
+
 TEST(Clip, IsDrawnTweenedMirroredAndShadedAtTheWindowsScale) {
     StageRig rig{{2500, 1300}};
     auto& clip = Stage::get().content().add<Clip>("clip", {.at = {200, 200}, .of = soldier()});

@@ -253,5 +253,31 @@ TEST(Baking, APictureKeepsOnlyWhatCanBeSeenOfItWhereItStands) {
     }
 }
 
+TEST(Baking, AGroundAsLargeAsTheStageThatNothingShowsThroughIsKeptWithoutItsAlpha) {
+    struct Case {
+        const char* what;
+        QRectF node;
+        QColor fill;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"a ground over the whole stage, its edges within a pixel", {0, 0, Stage::width, Stage::height}, Qt::red, true},
+        {"one that lets the stage show through", {0, 0, Stage::width, Stage::height}, QColor{255, 0, 0, 128}, false},
+        {"a panel smaller than the stage", {100, 100, 500, 400}, Qt::red, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StageRig rig{{2077, 1080}};
+        auto& drawing = Stage::get().content().add<Drawing>(
+            "ground", {.at = each.node.topLeft(), .size = each.node.size(), .paint = [&each](QPainter& painter) {
+                           painter.fillRect(QRectF{{}, each.node.size()}, each.fill);
+                       }});
+        const QImage image = rig.frame();
+        EXPECT_EQ(!drawing.bakedPixmap().hasAlphaChannel(), each.opaque);
+        const QPoint middle = (each.node.center() * (1080.0 / Stage::height)).toPoint();
+        EXPECT_GT(QColor{image.pixel(middle)}.red(), 100) << "it shows all the same";
+    }
+}
+
 } // namespace
 } // namespace velbor

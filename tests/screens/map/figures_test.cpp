@@ -38,6 +38,48 @@ TEST_F(MapFigures, WalksEndExactlyOnTheirTargetWithOneArrival) {
     EXPECT_EQ(get<Clip>("avatar/figure").currentLabel(), "_stand");
 }
 
+TEST_F(MapFigures, AHiddenWalkArrivesWhenAndWhereASeenOneDoesAndSleepsMeanwhile) {
+    // Walkers stand in front of one another by their feet, within a layer of their own.
+    auto& unseen = layer.add<OneMoveClass>("unseen", 7, 5, OneMoveClass::Build::big);
+    Stage::get().content().add<Node>("cover").setCoversStage(true);
+    auto& seen = Stage::get().content().add<Node>("shown").add<OneMoveClass>("seen", 7, 5, OneMoveClass::Build::big);
+    Clock::get().advanceFrames(1);
+    ASSERT_TRUE(unseen.isHidden());
+    ASSERT_FALSE(seen.isHidden());
+
+    using Arrival = std::tuple<std::int64_t, QString, QPointF>;
+    std::map<const OneMoveClass*, std::vector<Arrival>> arrivals;
+    for (OneMoveClass* each : {&seen, &unseen})
+        for (const char* type : {SimpleAutoMoveEvent::AUTOARRMOVEOVER, SimpleAutoMoveEvent::MOVEFINISH})
+            each->on(type, [each, type, &arrivals](const Event&) {
+                arrivals[each].emplace_back(Clock::get().frameCount(), type, each->pos());
+            });
+    const std::vector<QPointF> path{{40, 400}, {40, 400}, {333.3, 451.7}, {101.9, 587}, {640, 402.5}};
+    for (OneMoveClass* each : {&seen, &unseen}) {
+        each->placeAt(path[0]);
+        each->moveToByArray(path);
+    }
+    Clock::get().advanceFrames(300);
+    EXPECT_FALSE(unseen.isMoving());
+    ASSERT_EQ(arrivals[&unseen].size(), 5U);
+    EXPECT_EQ(arrivals[&unseen], arrivals[&seen]);
+
+    // With nothing seen moving, the clock sleeps until the hidden walker next arrives.
+    seen.remove();
+    unseen.moveTo({900, 500});
+    Clock::get().advanceFrames(2);
+    const auto due = Clock::get().nextDue();
+    ASSERT_TRUE(due);
+    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+    EXPECT_TRUE(unseen.isMoving());
+    EXPECT_EQ(unseen.destination(), QPointF(900, 500));
+    get("cover").remove();
+    Clock::get().advanceFrames(1);
+    EXPECT_NE(unseen.pos(), QPointF(640, 402.5)) << "once seen, it stands where its steps have brought it";
+    Clock::get().advanceFrames(100);
+    EXPECT_EQ(unseen.pos(), QPointF(900, 500));
+}
+
 TEST_F(MapFigures, LabelsTellRankAndGroup) {
     figure.placeAt({600, 400});
     for (const auto& [rank, shown] : {std::pair{1, "列兵1★"}, {5, "列兵5★"}, {6, "班长1★"}, {999, "师长5★"}, {0, ""}}) {

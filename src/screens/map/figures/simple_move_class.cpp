@@ -1,5 +1,8 @@
 #include "screens/map/figures/simple_move_class.h"
 
+#include "core/clock.h"
+#include "stage/covering.h"
+
 #include <QLineF>
 #include <QtMath>
 
@@ -23,6 +26,7 @@ void SimpleMoveClass::moveToByArray(const std::vector<QPointF>& path) {
 }
 
 void SimpleMoveClass::stop() {
+    rouse();
     ticker.stop();
     arr.clear();
 }
@@ -40,6 +44,7 @@ void SimpleMoveClass::setSpeedRotation(double degrees) {
 }
 
 void SimpleMoveClass::start(QPointF target, bool followsPath) {
+    rouse();
     pointStop = target;
     isOnPath = followsPath;
     moves(target);
@@ -51,8 +56,15 @@ void SimpleMoveClass::start(QPointF target, bool followsPath) {
 }
 
 void SimpleMoveClass::step() {
-    if (--stepsLeft > 0)
-        return placeAt(pos() + direction * speed);
+    // One that wakes to arrive starts its next walk on that frame, and steps on from the next.
+    if (const auto frame = Clock::get().frameCount(); std::exchange(steppedOn, frame) == frame)
+        return;
+    if (--stepsLeft > 0) {
+        placeAt(pos() + direction * speed);
+        if (stepsLeft > 1 && isHidden())
+            sleep();
+        return;
+    }
     placeAt(pointStop);
     if (isOnPath)
         dispatch({.type = SimpleAutoMoveEvent::AUTOARRMOVEOVER});
@@ -64,6 +76,41 @@ void SimpleMoveClass::step() {
     const QPointF next = arr.front();
     arr.pop_front();
     start(next, true);
+}
+
+void SimpleMoveClass::sleep() {
+    ticker.stop();
+    Clock& clock = Clock::get();
+    asleepSince = clock.frameCount();
+    clock.after(sleeping, Clock::timeOfFrame(*asleepSince + stepsLeft) - clock.now(), [this] {
+        rouse();
+        step();
+    });
+    Covering::get().revealed.addOnce(sleeping, [this] { rouse(); });
+}
+
+void SimpleMoveClass::catchUp() {
+    if (!asleepSince)
+        return;
+    const auto steps = std::min<std::int64_t>(Clock::get().frameCount() - *asleepSince, stepsLeft - 1);
+    if (steps <= 0)
+        return;
+    // Step by step, to the very place that the frames would have reached.
+    QPointF point = pos();
+    for (std::int64_t taken = 0; taken < steps; ++taken)
+        point += direction * speed;
+    stepsLeft -= static_cast<int>(steps);
+    *asleepSince += steps;
+    placeAt(point);
+}
+
+void SimpleMoveClass::rouse() {
+    if (!asleepSince)
+        return;
+    catchUp();
+    asleepSince.reset();
+    sleeping.dropCallbacks();
+    ticker.start();
 }
 
 } // namespace velbor

@@ -28,7 +28,7 @@ public:
     void moveToByArray(const std::vector<QPointF>& path);
     /// Ends a walk without an arrival.
     void stop();
-    bool isMoving() const { return ticker.isRunning(); }
+    bool isMoving() const { return ticker.isRunning() || asleepSince; }
     /// Where it stands, or where its straight walk will end.
     QPointF destination() const { return isMoving() ? pointStop : pos(); }
 
@@ -48,8 +48,19 @@ protected:
 private:
     void start(QPointF target, bool followsPath);
     void step();
+    /// A hidden walker (`Node::isHidden`) stops stepping: the clock counts its frames, and it wakes to arrive in time,
+    /// or as soon as it shows, at the place that its steps would have reached.
+    void sleep();
+    /// Takes the steps slept through, short of the last.
+    void catchUp();
+    /// Steps each frame again from where it has come to.
+    void rouse();
 
     QPointF direction;
+    /// The clock's frame that a sleeping walker has come to.
+    std::optional<std::int64_t> asleepSince;
+    std::int64_t steppedOn = -1;
+    Owner sleeping;
     int stepsLeft = 0;
     bool isOnPath = false;
     std::deque<QPointF> arr;
