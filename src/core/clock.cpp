@@ -10,10 +10,6 @@ constexpr Millis longestFrameCatchUp = 2s;
 /// In real time, a chain of tasks that takes longer, such as a login's loads, breaks off so that the window is painted.
 constexpr Millis longestTurn = 30ms;
 
-Millis timeOfFrame(std::int64_t frame) {
-    return Clock::timeOfFrame(frame);
-}
-
 std::int64_t firstFrameAfter(Millis time) {
     return Clock::framesBy(time) + 1;
 }
