@@ -11,6 +11,11 @@ class oneWareTipCon final : public Node {
 public:
     /// Takes a row [goods id, name, price].
     void addDataToList(const Value& row);
+    /// Takes the goods away and hides the cell; the price keeps its text.
+    void destroy();
+
+    /// The goods shown (ware id).
+    int saveWareID = 0;
 
 private:
     wupin& picture = add<wupin>("picture", {.at = {7, 0}, .size = {72, 72}});
@@ -26,7 +31,11 @@ public:
     explicit sportTipUICom(int cityId);
 
     int city() const { return cityID; }
+    /// Shows that town, with its answer once there is one.
+    void getNetTipsData(int cityId, const Value& answer = {});
     void addDataToList(const Value& answer);
+    /// Empties the headers and the cells, and forgets the town.
+    void clearData();
     /// Stands at the right of a town's button, within the stage.
     void standBeside(const QRectF& button);
 
