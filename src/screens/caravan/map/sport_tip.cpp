@@ -31,9 +31,9 @@ sportTipUICom::sportTipUICom(int cityId) : cityID(cityId) {
 
 Row<oneWareTipCon>& sportTipUICom::addGoodsRow(const QString& name, const char* captionKey, double y) {
     add<Label>(
-        captionKey, {.at = {24, y}, .size = {200, 26}, .text = caravanText(captionKey), .style = theme::caption});
+        captionKey, {.at = {24, y}, .size = {200, 22}, .text = caravanText(captionKey), .style = theme::caption});
     return add<Row<oneWareTipCon>>(
-        name, {.at = {17, y + 28}, .count = 4, .pitch = 92, .each = [](oneWareTipCon& cell, int) { cell.hide(); }});
+        name, {.at = {17, y + 22}, .count = 4, .pitch = 92, .each = [](oneWareTipCon& cell, int) { cell.hide(); }});
 }
 
 void sportTipUICom::getNetTipsData(int cityId, const Value& answer) {
