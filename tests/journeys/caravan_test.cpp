@@ -193,6 +193,11 @@ TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {
     game.tap("transms/closebtn1");
     game.confirmAlert();
     EXPECT_EQ(takeNotice(game), "本次跑商已取消");
+    game.push(MSG_NET_QUEUE_SHOW_VEHICLES_INFOS, R"({"seat_id": "011", "vehicle_infos": {"curr_oiles": 37.6,
+        "max_oiles": 100, "curr_relia": 62.5, "curr_miles": 80.9, "max_miles": 90}})");
+    EXPECT_EQ(game.textOf("carabout/naili"), "37/100");
+    EXPECT_EQ(game.textOf("carabout/guzhang"), "38%") << "the reliability is taken in whole percent";
+    EXPECT_EQ(game.textOf("carabout/naijiu"), "80/90");
     game.tap("carabout/dq");
     EXPECT_TRUE(game.shows("ps1/buycar"));
 }
