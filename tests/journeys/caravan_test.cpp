@@ -154,11 +154,14 @@ TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {
     game.wait(2s);
     game.shot("caravan/slots");
     const QString time = game.textOf("ps1/times");
-    game.push(MSG_NET_QUEUE_SHOW_QUEUE,
-        R"({"queue_list": [["041", "1/../car2", 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 29], ["1", 3]]})");
+    // A list that no change of house asked for speaks only of the seats that the house holds.
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["031", "1/../car2", 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 29],
+        ["041", 1, 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 80], ["1", 3]]})");
     EXPECT_EQ(game.textOf("ps1/times"), time);
-    EXPECT_TRUE(game.shows("ps4/badcar"));
-    EXPECT_EQ(game.get<Picture>("ps4/carimg").source(), "");
+    EXPECT_TRUE(game.shows("ps3/badcar"));
+    EXPECT_EQ(game.get<Picture>("ps3/carimg").source(), "");
+    EXPECT_FALSE(game.shows("ps4/carimg"));
+    EXPECT_TRUE(game.shows("ps4/newPark"));
 
     game.tap("ps1/jiaoyimsg");
     game.tap("ps1/carimg");
@@ -190,6 +193,11 @@ TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {
     game.tap("transms/closebtn1");
     game.confirmAlert();
     EXPECT_EQ(takeNotice(game), "本次跑商已取消");
+    game.push(MSG_NET_QUEUE_SHOW_VEHICLES_INFOS, R"({"seat_id": "011", "vehicle_infos": {"curr_oiles": 37.6,
+        "max_oiles": 100, "curr_relia": 62.5, "curr_miles": 80.9, "max_miles": 90}})");
+    EXPECT_EQ(game.textOf("carabout/naili"), "37/100");
+    EXPECT_EQ(game.textOf("carabout/guzhang"), "38%") << "the reliability is taken in whole percent";
+    EXPECT_EQ(game.textOf("carabout/naijiu"), "80/90");
     game.tap("carabout/dq");
     EXPECT_TRUE(game.shows("ps1/buycar"));
 }

@@ -31,6 +31,13 @@ void sportOneFriendUICom::addDataToList(int number, const FriendInfo& info) {
         second->setColour(info.isOnline() ? 0xFFFFFF : 0x666666);
 }
 
+void sportOneFriendUICom::clearData() {
+    hide();
+    for (Label* label : {&_xuhao, &_name, &_level})
+        label->setText({});
+    setSelected(false);
+}
+
 void sportOneFriendUICom::setSelected(bool selected) {
     isSelected = selected;
     _selectedImg.setVisible(selected);
@@ -38,12 +45,17 @@ void sportOneFriendUICom::setSelected(bool selected) {
 
 firendMainUICom::firendMainUICom(Action onSameFriend) : onSameFriend(std::move(onSameFriend)) {
     setPos(outX, 2);
+    titlePlate.add<Label>("title", {.at = {24, -2},
+                                       .size = {131, 48},
+                                       .text = caravanText("friendsTitle"),
+                                       .style = theme::title,
+                                       .align = Align::centre});
     body.add<Button>(
-        "_prePage", {.at = {21, 498}, .skin = "arrowLeft", .onTap = [this] { showPage(currentPage - 1); }});
+        "_prePage", {.at = {16, 498}, .skin = "arrowLeft", .onTap = [this] { showPage(currentPage - 1); }});
     body.add<Button>(
-        "_nextPage", {.at = {127, 498}, .skin = "arrowRight", .onTap = [this] { showPage(currentPage + 1); }});
+        "_nextPage", {.at = {106, 498}, .skin = "arrowRight", .onTap = [this] { showPage(currentPage + 1); }});
     body.add<Button>("foldBtn",
-        {.at = {181, 498}, .size = {84, 44}, .label = caravanText("firendmainuicom1"), .onTap = [this] { slide(); }});
+        {.at = {151, 498}, .size = {52, 44}, .label = caravanText("firendmainuicom1"), .onTap = [this] { slide(); }});
     _outImg.add<Label>("caption", {.at = {0, -66},
                                       .size = {40, 0},
                                       .text = caravanText("friendsTab"),
@@ -68,12 +80,18 @@ void firendMainUICom::showPage(int page) {
         return;
     currentPage = page;
     _pageValue.setText(str(page) + "/" + str(totalPage));
+    clearData();
     const int first = (page - 1) * pageTotal;
     int number = first;
     friendCon.showEach(
         playerFriendList, [&](sportOneFriendUICom& row, const FriendInfo& info) { row.addDataToList(++number, info); },
         first);
     initVar();
+}
+
+void firendMainUICom::clearData() {
+    for (sportOneFriendUICom& row : friendCon.all())
+        row.clearData();
 }
 
 void firendMainUICom::selectFriend(int friendUID) {

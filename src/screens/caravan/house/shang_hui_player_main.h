@@ -30,10 +30,12 @@ private:
 
     OpenRequests<Transfer> transfers;
 
+public:
     /// The windows for a deposit (zhuanru) and a withdrawal (tiqu).
     PurseWindow& zhuanruWnd = addPopUp<GetInMoneyUICom>("zhuanruWnd", sender(deposit));
     PurseWindow& tiquWnd = addPopUp<GetOutMoneyUICom>("tiquWnd", sender(withdrawal));
 
+private:
     Picture& strip = add<Picture>("strip", {.source = "images/Transport/4003.png"});
     Label& _totalMoney = addFact(*this, "_totalMoney", "purseFunds", {290, 14}, 164);
     Node& ownView = add<Node>("ownView");

@@ -38,6 +38,7 @@ void LiShiDongTaiMain::getNoteData(const Value& target) {
 
 void LiShiDongTaiMain::getUserNote(const std::vector<LogLine>& lines) {
     showPage.setText(str(SetUserNote::get().currentPage) + "/" + str(SetUserNote::get().totalPage));
+    clearData();
     _msgCon.showEach(lines, std::mem_fn(&dongtaiMsgText::addDataToList));
     emptyNote.setVisible(lines.empty());
     show();
@@ -45,7 +46,7 @@ void LiShiDongTaiMain::getUserNote(const std::vector<LogLine>& lines) {
 
 void LiShiDongTaiMain::clearData() {
     for (dongtaiMsgText& row : _msgCon.all())
-        row.hide();
+        row.clearData();
     emptyNote.hide();
 }
 

@@ -17,6 +17,12 @@ public:
     void addDataToList(const LogLine& line) {
         msg.setText(line.text);
         timeLong.setText(line.time);
+        show();
+    }
+    void clearData() {
+        msg.setText({});
+        timeLong.setText({});
+        hide();
     }
 
 private:
@@ -32,10 +38,12 @@ public:
     LiShiDongTaiMain();
 
     void getNoteData(const Value& target) override;
+    /// Shows a page of lines and the page label, and opens the window.
+    void getUserNote(const std::vector<LogLine>& lines);
+    /// Empties and hides the six rows.
+    void clearData();
 
 private:
-    void getUserNote(const std::vector<LogLine>& lines);
-    void clearData();
     void reset(SetUserNote::Category category);
     void onTab(int index);
     void requestPage(qint64 page);

@@ -6,6 +6,8 @@
 namespace velbor {
 
 void oneWareTipCon::addDataToList(const Value& row) {
+    saveWareID = row[0].toInt();
+    show();
     if (const int item = Queryinfo::itemOfGoods(row[0].toInt()))
         picture.ShowObject(item, 0, 0);
     else
@@ -15,6 +17,13 @@ void oneWareTipCon::addDataToList(const Value& row) {
     priceValue.setVisible(row[2].toNumber() >= 1);
 }
 
+void oneWareTipCon::destroy() {
+    picture.destroy();
+    wareName.setText({});
+    saveWareID = 0;
+    hide();
+}
+
 sportTipUICom::sportTipUICom(int cityId) : cityID(cityId) {
     setSize(card.size());
     setTaps(Taps::none);
@@ -22,9 +31,24 @@ sportTipUICom::sportTipUICom(int cityId) : cityID(cityId) {
 
 Row<oneWareTipCon>& sportTipUICom::addGoodsRow(const QString& name, const char* captionKey, double y) {
     add<Label>(
-        captionKey, {.at = {24, y}, .size = {200, 26}, .text = caravanText(captionKey), .style = theme::caption});
+        captionKey, {.at = {24, y}, .size = {200, 22}, .text = caravanText(captionKey), .style = theme::caption});
     return add<Row<oneWareTipCon>>(
-        name, {.at = {17, y + 28}, .count = 4, .pitch = 92, .each = [](oneWareTipCon& cell, int) { cell.hide(); }});
+        name, {.at = {17, y + 22}, .count = 4, .pitch = 92, .each = [](oneWareTipCon& cell, int) { cell.hide(); }});
+}
+
+void sportTipUICom::getNetTipsData(int cityId, const Value& answer) {
+    cityID = cityId;
+    if (answer.isPresent())
+        addDataToList(answer);
+}
+
+void sportTipUICom::clearData() {
+    _orName.setText({});
+    _parson.setText({});
+    for (Row<oneWareTipCon>* cells : {&outCon, &inCon})
+        for (oneWareTipCon& cell : cells->all())
+            cell.destroy();
+    cityID = 0;
 }
 
 void sportTipUICom::addDataToList(const Value& answer) {

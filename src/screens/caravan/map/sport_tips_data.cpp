@@ -6,7 +6,8 @@
 namespace velbor {
 
 Value sportTipsData::getNetTipsData(int cityId) {
-    if (SportTipsTimer& timer = saveTimeConList[cityId]; timer.isTimeOver())
+    SportTipsTimer& timer = saveTimeConList.try_emplace(cityId, SportTipsTimer::getInstance()).first->second;
+    if (timer.isTimeOver())
         timer.startTimeCount();
     else if (cityTipsDataList.contains(cityId))
         return cityTipsDataList[cityId];

@@ -10,12 +10,21 @@ namespace velbor {
 /// Tells whether a town's last request is old enough for another.
 class SportTipsTimer {
 public:
-    static constexpr Millis timeDelay = 10s;
+    /// In seconds.
+    static constexpr int timeDelay = 10;
 
-    void startTimeCount() { end = Clock::get().now() + timeDelay; }
+    /// A new countdown, over from the start, that lasts that many seconds once started.
+    static SportTipsTimer getInstance(int timeDelay = SportTipsTimer::timeDelay) {
+        SportTipsTimer timer;
+        timer.delay = std::chrono::seconds{timeDelay};
+        return timer;
+    }
+
+    void startTimeCount() { end = Clock::get().now() + delay; }
     bool isTimeOver() const { return Clock::get().now() >= end; }
 
 private:
+    Millis delay = std::chrono::seconds{timeDelay};
     Millis end{0};
 };
 

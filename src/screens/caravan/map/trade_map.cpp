@@ -69,12 +69,14 @@ void TradeMap::showTip(const Town& town) {
     hideTip();
     tips = &addPopUp<sportTipUICom>("cityTip", town.id);
     tips->standBeside(town.button->areaOnStage());
-    tips->addDataToList(tipsData.getNetTipsData(town.id));
+    tips->getNetTipsData(town.id, tipsData.getNetTipsData(town.id));
 }
 
 void TradeMap::hideTip() {
-    if (tips)
+    if (tips) {
+        tips->clearData();
         tips->remove();
+    }
 }
 
 void TradeMap::showCityWareTips(const Value& content) {

@@ -26,12 +26,13 @@ public:
     /// Hides it and forgets the run.
     void clear();
 
+    enum Mode { startMode = 0, destinationMode = 1 };
+    /// Shows it for picking the vehicle, or for the quantity.
+    void init(Mode mode);
+
     jiaoyiDetails2& carlist2 = add<jiaoyiDetails2>("carlist2", {.at = {margin, 188}});
 
 private:
-    enum Mode { startMode = 0, destinationMode = 1 };
-
-    void init(Mode mode);
     void showSelectedVehicle(const std::optional<QString>& kind);
     bool mayPickDestination(const char* noGoodsKey, const char* noVehicleKey) const;
     void onCityListed(int index);

@@ -17,6 +17,18 @@ bool isUnfit(const FreeVehicle& vehicle) {
 
 } // namespace
 
+SelectCar::SelectCar() {
+    setSize(placeSize);
+}
+
+void SelectCar::showVehicle(const VehicleCard::Figures& figures) {
+    img.showKind(figures.kind);
+    carname.setText(figures.name);
+    sudu.setText(str(figures.speed));
+    rongliang.setText(str(figures.capacity));
+    naijiu.setText(str(figures.durability));
+}
+
 jiaoyiDetails1::jiaoyiDetails1() {
     well.add<Label>("heading", {.at = {0, 4},
                                    .size = {912, 34},

@@ -7,13 +7,33 @@
 
 namespace velbor {
 
-/// One place of the vehicle picker.
-class SelectCar final : public VehicleCard {
+/// One place of the vehicle picker: the vehicle's picture, 80 by 60, with its name and figures beneath.
+class SelectCar final : public Node {
 public:
-    SelectCar() : VehicleCard(270) {}
+    static constexpr QSizeF placeSize{80, 60};
+
+    SelectCar();
+
+    void showVehicle(const VehicleCard::Figures& figures);
 
     FreeVehicle vehicle;
-    Picture& mark = add<Picture>("mark", {.at = {-4, -4}, .source = "images/Transport/chosen.png", .visible = false});
+    /// Frames the place of the vehicle picked.
+    Picture& mark = add<Picture>(
+        "mark", {.at = {-4, -4}, .size = placeSize + QSizeF{8, 8}, .source = "row_selected", .visible = false});
+
+private:
+    static constexpr double factsWidth = 132;
+    static constexpr double factsLeft = (placeSize.width() - factsWidth) / 2;
+
+    Picture& plate = add<Picture>("plate", {.size = placeSize, .source = "panel"});
+    VehiclePicture& img = add<VehiclePicture>("img", {.at = {4, 4}, .size = placeSize - QSizeF{8, 8}});
+    Label& carname = add<Label>("carname", {.at = {factsLeft, placeSize.height() + 6},
+                                               .size = {factsWidth, 28},
+                                               .style = theme::heading,
+                                               .align = Align::centre});
+    Label& sudu = addFact(*this, "sudu", "factSpeed", {factsLeft, placeSize.height() + 36}, factsWidth);
+    Label& rongliang = addFact(*this, "rongliang", "factCapacity", {factsLeft, placeSize.height() + 64}, factsWidth);
+    Label& naijiu = addFact(*this, "naijiu", "factDurability", {factsLeft, placeSize.height() + 92}, factsWidth);
 };
 
 /// The first half of the trade setup: the house's free vehicles, three to a page. A pick goes into `SelectCarInfo`
@@ -37,7 +57,7 @@ private:
     int curPage = 0;
 
     Picture& well = add<Picture>("well", {.size = {912, 324}, .source = "panel"});
-    Row<SelectCar>& car = add<Row<SelectCar>>("car", {.at = {60, 42}, .count = perPage, .pitch = 268});
+    Row<SelectCar>& car = add<Row<SelectCar>>("car", {.at = {216, 74}, .count = perPage, .pitch = 200});
     Label& emptyNote = add<Label>("emptyNote",
         {.at = {0, 150}, .size = {912, 40}, .text = caravanText("setupNoVehicle"), .align = Align::centre});
     Button& _prePage =

@@ -41,7 +41,7 @@ void carAbout::setData(const Value& content) {
     rongliang.setText(vehicle["load"].toString());
     daylirun.setText(vehicle["day_profit"].toString());
     showFuel(vehicle["curr_oiles"].toNumber());
-    showReliability(vehicle["curr_relia"].toNumber());
+    showReliability(truncated(vehicle["curr_relia"].toNumber()));
     dq.setVisible(transportData::get().isOwnHouse());
     setPos(posCarAb.at(slotIndexOf(seat_id).value_or(0)));
 }
@@ -60,7 +60,7 @@ void carAbout::showFuel(double fuel) {
     ws.setEnabled(fuel < maxFuel.toNumber());
 }
 
-void carAbout::showReliability(double percent) {
+void carAbout::showReliability(int percent) {
     guzhang.setText(str(fullyReliable - percent) + "%");
     by.setEnabled(percent != fullyReliable);
 }

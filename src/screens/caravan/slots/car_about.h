@@ -19,7 +19,8 @@ public:
 private:
     Button& addService(const QString& name, int column, const char* labelKey, Action action);
     void showFuel(double fuel);
-    void showReliability(double percent);
+    /// In whole percent.
+    void showReliability(int percent);
     void onDiscard();
     void close();
 

@@ -37,33 +37,44 @@ TransportUI::TransportUI()
           {.at = {190, 10}, .size = {750, 464}, .title = caravanText("slotsTitle"), .onClose = [this] { onClose(); }}) {
 }
 
-void TransportUI::reSetData(const std::vector<SlotRecord>& records) {
-    for (const SlotRecord& record : records)
-        if (slotIndexOf(record.seat_id))
-            storeBy(qdata, &SlotRecord::seat_id, record);
+void TransportUI::reSetData(const Value& data) {
+    for (const SlotRecord& record : slotRecordsOf(data))
+        if (SlotRecord* held = findBy(qdata, &SlotRecord::seat_id, record.seat_id))
+            *held = record;
 }
 
-void TransportUI::setqueuedata(const std::vector<SlotRecord>& records) {
+void TransportUI::setqueuedata(const Value& data) {
+    showRecords(slotRecordsOf(data));
+}
+
+void TransportUI::showRecords(const std::vector<SlotRecord>& records) {
     for (const SlotRecord& record : records)
         if (const auto index = slotIndexOf(record.seat_id))
             ps[*index].setUpdatedata(record);
 }
 
 bool TransportUI::apply(const Value& data) {
-    const auto records = slotRecordsOf(data);
-    reSetData(records);
-    setqueuedata(records);
-    return !records.empty();
+    reSetData(data);
+    setqueuedata(data);
+    return !slotRecordsOf(data).empty();
 }
 
 void TransportUI::queueListBack(const Value& data) {
     if (std::exchange(transportData::get().changuser, false)) {
-        qdata.clear();
+        // The list of a house that has just been entered is the whole house.
+        qdata = slotRecordsOf(data);
+        std::erase_if(qdata, [](const SlotRecord& record) { return !slotIndexOf(record.seat_id); });
         for (TransportOneUI& row : ps.all())
             row.init();
+        return showRecords(qdata);
     }
-    // Only what came is redrawn: the other records are older than their countdowns.
-    apply(data);
+    // Otherwise it only brings news of the seats that the house holds. Only those are redrawn: the records of the
+    // others are older than their countdowns.
+    std::vector<SlotRecord> held = slotRecordsOf(data);
+    std::erase_if(
+        held, [this](const SlotRecord& record) { return !findBy(qdata, &SlotRecord::seat_id, record.seat_id); });
+    reSetData(data);
+    showRecords(held);
 }
 
 void TransportUI::jianlijiaoyi(const Value& target) {

@@ -21,14 +21,18 @@ public:
     void delJiaoyiBack(const Value& target) override;
     void JieSuanComplete(const Value& target) override;
 
-    /// Keeps and shows the records of a reply; false when it has none.
+    /// Shows each record of a reply in its row.
+    void setqueuedata(const Value& data);
+    /// Keeps the records of a reply in place of those of the same seats; a seat that the house does not hold is not
+    /// added.
+    void reSetData(const Value& data);
+    /// Both; false when the reply has no records.
     bool apply(const Value& data);
     /// Stills the rows while the screen is closed.
     void clearCar();
 
 private:
-    void reSetData(const std::vector<SlotRecord>& records);
-    void setqueuedata(const std::vector<SlotRecord>& records);
+    void showRecords(const std::vector<SlotRecord>& records);
     void onClose();
 
     /// The house's seats, as the server last described them.
