@@ -40,16 +40,18 @@ def gauge(file, name, backing, x, y, width, height, colour):
                       key(1, x, y, scale=(1 / FULL, 1), tween=True), key(FULL, x, y))
 
 
+# Each bar stands over the caption that the loading bar puts below it, in the lower right of the stage.
+
 def large_bar(file, name):
-    backing = [group(frames.card(700, 46), at=(275, 536)), star(268, 558, 26), star(982, 558, 26)]
-    gauge(file, name, backing, 305, 549, 640, 20, BRASS).layer(
-        file.part(vehicles.truck()), key(1, 311, 526, tween=True), key(FULL, 945, 526))
+    backing = [group(frames.card(520, 44), at=(692, 572)), star(688, 594, 22), star(1216, 594, 22)]
+    gauge(file, name, backing, 712, 584, 480, 20, BRASS).layer(
+        file.part(vehicles.truck()), key(1, 718, 561, tween=True), key(FULL, 1192, 561))
 
 
 def small_bar(file, name):
-    backing = [group(frames.window(330, 104), at=(460, 382))]
-    gauge(file, name, backing, 562, 442, 200, 14, BRASS).layer(
-        file.part(gear(0, 0, 28), gem(0, 0, 12, RED)), key(1, 515, 434, tween=True), key(FULL, 515, 434, 360))
+    backing = [group(frames.window(330, 124), at=(825, 466))]
+    gauge(file, name, backing, 927, 520, 200, 14, BRASS).layer(
+        file.part(gear(0, 0, 28), gem(0, 0, 12, RED)), key(1, 880, 512, tween=True), key(FULL, 880, 512, 360))
 
 
 def write(out):

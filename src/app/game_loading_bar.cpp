@@ -1,17 +1,21 @@
 #include "app/game_loading_bar.h"
 
 #include "shell/bundle.h"
+#include "stage/stage.h"
 
 namespace velbor {
 namespace {
 
 constexpr Bundle text{"common"};
-constexpr QPointF captionOfSmallBar{557, 405};
-constexpr QPointF captionOfLargeBar{520, 474};
+// In the bar's own, scaled, grid.
+constexpr QPointF captionOfSmallBar{580, 380};
+constexpr QPointF captionOfLargeBar{555, 428};
 
 } // namespace
 
-GameLoadingBar::GameLoadingBar() {
+GameLoadingBar::GameLoadingBar() : Node({.size = {Stage::width / across, Stage::height / down}}) {
+    setStretch(across, down);
+    onStage.setStretch(1 / across, 1 / down);
     backdrop.setTaps(Taps::solid);
     load1.stop();
     enterInitStage();

@@ -29,7 +29,8 @@ void ModuleEventManager::registerModuleListener(const QString& name, Module& mod
     } else if (name == ModuleDictionary::MAINUI) {
         module.on(LOAD_MODULE, loadOtherModule);
     } else if (name == ModuleDictionary::SHOPPING || name == ModuleDictionary::MALL) {
-        module.on(NEED_ITEM_INFO, [name](const Event&) { ModuleEventHandler::get().needInfoModuleName = name; });
+        // An event carries values only, never a function to call back.
+        module.on(NEED_ITEM_INFO, [name](const Event&) { ModuleEventHandler::get().NeedItemInfo(name); });
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+class QString;
+
 namespace velbor {
+
+class Clip;
 
 /// What every module is. The other contracts of this folder are found on a module with `getDataByName`.
 class IGameModule {
@@ -45,6 +49,16 @@ class IServerTime {
 public:
     virtual ~IServerTime() = default;
     virtual void updateServerTime(int hour, int minute, int second) = 0;
+};
+
+/// The loading bar.
+class ILoadingData {
+public:
+    virtual ~ILoadingData() = default;
+    /// Shows `progress`, from 0 to 1, in whole per cent after the caption `name`.
+    virtual void CurrentLoadingData(double progress, const QString& name) = 0;
+    /// The clip of the bar in use.
+    virtual Clip* CurrentMC() const = 0;
 };
 
 } // namespace velbor

@@ -14,15 +14,25 @@ bool isFightModule(const QString& name) {
     return name == FIGHTING || name == FIGHTPVE || name == FIGHTNEWEX;
 }
 
+const GameModuleManager::ModuleInfo* loadOf(const GameModuleManager::ModuleData& record) {
+    return record.info.get();
+}
+
 } // namespace
 
 void GameModuleManager::loadModule(const QString& name) {
     currModuleName = name;
-    if (std::ranges::find(_allModules, name, &ModuleData::name) == _allModules.end()) {
-        _allModules.push_back({name, {}});
-        Clock::get().soon(*this, [this, name] { loadModuleReady(name); });
+    if (!getModuleByName(name)) {
+        const QString url = pathOf(name);
+        auto info = std::make_shared<ModuleInfo>(ModuleInfo{url + AppConfig::get().APP_VERSION, makers.value(name)});
+        _currModuleInfo = info.get();
+        _allModules.push_back({.name = name, .info = info, .module = {}, .url = url});
+        Clock::get().soon(*this, [this, info] { loadModuleReady(info.get()); });
         _onLoadStart.dispatch();
-    } else if (_needLoadModules.isEmpty()) {
+        return;
+    }
+    _currModuleInfo = nullptr;
+    if (_needLoadModules.isEmpty()) {
         _onLoadComplete.dispatch();
         _onLoadOneComplete.dispatch(name, false);
     } else {
@@ -43,19 +53,24 @@ void GameModuleManager::loadNextOrComplete() {
         return _onLoadComplete.dispatch();
     const QString name = _needLoadModules.takeFirst();
     // A load that will fail ends its own list, but never one that it is no part of.
-    if (!makers.contains(name) && std::ranges::find(_allModules, name, &ModuleData::name) == _allModules.end())
+    if (!makers.contains(name) && !getModuleByName(name))
         _needLoadModules.clear();
     loadModule(name);
 }
 
-void GameModuleManager::loadModuleReady(const QString& name) {
-    if (!makers.contains(name)) {
-        trace("Module " + name + " could not be loaded from \"" + pathOf(name) + AppConfig::get().APP_VERSION + "\"");
+void GameModuleManager::loadModuleReady(const ModuleInfo* info) {
+    const auto record = std::ranges::find(_allModules, info, loadOf);
+    if (record == _allModules.end())
+        return trace("Can not get module data from module info in loadModuleReady!");
+    const QString name = record->name;
+    if (!info->factory) {
+        trace("Module " + name + " could not be loaded from \"" + info->address + "\"");
         return _onLoadComplete.dispatch();
     }
     _onLoadProgress.dispatch(1);
-    Module& module = shelf.adopt(name, makers[name]());
-    std::ranges::find(_allModules, name, &ModuleData::name)->module = &module;
+    Module& module = shelf.adopt(name, info->factory());
+    record->module = &module;
+    _currModuleInfo = nullptr;
 
     // Listening starts before the first showing, in which a module may already report.
     if (name == MAPLOADER)
@@ -88,10 +103,21 @@ Module* GameModuleManager::getDataByName(const QString& name) const {
     return found == _allModules.end() ? nullptr : found->module.get();
 }
 
+const GameModuleManager::ModuleInfo* GameModuleManager::getModuleByName(const QString& name) const {
+    const auto found = std::ranges::find(_allModules, name, &ModuleData::name);
+    return found == _allModules.end() ? nullptr : found->info.get();
+}
+
+const GameModuleManager::ModuleData* GameModuleManager::getModuleDataByInfo(const ModuleInfo* info) const {
+    const auto found = std::ranges::find(_allModules, info, loadOf);
+    return found == _allModules.end() ? nullptr : &*found;
+}
+
 void GameModuleManager::closeAllDialog() {
     // A copy, since a dialog may ask for another module as it closes.
-    for (const auto records = _allModules; const auto& [name, module] : records)
-        if (auto* dialog = dynamic_cast<IDialog*>(module.get()); dialog && !dynamic_cast<IDialogAlways*>(module.get()))
+    for (const auto records = _allModules; const ModuleData& record : records)
+        if (auto* dialog = dynamic_cast<IDialog*>(record.module.get());
+            dialog && !dynamic_cast<IDialogAlways*>(record.module.get()))
             dialog->close();
 }
 
@@ -99,6 +125,7 @@ void GameModuleManager::dropGameModules() {
     dropCallbacks();
     _needLoadModules.clear();
     _creatingModules.clear();
+    _currModuleInfo = nullptr;
     for (const auto& record : std::exchange(_allModules, {})) {
         if (record.module && record.name == LOGGING)
             _allModules.push_back(record);

@@ -12,6 +12,23 @@ class GameModuleManager : public PerRun<GameModuleManager>, private Owner {
 public:
     using Maker = std::function<std::unique_ptr<Module>()>;
 
+    /// The load of one module: the address it is loaded from, and what makes its instance (none when the module is
+    /// not shipped, whose load then fails).
+    struct ModuleInfo {
+        QString address;
+        Maker factory;
+    };
+
+    /// One requested module. Records are kept in the order of their first request, and never removed.
+    struct ModuleData {
+        QString name;
+        std::shared_ptr<ModuleInfo> info;
+        /// Null until the module is ready.
+        Weak<Module> module;
+        /// The table's path, without the version suffix.
+        QString url;
+    };
+
     /// Says how the module of a name is made. A name without a maker is not shipped.
     void addMaker(const QString& name, Maker maker) { makers.insert(name, std::move(maker)); }
     template <class T>
@@ -24,6 +41,10 @@ public:
     /// Null while the module is not ready.
     Module* getDataByName(const QString& name) const;
     void closeAllDialog();
+    /// The load of the module of that name; null when it was never requested.
+    const ModuleInfo* getModuleByName(const QString& name) const;
+    /// The record that holds the load; null when none does.
+    const ModuleData* getModuleDataByInfo(const ModuleInfo* info) const;
 
     /// Ends a login: removes every module but the login screen, and forgets whatever was being loaded.
     void dropGameModules();
@@ -45,17 +66,14 @@ public:
     Signal<> _onChatReady;
 
 private:
-    struct ModuleData {
-        QString name;
-        Weak<Module> module;
-    };
-
-    void loadModuleReady(const QString& name);
+    void loadModuleReady(const ModuleInfo* info);
     void moduleCreateComplete(const QString& announcedName);
     void loadNextOrComplete();
 
     QHash<QString, Maker> makers;
     std::vector<ModuleData> _allModules;
+    /// The load started last, until a module becomes ready or a known one is asked for.
+    const ModuleInfo* _currModuleInfo = nullptr;
     QStringList _needLoadModules;
     QStringList _creatingModules;
     /// Holds a module until the application moves it to the game layer.

@@ -12,17 +12,23 @@ TEST(LoadingBar, ShowsWholePerCentOnTheBarInUse) {
     for (const auto& [progress, percent] : progressAndPercent) {
         bar.CurrentLoadingData(progress, "查阅情报中");
         EXPECT_EQ(rig.textOf("_numValue"), "查阅情报中" + Bundle{"common"}("gameloadbar2") + str(percent) + "%");
-        EXPECT_EQ(bar.CurrentMC().currentFrame(), std::max(percent, 1));
+        EXPECT_EQ(bar.CurrentMC()->currentFrame(), std::max(percent, 1));
     }
 
+    // Its grid is scaled over the whole stage, and the caption keeps its place in that grid.
+    EXPECT_EQ(bar.areaOnStage(), Stage::bounds);
+    const auto captionAt = [&rig] { return rig.find("_numValue")->areaOnStage().topLeft(); };
+    EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
     bar.showLoadingBg(false);
-    EXPECT_EQ(&bar.CurrentMC(), rig.find("load1"));
+    EXPECT_EQ(bar.CurrentMC(), rig.find("load1"));
+    EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
     rig.shot("login/loading_large");
 
     bar.quitInitStage();
     bar.showLoadingBg(false);
-    EXPECT_EQ(&bar.CurrentMC(), rig.find("load0"));
+    EXPECT_EQ(bar.CurrentMC(), rig.find("load0"));
     EXPECT_FALSE(rig.shows("load1") || rig.shows("backdrop"));
+    EXPECT_EQ(captionAt(), QPointF(580 * 1.5, 380 * 1.45));
     bar.CurrentLoadingData(0.4, "部队集结中");
     rig.shot("login/loading_small");
 }

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "shell/alert_show.h"
+#include "shell/app_config.h"
 #include "shell/bundle.h"
 #include "shell/game_module_manager.h"
 #include "shell/sound.h"
@@ -60,6 +61,30 @@ TEST_F(Modules, AFailureOutsideTheListLetsTheListGoOn) {
     settled();
     manager._loadMapComplete.dispatch();
     EXPECT_THAT(settled(), ElementsAre(MAINUI, "complete"));
+}
+
+TEST_F(Modules, EachRequestKeepsOneRecordOfItsLoadUnderTheTablesPath) {
+    manager.addMaker<Dialog>(NEWBACKPACK);
+    loadModule(LOGGING);
+    AppConfig::get().APP_VERSION = "?v=1.0.1";
+    loadModule(NEWBACKPACK);
+    const auto* load = manager.getModuleByName(NEWBACKPACK);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(manager.getModuleByName(LOGGING)->address, "module/Logging");
+    EXPECT_EQ(load->address, "module/NewBackpack?v=1.0.1");
+    const auto* record = manager.getModuleDataByInfo(load);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->name, NEWBACKPACK);
+    EXPECT_EQ(record->url, "module/NewBackpack");
+    EXPECT_FALSE(record->module);
+
+    settled();
+    loadModule(NEWBACKPACK);
+    EXPECT_EQ(manager.getModuleByName(NEWBACKPACK), load);
+    EXPECT_EQ(record->module.get(), manager.getDataByName(NEWBACKPACK));
+    EXPECT_TRUE(record->module);
+    EXPECT_FALSE(manager.getModuleByName("NewBackpack"));
+    EXPECT_FALSE(manager.getModuleDataByInfo(nullptr));
 }
 
 TEST_F(Modules, ClosingAllSparesTheMarkedAndALoginsEndSparesTheLoginScreen) {

@@ -11,7 +11,8 @@ inline void login(
         Value::object({{"usr", username}, {"pass", password}, {"uid", uid}, {"key", key}, {"t", t}, {"sid", sid}}));
 }
 
-inline void logout() {
+/// The server takes no name with it: the content is null.
+inline void logout(const QString& /*username*/) {
     sendMessage(GUserCfg::MSG_NET_USER_LOGOUT, nullptr);
 }
 

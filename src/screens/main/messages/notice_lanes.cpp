@@ -28,7 +28,7 @@ void NoticeLanes::setUp() {
         return;
     show();
     for (GifTextMoveUICom* lane : _moveCon | std::views::drop(1))
-        lane->on(GifTextMoveUICom::MyDataMoveFinish, [this, lane](const Event&) { takeOver(*lane); });
+        lane->on(GifTextMoveUICom::MyDataMoveFinish, [this, lane](const Event&) { addMoveText(*lane); });
     // What came in while the lanes were down: the announcements first, in the top lane.
     for (GifTextMoveUICom* lane : _moveCon)
         if (!lane->isPlayTextMoving())
@@ -60,7 +60,7 @@ void NoticeLanes::testPaoMaDeng() {
     setMoveUIMsg(mainText("mainuimd9"));
 }
 
-void NoticeLanes::takeOver(GifTextMoveUICom& lane) {
+void NoticeLanes::addMoveText(GifTextMoveUICom& lane) {
     auto& waiting = topLane().dataArray;
     if (!lane.dataArray.empty() || waiting.empty())
         return;

@@ -29,7 +29,7 @@ private:
     GifTextMoveUICom& topLane() const { return *_moveCon.front(); }
     void showAtOnce(GifTextMoveUICom& lane, const Markup& notice);
     /// A lower lane that has run dry relieves the top one of a notice.
-    void takeOver(GifTextMoveUICom& lane);
+    void addMoveText(GifTextMoveUICom& lane);
 
     std::array<GifTextMoveUICom*, 3> _moveCon{};
     bool setUpDone = false;
