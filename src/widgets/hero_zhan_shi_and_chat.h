@@ -2,6 +2,8 @@
 
 #include "core/timer.h"
 
+#include <optional>
+
 namespace velbor {
 
 /// The five seconds that must pass between two chat lines or hero shows (zhanshi: to show off).
@@ -9,9 +11,15 @@ class HeroZhanShiAndChat : public PerRun<HeroZhanShiAndChat>, private Owner {
 public:
     /// Whether a line or a hero show must be refused now.
     bool isCoolingDown() const { return timerIndex != idle && isSendMsg; }
+    /// Makes the one-second count the first time; later calls change nothing.
+    void initTimer() {
+        if (!timer)
+            timer.emplace(static_cast<const Owner&>(*this), 1s, [this] { tick(); });
+    }
     /// Sets the count to five; one that is running keeps its pace.
     void startTimer() {
-        timer.start();
+        initTimer();
+        timer->start();
         timerIndex = idle - 1;
     }
 
@@ -25,12 +33,12 @@ private:
     void tick() {
         if (--timerIndex > 0)
             return;
-        timer.stop();
+        timer->stop();
         timerIndex = idle;
         isSendMsg = false;
     }
 
-    Timer timer{*this, 1s, [this] { tick(); }};
+    std::optional<Timer> timer;
 };
 
 } // namespace velbor

@@ -66,7 +66,7 @@ TEST(Gifts, CountdownsRunThoughNoneDidAtLogin) {
 
     game.push(MSG_GET_ON_LINE_REWARD, R"({"inf": [3726, 1]})");
     game.push(MSG_NET_FLASH_RES, R"({"type": 15, "time": 2})");
-    game.get<GiftDesk>("MainUI/gifts").openVip();
+    game.get<GiftDesk>("MainUI/gifts").showVip();
     game.wait(1s);
     EXPECT_EQ(game.textOf("MainUI/_timeshow"), "02:05");
     EXPECT_EQ(game.textOf("VipDialog/_timeLeft"), "0天00小时00分01秒");
@@ -169,7 +169,7 @@ TEST(Gifts, VipsTakeTheirRewards) {
     Game game{Account::veteran};
     auto& desk = game.get<GiftDesk>("MainUI/gifts");
     const int copper = game.player().copper;
-    desk.openVip();
+    desk.showVip();
     game.settle();
     game.shot("gifts/vip");
     game.tap("VipDialog/_reward");

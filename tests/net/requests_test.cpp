@@ -25,6 +25,7 @@ TEST(Requests, KeepTheServersKeysAndTypes) {
         const char* content;
     } cases[] = {
         {[] { CToS_OpenWorkShop(); }, 98, "{}"},
+        {[] { CToS_GetJiuGuan_Data(); }, 56, "{}"},
         {[] { c2s_dialog_Data("7", 2); }, 87, R"({"type":"7","id":2})"},
         {[] { CToS_UseHeroItem(5, 17001, 3); }, 72, R"({"iid":17001,"hid":5,"num":3})"},
         {[] { CToS_SendXunLianTime({5}, 10); }, 264, R"({"hid":[5],"time":10})"},

@@ -1,6 +1,7 @@
 #include "stage/controls/button.h"
 #include "tests/support/stage_rig.h"
 #include "widgets/draw_rect.h"
+#include "widgets/hero_zhan_shi_and_chat.h"
 #include "widgets/simple_mouse_down_class.h"
 
 namespace velbor {
@@ -58,6 +59,23 @@ TEST(GuideHighlight, ShowsForTenFramesOfTwentyOne) {
     frame.stopMove();
     Clock::get().advanceFrames(1);
     EXPECT_FALSE(rig.shows("frame/shape"));
+}
+
+TEST(ChatCooldown, CountsFiveSecondsOnceHoweverOftenItIsMade) {
+    StageRig rig;
+    auto& cooldown = HeroZhanShiAndChat::get();
+    cooldown.initTimer();
+    cooldown.initTimer();
+    cooldown.startTimer();
+    cooldown.isSendMsg = true;
+    EXPECT_TRUE(cooldown.isCoolingDown());
+    rig.wait(1s);
+    EXPECT_EQ(cooldown.timerIndex, 4);
+    rig.wait(4s);
+    EXPECT_EQ(cooldown.timerIndex, HeroZhanShiAndChat::idle);
+    EXPECT_FALSE(cooldown.isSendMsg);
+    rig.wait(2s);
+    EXPECT_EQ(cooldown.timerIndex, HeroZhanShiAndChat::idle);
 }
 
 } // namespace

@@ -60,6 +60,11 @@ void HeroRoster::GotoRest(int id) {
         sortStrongestFirst(RestingHero);
 }
 
+int HeroRoster::GetHeroIndexFromId(const std::vector<HeroInfo>& list, int id) {
+    const auto hero = std::ranges::find(list, id, &HeroInfo::id);
+    return hero == list.end() ? -1 : static_cast<int>(hero - list.begin());
+}
+
 int HeroRoster::getRestHeroHp(int id) const {
     const HeroInfo* hero = findBy(RestingHero, &HeroInfo::id, id);
     return hero ? hero->hp : 0;

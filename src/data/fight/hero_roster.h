@@ -50,6 +50,8 @@ struct HeroRoster {
     void GotoFight(int id);
     void GotoRest(int id);
 
+    /// The hero's place in the list, or -1.
+    static int GetHeroIndexFromId(const std::vector<HeroInfo>& list, int id);
     /// 0 for a hero that is not resting.
     int getRestHeroHp(int id) const;
     int getRestHeroTL(int id) const;

@@ -6,6 +6,11 @@
 
 namespace velbor::CToS {
 
+/// Asks for the tavern's (jiuguan) offer. Nothing sends it: the server pushes the offer by itself.
+inline void CToS_GetJiuGuan_Data() {
+    sendMessage(CProtocol::MSG_NET_OPEN_HERO_HOUSE);
+}
+
 /// Refreshes the heroes on offer in the tavern (JiuGuan).
 inline void CToS_FlushJiuGuan_Data() {
     sendMessage(CProtocol::MSG_NET_FLUSH_HOUSE_HERO);

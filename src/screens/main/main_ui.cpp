@@ -42,7 +42,7 @@ void MainUI::showRole() {
     functionBar.setBagFull(role.bagTotalCount > 0 && role.bagCurrCount >= role.bagTotalCount);
     updateDailyTask();
     // A promotion that is due at login is left to the role card's own guide.
-    rank.checkPromotion();
+    rank.shengjiJungong();
     _profun.hide();
 }
 
@@ -68,13 +68,17 @@ void MainUI::connectButtons() {
         _profun.hide();
         openers.onClickInRoleMessage();
     }));
-    rolePanel.staminaBtn.onTap(unlessChangingMap(CToS::CToS_RequestTLTimes));
+    rolePanel.staminaBtn.onTap(unlessChangingMap(getXDLSupply));
     rolePanel.topUpBtn.onTap(unlessChangingMap([] { Payments::PayEvents(); }));
-    topBar._onlineBase.onTap(unlessChangingMap([this] { _onlineList.toggle(); }));
+    topBar._onlineBase.onTap(unlessChangingMap([this] { openOnline(); }));
 
     // These two work during a map change as well.
     _scaleCon0._landingBagBtn.onTap([this] { openers.openLogLiBao(); });
     chatBtn.onTap([this] { openers.openChatSystem(); });
+}
+
+void MainUI::getXDLSupply() {
+    CToS::CToS_RequestTLTimes();
 }
 
 void MainUI::keepOneCard() {

@@ -131,6 +131,9 @@ private:
     void createComplete();
     void showRole();
     void connectButtons();
+    /// The stamina button: asks how many purchases are left today, and the answer opens the purchase.
+    static void getXDLSupply();
+    void openOnline() { _onlineList.toggle(); }
     void listenToServer();
     void GetServersTestData(const Value& question);
     /// Puts the pop-ups that ask for nothing just above the main screen among the screens.

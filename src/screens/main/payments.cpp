@@ -21,6 +21,14 @@ void confirmPlatformGift(const Value& result) {
         AlertShow::info("领取礼包成功");
 }
 
+void getZuntNewGift(const Value& result) {
+    confirmPlatformGift(result);
+}
+
+void getZuntDailyGift(const Value& result) {
+    confirmPlatformGift(result);
+}
+
 void ZuntPayMall(const Value& content) {
     Value parameters = Value::object({{"param", content["url_params"].toString()}});
     if (AppConfig::get().ZUNT_DEBUG == 1)
@@ -31,8 +39,8 @@ void ZuntPayMall(const Value& content) {
 } // namespace
 
 Payments::Payments(const Owner& owner) : owner(owner) {
-    onMessage(owner, CProtocolZunt::MSG_TAKE_ZUNT_NEW_LB, confirmPlatformGift);
-    onMessage(owner, CProtocolZunt::MSG_TAKE_ZUNT_DAY_LB, confirmPlatformGift);
+    onMessage(owner, CProtocolZunt::MSG_TAKE_ZUNT_NEW_LB, getZuntNewGift);
+    onMessage(owner, CProtocolZunt::MSG_TAKE_ZUNT_DAY_LB, getZuntDailyGift);
     onMessage(owner, CProtocolZunt::MSG_ZUNT_PAY_INF, ZuntPayMall);
 }
 

@@ -11,6 +11,7 @@ LearnSkill::LearnSkill()
 
 void LearnSkill::setInfo(int skill, int pic, int has, int hero) {
     heroId = hero;
+    isHeroSkill = hero != noHero;
     skillId = skill;
     showNeed(SkillData::getNameById(skill), pic, has);
 }
@@ -26,10 +27,10 @@ void LearnSkill::openBeneath(Node& guide) {
 void LearnSkill::sendUse() const {
     if (!skillId)
         return;
-    if (heroId == noHero)
-        CToS::CToS_LearnWorkSkillOK(*skillId);
-    else
+    if (isHeroSkill)
         CToS::CToS_LearnHeroSkill(heroId, *skillId);
+    else
+        CToS::CToS_LearnWorkSkillOK(*skillId);
 }
 
 } // namespace velbor

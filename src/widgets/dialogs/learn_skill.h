@@ -19,6 +19,8 @@ private:
     QuickBuyType purchaseKind() const override { return QuickBuyType::LEARNSKILL; }
 
     int heroId = noHero;
+    /// A work skill belongs to no hero.
+    bool isHeroSkill = false;
     /// Nothing until the first opening.
     std::optional<int> skillId;
 };

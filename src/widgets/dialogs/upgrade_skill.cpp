@@ -19,6 +19,7 @@ UpgradeSkill::UpgradeSkill() : CommonDialog({.size = {480, 334}, .title = "upgra
 void UpgradeSkill::setInfo(int skill, int lvl, int tq, int hero) {
     heroId = hero;
     skillId = skill;
+    isHeroSkill = hero != noHero;
     const QString picture = SkillData::getSkillPic(skill);
     icon.setSource(Picture::exists(picture) ? picture : "slot");
     _skillInfo.setText(SkillData::getNameById(skill));
@@ -28,10 +29,10 @@ void UpgradeSkill::setInfo(int skill, int lvl, int tq, int hero) {
 }
 
 void UpgradeSkill::onSure() {
-    if (heroId == noHero)
-        CToS::CToS_UpgradeWorkSkillOK(skillId);
-    else
+    if (isHeroSkill)
         CToS::CToS_UpgradeHeroSkill(heroId, skillId);
+    else
+        CToS::CToS_UpgradeWorkSkillOK(skillId);
     closeConfirmed();
 }
 

@@ -19,6 +19,8 @@ private:
 
     int heroId = noHero;
     int skillId = 0;
+    /// A work skill belongs to no hero.
+    bool isHeroSkill = false;
 
     Picture& well = addWell(top + 4, 130);
     Picture& icon = well.add<Picture>("icon", {.at = {22, 21}, .size = {88, 88}});

@@ -7,15 +7,12 @@
 namespace velbor {
 namespace {
 
-/// Keeps the hero card from under the finger that asked for it.
-constexpr QPointF besidePointer{24, 0};
-
 template <class Param>
 void attachTip(Node& target, TipsConst::Kind kind, std::function<Param()> param) {
     target.onRollOver(
         [&target, kind, param = std::move(param)] {
             if (const Param current = param(); current != Param{})
-                GameTipsManager::get().showTips(kind, target, current, Stage::get().pointer + besidePointer);
+                GameTipsManager::get().showTips(kind, target, current, Stage::get().pointer);
         },
         [&target] { GameTipsManager::get().removeTipsOf(target); });
 }

@@ -39,38 +39,42 @@ constexpr Place places[] = {
 
 } // namespace
 
-/// One kind of goods, over its name. The client knows no price for it until a caravan has bought some.
+/// One kind of goods, over the label of its price. The client knows no price for it until a caravan has bought
+/// some, so the label names the goods.
 class TransportTips::GoodsSlot final : public Node {
 public:
     void showGoods(int itemId) {
         slot.ShowObject(itemId, 0, 0);
-        name.setText(ItemData::get().getItemPicName(itemId));
+        price.setText(ItemData::get().getItemPicName(itemId));
     }
 
-private:
     wupin& slot = add<wupin>("slot", {.at = {13, 0}, .size = {48, 48}});
-    Label& name =
-        add<Label>("name", {.at = {0, 50}, .size = {74, 14}, .style = theme::value.sized(10), .align = Align::centre});
+    Label& price =
+        add<Label>("price", {.at = {0, 50}, .size = {74, 14}, .style = theme::value.sized(10), .align = Align::centre});
 };
 
 TransportTips::TransportTips() {
     const Bundle text{"utils"};
     setSize(cardSize);
     add<Picture>("ground", {.size = cardSize * 2, .source = GameEmbedIconManager::TipsBg, .scale = 0.5});
-    produced = &addGoodsRow("_item", "_production", text("UtilsTips70"), 12);
+    // The price labels are numbered from 0 above and from 1 below.
+    produced = &addGoodsRow("_item", "_production", text("UtilsTips70"), 12, "_pri", 0);
     add<Picture>(
         "divider", {.at = {10, 84}, .size = {(cardSize.width() - 20) * 2, 4}, .source = "divider", .scale = 0.5});
-    received = &addGoodsRow("item", "_receive", text("UtilsTips71"), 96);
+    received = &addGoodsRow("item", "_receive", text("UtilsTips71"), 96, "pri", 1);
 }
 
-Row<TransportTips::GoodsSlot>& TransportTips::addGoodsRow(
-    const QString& name, const QString& captionName, const QString& caption, double top) {
+Row<TransportTips::GoodsSlot>& TransportTips::addGoodsRow(const QString& name, const QString& captionName,
+    const QString& caption, double top, const QString& priceName, int firstPrice) {
     add<Label>(captionName, {.at = {8, top},
                                 .size = {60, 48},
                                 .text = caption,
                                 .style = theme::value.sized(20).bold().outlined(),
                                 .align = Align::centre});
-    return add<Row<GoodsSlot>>(name, {.at = {70, top}, .count = goodsInARow, .pitch = 76});
+    return add<Row<GoodsSlot>>(
+        name, {.at = {70, top}, .count = goodsInARow, .pitch = 76, .each = [&](GoodsSlot& goods, int index) {
+                   goods.price.setName(priceName + str(firstPrice + index));
+               }});
 }
 
 void TransportTips::updateShow(const TipContent& param) {

@@ -17,7 +17,8 @@ public:
 private:
     class GoodsSlot;
 
-    Row<GoodsSlot>& addGoodsRow(const QString& name, const QString& captionName, const QString& caption, double top);
+    Row<GoodsSlot>& addGoodsRow(const QString& name, const QString& captionName, const QString& caption, double top,
+        const QString& priceName, int firstPrice);
 
     Row<GoodsSlot>* produced = nullptr;
     Row<GoodsSlot>* received = nullptr;

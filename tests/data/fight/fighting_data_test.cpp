@@ -80,6 +80,9 @@ TEST_F(Fights, FormationIsSortedOnArrivalButNotByMoves) {
     fight.Fight2Pos(4, 8);
     EXPECT_THAT(places(fight.FightingHero), ElementsAre(Pair(2, 9), Pair(1, 3), Pair(5, 15)));
     EXPECT_THAT(places(fight.RestingHero), ElementsAre(Pair(4, 0), Pair(3, -1)));
+    EXPECT_EQ(HeroRoster::GetHeroIndexFromId(fight.FightingHero, 5), 2);
+    EXPECT_EQ(HeroRoster::GetHeroIndexFromId(fight.FightingHero, 2), 0);
+    EXPECT_EQ(HeroRoster::GetHeroIndexFromId(fight.RestingHero, 5), -1);
 }
 
 TEST_F(Fights, TeamsComeFromTheSheet) {

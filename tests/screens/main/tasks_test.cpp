@@ -35,7 +35,7 @@ protected:
 
     QStringList effectsOfLink(const QString& target) {
         calls();
-        followTaskLink(target);
+        handleTextLink(target);
         return calls();
     }
 

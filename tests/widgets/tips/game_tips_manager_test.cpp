@@ -1,5 +1,6 @@
 #include "widgets/tips/game_tips_manager.h"
 
+#include "data/items/item_data.h"
 #include "data/role/role_data.h"
 #include "sandbox/sandbox.h"
 #include "tests/replies/replies_fixture.h"
@@ -200,6 +201,8 @@ TEST_F(Tips, TheGoodsCardShowsAPlaceOrElseTheLastOne) {
     };
     EXPECT_THAT(goodsOf("map14"), ElementsAre(10000, 10002, 19000, 19002));
     EXPECT_THAT(goodsOf("map9"), ElementsAre(13110, 13130, 51110, 51310));
+    EXPECT_EQ(textOf("goodsTip/_item0/_pri0"), ItemData::get().getItemPicName(13110));
+    EXPECT_EQ(textOf("goodsTip/item2/pri3"), ItemData::get().getItemPicName(51310));
     EXPECT_THAT(goodsOf("map0"), ElementsAre(13110, 13130, 51110, 51310));
     shot("tips/caravan_place");
 }
@@ -216,6 +219,7 @@ TEST_F(Tips, TheSandboxAnswersWhatTheyAsk) {
     ask(MSG_NET_GET_BROAD_HERO, Value::object({{"hid", hero.id}, {"oid", veteran.id}}));
     EXPECT_THAT(textsOf("heroTip"), AllOf(Contains(hero.name), Contains(server.world.catalogue.nameOf(hero.worn[4])),
                                         Contains(str(hero.attributes(server.world.catalogue).life))));
+    EXPECT_EQ(get("heroTip").pos(), QPointF(Stage::get().pointer.x(), 0)) << "at the pointer, from the top";
     shot("tips/hero");
 
     GameTipsManager::get().showTips(TipsConst::ITEM, screen, 0);

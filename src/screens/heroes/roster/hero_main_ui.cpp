@@ -15,6 +15,7 @@ namespace velbor {
 
 HeroMainUI::HeroMainUI(const Action& onClose)
     : Window({.size = {1160, 610}, .title = heroText("title"), .onClose = onClose, .centred = true}) {
+    HeroZhanShiAndChat::get().initTimer();
     closeButton().onTap([this] {
         list.unmark();
         currentPage = 1;

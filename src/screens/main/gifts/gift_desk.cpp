@@ -40,7 +40,7 @@ void GiftDesk::connectButtons() {
         [this] { open(arenaRewardDialog, "arenaRewardDialog").showInfo(ArenaData::get().rewardRank); }));
     panel._getGroupReward.onTap(unlessChangingMap(
         [this] { open(groupRewardDialog, "groupRewardDialog").showReward(gReward.kills, gReward.score); }));
-    panel._firstPay.onTap(unlessChangingMap([this] { openFirstPay(); }));
+    panel._firstPay.onTap(unlessChangingMap([this] { firstPay(); }));
     giftCodeButton.onTap(unlessChangingMap([this] { openSequence(); }));
 }
 
@@ -57,7 +57,7 @@ void GiftDesk::openSequence() {
     open(SeqDialog, "SeqDialog");
 }
 
-void GiftDesk::openFirstPay() {
+void GiftDesk::firstPay() {
     open(firstPayDialog, "firstPayDialog", topUpAddress)
         ._getWard.setEnabled(RoleData::get().firstPayFlag == FirstPaying::waiting);
 }
@@ -67,7 +67,7 @@ void GiftDesk::firstPayChanged() {
         firstPayDialog->_getWard.setEnabled(true);
 }
 
-void GiftDesk::openVip() {
+void GiftDesk::showVip() {
     open(VipDialog, "VipDialog").resetShow();
     VipDialog->updateTime();
     if (RoleData::get().vipTime > 0)
@@ -115,7 +115,7 @@ void GiftDesk::getFirstPayReward(const Value& result) {
     AlertShow::info(mainText("mainuimd4"));
 }
 
-void GiftDesk::tick() {
+void GiftDesk::onTimer() {
     onlineGift.tick();
     countVipTime();
 }

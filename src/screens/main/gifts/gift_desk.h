@@ -31,7 +31,7 @@ public:
     void openOnlineGift() const { onlineGift.openOnlineGift(); }
 
     // No button of this edition leads to these.
-    void openVip();
+    void showVip();
     void showZuntNewer();
     void getDailyGift();
     void showVipPrivilege();
@@ -45,20 +45,20 @@ private:
     void listenToServer();
     /// The gift-code dialog.
     void openSequence();
-    void openFirstPay();
+    void firstPay();
     void getFightRewardInfo(const Value& content);
     /// Taken or refused, the reward is not offered again in this login.
     void takeGroupRewardResult();
     void getArenaReward(const Value& result);
     void getFirstPayReward(const Value& result);
-    void tick();
+    void onTimer();
     void countVipTime();
 
     ActivityPanel& panel;
     Button& giftCodeButton;
     const QString& topUpAddress;
     OnlineGiftEntry onlineGift{panel};
-    Timer _onlinetime{*this, 1s, [this] { tick(); }};
+    Timer _onlinetime{*this, 1s, [this] { onTimer(); }};
     /// What the player achieved in the army group's city war.
     struct {
         int kills = 0;

@@ -27,7 +27,7 @@ TutorialTalk::TutorialTalk(IGuide& guide) : guide(guide), window(add<PlayerAndNp
                                    .label = mainText("mainuimd3"),
                                    .skin = "",
                                    .style = theme::button.sized(15).coloured(0x00FF00).underlined(),
-                                   .onTap = [this] { followLink(); }});
+                                   .onTap = [this] { onLinkToHeroShop(); }});
     window.add<GuideArrow>("npcTalkPrompt", {.at = {205, 213}});
     window.on(PlayerAndNpcTalkWindow2::closeNpcTalkEvent, [this](const Event&) {
         XinShouYinDaoData::get().xinshouHeroShopWnd = false;
@@ -43,7 +43,7 @@ void TutorialTalk::showArrivedHead(const QString& name) {
         window.showHead();
 }
 
-void TutorialTalk::followLink() {
+void TutorialTalk::onLinkToHeroShop() {
     window.onCloseThis();
     walkToTavern();
     XinShouYinDaoData::get().isShowHeroShop = true;

@@ -16,7 +16,8 @@ public:
     void showArrivedHead(const QString& name);
 
 private:
-    void followLink();
+    /// The link to the tavern.
+    void onLinkToHeroShop();
 
     IGuide& guide;
     PlayerAndNpcTalkWindow2& window;

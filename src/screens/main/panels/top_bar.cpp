@@ -14,8 +14,8 @@ TopBar::TopBar()
     bgMute.onTap(unlessChangingMap([this] { BGMute(false); }));
     showSound(SoundManager::get().bgMute);
 
-    for (MenuButton* button : {&hideBut, &showBut})
-        button->onTap(unlessChangingMap([this] { togglePlayers(); }));
+    hideBut.onTap(unlessChangingMap([this] { hiderPlayers(); }));
+    showBut.onTap(unlessChangingMap([this] { hiderPlayersEx(); }));
     showBut.hide();
 }
 
@@ -37,7 +37,7 @@ void TopBar::showSound(bool isMuted) {
     bgMute.setVisible(isMuted);
 }
 
-void TopBar::togglePlayers() {
+void TopBar::hiderPlayers() {
     tell(ModuleDictionary::MAPLOADER, &IBasePlayers::hiderPlayers);
     showBut.setVisible(hideBut.isShown());
     hideBut.setVisible(!showBut.isShown());

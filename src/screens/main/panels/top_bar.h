@@ -20,7 +20,10 @@ private:
     /// Mutes or unmutes music and effects together.
     void BGMute(bool mute);
     void showSound(bool isMuted);
-    void togglePlayers();
+    /// Hides the other players on the base, and offers to show them again.
+    void hiderPlayers();
+    /// Shows them again: the map's switch works both ways.
+    void hiderPlayersEx() { hiderPlayers(); }
 
     MenuButton& bgOn = addButton("bgOn", 852, "soundOn");
     MenuButton& bgMute = addButton("bgMute", 852, "soundOff");

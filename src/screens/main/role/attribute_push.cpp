@@ -133,7 +133,7 @@ void AttributePush::changeMerit(int merit) {
     const bool hasRisen = merit > RoleData::get().currentZhanGong;
     RoleData::get().currentZhanGong = merit;
     if (hasRisen)
-        rank.checkPromotion();
+        rank.shengjiJungong();
     tell(ROLEINFO, &IRoleDialog::updateJungong, merit);
     rolePanel.showMerit();
 }

@@ -23,10 +23,14 @@ constexpr std::array recruitingRanks{3, 5, 8, 11};
 
 RankProgress::RankProgress(promptFunction& card, IGuide& guide)
     : card(card), guide(guide), junxian(RoleData::get().currentJunXian) {
-    card.on(GameCompEvent::TSKUANG, [](const Event&) { XinShouYinDaoData::get().isyd = false; });
+    card.on(GameCompEvent::TSKUANG, [](const Event&) { hidejunxian(); });
 }
 
-void RankProgress::checkPromotion() {
+void RankProgress::hidejunxian() {
+    XinShouYinDaoData::get().isyd = false;
+}
+
+void RankProgress::shengjiJungong() {
     const auto& role = RoleData::get();
     const RoleRankDes* rrd = role.getRankInfo(clampedSum(junxian, 1));
     if (!rrd)

@@ -12,12 +12,15 @@ public:
     RankProgress(promptFunction& card, IGuide& guide);
 
     /// Shows the promotion card if the next rank is within reach, and otherwise hides it.
-    void checkPromotion();
+    void shengjiJungong();
     void updateJunxian(int rank);
     /// Takes the promotion reply, {jx}, while the role card is not there to take it.
     void LevelUpPlayerJunXian(const Value& content);
 
 private:
+    /// The card was used: the hint at the role screen is no longer due.
+    static void hidejunxian();
+
     promptFunction& card;
     IGuide& guide;
     int junxian;

@@ -34,7 +34,7 @@ void giveUp(int bigId) {
 
 } // namespace
 
-void followTaskLink(const QString& target) {
+void handleTextLink(const QString& target) {
     const QStringList fields = target.split(',').mid(0, walkFields);
     if (MapData::get().isChangeMap ||
         !std::ranges::all_of(fields, [](const QString& field) { return isInteger(field); }))

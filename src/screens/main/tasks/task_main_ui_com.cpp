@@ -25,7 +25,7 @@ MyTextArea::MyTextArea(const QString& whileEmpty)
           {.size = {textWidth / textScale, 0}, .style = theme::value.sized(12), .wrap = true, .scale = textScale})),
       emptyNote(add<Label>(
           "emptyNote", {.size = pageSize, .text = whileEmpty, .style = theme::caption, .align = Align::centre})) {
-    lines.onLink(followTaskLink);
+    lines.onLink(handleTextLink);
 }
 
 void MyTextArea::setMarkup(const Markup& markup) {

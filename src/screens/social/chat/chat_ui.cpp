@@ -30,6 +30,7 @@ bool hasArmyGroup() {
 } // namespace
 
 ChatUI::ChatUI() {
+    HeroZhanShiAndChat::get().initTimer();
     setSize(Stage::bounds.size());
     setTaps(Taps::solid);
     // Its page hides the whole stage, and the base beneath it would only cost time to paint.
