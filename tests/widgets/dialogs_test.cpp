@@ -90,13 +90,19 @@ TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
     }
 }
 
-TEST_F(SharedDialogs, APurchaseForASkillLearnsItOnceEvenAfterItsDialogClosed) {
-    reply(266, R"({"hid": 7, "need": [41100, 14102, 0]})");
-    EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
-    EXPECT_EQ(press("learnSkill/closeBtn"), "");
-    EXPECT_EQ(told(127, "[[14102, 1]]"), R"(send 267 {"hid":7,"skid":41100})");
-    EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
-    EXPECT_FALSE(shows("learnSkill"));
+TEST_F(SharedDialogs, APurchaseThroughADialogIsUsedOnceEvenAfterItClosed) {
+    for (const auto& [id, offer, dialog, use] : {std::tuple{266, R"({"hid": 7, "need": [41100, 14102, 0]})",
+                                                     "learnSkill", R"(send 267 {"hid":7,"skid":41100})"},
+             {14, "[14102, 0, 5, 1]", "useBook", R"(send 15 {"type":1,"id":5})"},
+             {10, "[14102, 0]", "useBook", "send 11 {}"}}) {
+        SCOPED_TRACE(id);
+        reply(id, offer);
+        EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
+        EXPECT_EQ(press(QString{dialog} + "/closeBtn"), "");
+        EXPECT_EQ(told(127, "[[14102, 1]]"), use);
+        EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
+        EXPECT_FALSE(shows(dialog));
+    }
 }
 
 TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {

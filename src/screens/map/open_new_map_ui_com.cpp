@@ -33,6 +33,8 @@ OpenNewMapUICom::OpenNewMapUICom(Node& scrolled, Node& units)
     player.headedFor.add(*this, [this](QPointF target) { MousetouchNpc(target); });
     player.velborPlayer.on(
         SimpleAutoMoveEvent::MOVEFINISH, *this, [this](const Event&) { viewPort.follow(player.velborPlayer.x()); });
+    // The answer to an aim says nothing that the map does not know: a change of map comes as a message of its own.
+    onMessage(*this, CProtocol::MSG_NET_AIM, [](const Value&) {});
     watchMapChanges();
 }
 
