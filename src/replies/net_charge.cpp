@@ -14,11 +14,11 @@ using namespace CProtocol;
 
 namespace {
 
-/// Uses what was bought for a dialog. Once that has closed, by its use or by the player, the purchase stays in the bag.
-template <class T>
-void confirmIfOpen(const SharedDialog<T>& shared) {
-    if (T* dialog = shared.ifBuilt(); dialog && dialog->isOpen())
-        dialog->onSure();
+/// Uses the item once for the use that its purchase was started for, even when that dialog was closed meanwhile. A
+/// purchase that a screen started leaves the dialog's earlier use unsent.
+void useWithPurchase(const CommonDialogManager& dialogs) {
+    if (UseBooks* dialog = dialogs.useBook.ifBuilt())
+        dialog->useWhatWasBought();
 }
 
 /// Learns the skill last shown, even when its dialog was closed meanwhile: the item was bought for it. The purchase
@@ -44,7 +44,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::FLUSH_DTASK:
     case QuickBuyType::COPY_BOOK:
     case QuickBuyType::HERO_UPBZ:
-        return confirmIfOpen(dialogs.useBook);
+        return useWithPurchase(dialogs);
     case QuickBuyType::none:
         return;
     }

@@ -11,6 +11,14 @@ namespace {
 constexpr QSizeF boxSize{566, 176};
 constexpr Bundle text{"utils"};
 
+Button::Options bigButton(double x, Action onTap) {
+    return {.at = {x, 112},
+        .size = {120, 46},
+        .skin = "bigBtnStyle",
+        .style = theme::button.sized(24).coloured(theme::white),
+        .onTap = std::move(onTap)};
+}
+
 /// The box with a text and two buttons.
 class AlertShowUICom final : public Node {
 public:
@@ -48,10 +56,9 @@ private:
                                                    .align = Align::centre,
                                                    .wrap = true,
                                                    .middle = true});
-    Button& _sureBtn = add<Button>("_sureBtn",
-        {.at = {133, 112}, .size = {120, 46}, .skin = "bigBtnStyle", .onTap = [this] { answer(options.onSure); }});
-    Button& _cancalBtn =
-        add<Button>("_cancalBtn", {.at = {313, 112}, .size = {120, 46}, .onTap = [this] { answer(options.onCancel); }});
+    // Both are the big public button, whose look lies below the widgets.
+    Button& _sureBtn = add<Button>("_sureBtn", bigButton(133, [this] { answer(options.onSure); }));
+    Button& _cancalBtn = add<Button>("_cancalBtn", bigButton(313, [this] { answer(options.onCancel); }));
 };
 
 /// The notice that goes by itself. It lets taps through.

@@ -99,12 +99,27 @@ TEST_F(SharedDialogs, APurchaseForASkillLearnsItOnceEvenAfterItsDialogClosed) {
     EXPECT_FALSE(shows("learnSkill"));
 }
 
+TEST_F(SharedDialogs, APurchaseForAnItemUsesItOnceEvenAfterItsDialogClosed) {
+    reply(12, "[14102, 0, 2]");
+    EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
+    EXPECT_EQ(press("useBook/closeBtn"), "");
+    EXPECT_EQ(told(127, "[[14102, 1]]"), R"(send 13 {"type":2})");
+    EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
+    EXPECT_FALSE(shows("useBook"));
+}
+
 TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {
     EXPECT_EQ(told(127, "[[11030, 1]]"), "");
     reply(10, "[14102, 1]");
     EXPECT_EQ(press("useBook/closeBtn"), "");
     dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
     EXPECT_EQ(told(127, "[[11030, 1]]"), "");
+
+    reply(14, "[14102, 0, 5, 1]");
+    tap("buyLink");
+    EXPECT_EQ(press("useBook/closeBtn"), "");
+    dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
+    EXPECT_EQ(told(127, "[[11030, 1]]"), "") << "the tower's purchase is not the one the dialog waited for";
 }
 
 TEST_F(SharedDialogs, SkillsAreUpgradedAndLearnedBeneathTheGuide) {

@@ -37,6 +37,8 @@ void CommonDialogManager::XSYDSelectedLiQuan() {
 
 void CommonDialogManager::setQuickBuyType(QuickBuyType type) {
     quickBuyType = type;
+    if (UseBooks* dialog = useBook.ifBuilt())
+        dialog->forgetPurchase();
 }
 
 void CommonDialogManager::startQuickBuy(QuickBuyType type, int itemId, int count) {

@@ -14,19 +14,27 @@ NeededItemDialog::NeededItemDialog(std::optional<QPointF> at, const Wording& wor
                                             .align = Align::centre})) {
     attachItemTip(_item);
     well.add<Label>("owned", {.at = {130, 70}, .size = {96, 32}, .text = text("owned"), .style = theme::caption});
-    well.add<Button>(
-        "buyLink", {.at = {410, 40},
-                       .size = {136, 50},
-                       .label = text(wording.buyLink),
-                       .skin = "",
-                       .style = theme::good.sized(21).underlined(),
-                       .onTap = [this] { CommonDialogManager::get().startQuickBuy(purchaseKind(), needItemId); }});
+    well.add<Button>("buyLink", {.at = {410, 40},
+                                    .size = {136, 50},
+                                    .label = text(wording.buyLink),
+                                    .skin = "",
+                                    .style = theme::good.sized(21).underlined(),
+                                    .onTap = [this] {
+                                        CommonDialogManager::get().startQuickBuy(purchaseKind(), needItemId);
+                                        awaitsPurchase = true;
+                                    }});
     addConfirm("sureBtn", Foot::middle, text(wording.confirm), [this] { onSure(); });
 }
 
 void NeededItemDialog::onSure() {
+    awaitsPurchase = false;
     sendUse();
     closeConfirmed();
+}
+
+void NeededItemDialog::useWhatWasBought() {
+    if (awaitsPurchase)
+        onSure();
 }
 
 void NeededItemDialog::showNeed(const QString& purpose, int itemId, int has) {

@@ -12,6 +12,11 @@ class NeededItemDialog : public CommonDialog {
 public:
     /// Sends the request, and closes.
     void onSure();
+    /// After the purchase that its own link started, sends the request once, even when the dialog has been closed
+    /// since: the item was bought for it.
+    void useWhatWasBought();
+    /// Another purchase has begun, which is not for this dialog.
+    void forgetPurchase() { awaitsPurchase = false; }
 
 protected:
     static constexpr QSizeF dialogSize{610, 330};
@@ -32,6 +37,7 @@ protected:
 
 private:
     int needItemId = 0;
+    bool awaitsPurchase = false;
 
     Label& headline;
     Picture& well = addWell(108, 130);
