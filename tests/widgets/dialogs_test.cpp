@@ -264,6 +264,24 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     EXPECT_EQ(press("_buyBut"), R"(send 127 {"items":[[13000,1]],"type":0})");
 }
 
+TEST_F(SharedDialogs, QuickBuyCurrenciesStandAtTheirPlaces) {
+    // Where each shown box's tick stands from the dialog's left edge.
+    const std::pair<const char*, std::map<QString, double>> cases[] = {
+        {R"({"items": [[13000, 1]], "yy": 5, "lj": 8})", {{"_pay0", 168}, {"_pay1", 350}}},
+        {R"({"items": [[13000, 1]], "lj": 8})", {{"_pay1", 210}}},
+        {R"({"items": [[13000, 1]], "tb": 900})", {{"_pay2", 210}}},
+    };
+    for (const auto& [offer, ticks] : cases) {
+        SCOPED_TRACE(offer);
+        reply(126, offer);
+        for (const auto& [box, x] : ticks)
+            EXPECT_EQ(get(box + "/tick").areaOnStage().x() - get("quickBuy").areaOnStage().x(), x) << box;
+    }
+    // Copper beside another currency would share the middle; they stand apart.
+    reply(126, R"({"items": [[13000, 1]], "lj": 8, "tb": 900})");
+    EXPECT_FALSE(get("_pay1").areaOnStage().intersects(get("_pay2").areaOnStage()));
+}
+
 TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
     load<Purchaser>(MAINUI);
     guide.xsPromptStep = GuideStep::caravan;

@@ -22,6 +22,7 @@ public:
 
 private:
     void showItems();
+    void placeCurrencies();
     void showTotal();
     void onBuy();
     void firstShowing() override;
