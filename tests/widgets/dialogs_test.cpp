@@ -328,6 +328,8 @@ TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
     const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
     reply(126, offer);
     EXPECT_FALSE(get("_cancel").isEnabled());
+    // The buy button stands where the guide's frame marks it.
+    EXPECT_EQ(get("_buyBut").areaOnStage().center() - get("quickBuy").areaOnStage().topLeft(), QPointF(238, 399));
     wait(50ms);
     shot("dialogs/quick_buy_guided");
     EXPECT_FALSE(get("guideMarks/arrow").areaOnStage().intersects(get("_cancel").areaOnStage()));

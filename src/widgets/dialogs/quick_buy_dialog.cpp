@@ -26,6 +26,7 @@ constexpr std::array firstSlotX{180.0, 140.0, 90.0, 30.0};
 /// More slots than that would be too small to read; the rest are bought unseen.
 constexpr int mostSlots = 8;
 constexpr double settledButtonWidth = 158;
+constexpr QPointF buyPlace{158, 374};
 /// Where the ticks of the currency boxes stand: gold at the left; coupons at the right beside gold, and in the
 /// middle without it; copper in the middle.
 constexpr double leftPlace = 168;
@@ -46,13 +47,16 @@ const char* shortageKey(Currency currency) {
 } // namespace
 
 QuickBuyDialog::QuickBuyDialog()
-    : CommonDialog({.at = QPointF{375, 150}, .size = {500, 414}, .title = "quickBuy"}),
-      payType(add<CurrencyChoice>("pay", {.at = {0, 228}, .size = {width(), 44}, .onChoose = [this](Currency) {
+    : CommonDialog({.at = QPointF{375, 150}, .size = {648, 448}, .title = "quickBuy"}),
+      payType(add<CurrencyChoice>("pay", {.at = {0, 244}, .size = {width(), 44}, .onChoose = [this](Currency) {
                                               playEffect(AllGameSound::SELECT);
                                               showTotal();
                                           }})) {
     add<Label>(
-        "caption", {.at = {170, 282}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
+        "caption", {.at = {244, 306}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
+    // The buy button stands where the newbie guide's frame marks it.
+    _buyBut.place(Node::Options{.at = buyPlace, .size = buttonSize});
+    _cancel.place(Node::Options{.at = buyPlace + QPointF{buttonSize.width() + 12, 0}, .size = buttonSize});
 }
 
 void QuickBuyDialog::showBuyInfo(const Value& data) {
