@@ -60,7 +60,7 @@ private:
 protected:
     Label& _textArea = add<Label>("_textArea", {.at = {30, 18},
                                                    .size = {506, 90},
-                                                   .style = theme::value.sized(26).outlined(),
+                                                   .style = theme::value.sized(28).outlined(),
                                                    .align = Align::centre,
                                                    .wrap = true,
                                                    .middle = true});
