@@ -111,6 +111,12 @@ TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {
     EXPECT_EQ(press("useBook/closeBtn"), "");
     dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
     EXPECT_EQ(told(127, "[[11030, 1]]"), "");
+
+    reply(14, "[14102, 0, 5, 1]");
+    tap("buyLink");
+    EXPECT_EQ(press("useBook/closeBtn"), "");
+    dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
+    EXPECT_EQ(told(127, "[[11030, 1]]"), "") << "the tower's purchase is not the one the dialog waited for";
 }
 
 TEST_F(SharedDialogs, SkillsAreUpgradedAndLearnedBeneathTheGuide) {
@@ -255,6 +261,24 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     EXPECT_EQ(press("_buyBut"), R"(send 127 {"items":[[13000,1]],"type":0})");
 }
 
+TEST_F(SharedDialogs, QuickBuyCurrenciesStandAtTheirPlaces) {
+    // Where each shown box's tick stands from the dialog's left edge.
+    const std::pair<const char*, std::map<QString, double>> cases[] = {
+        {R"({"items": [[13000, 1]], "yy": 5, "lj": 8})", {{"_pay0", 168}, {"_pay1", 350}}},
+        {R"({"items": [[13000, 1]], "lj": 8})", {{"_pay1", 210}}},
+        {R"({"items": [[13000, 1]], "tb": 900})", {{"_pay2", 210}}},
+    };
+    for (const auto& [offer, ticks] : cases) {
+        SCOPED_TRACE(offer);
+        reply(126, offer);
+        for (const auto& [box, x] : ticks)
+            EXPECT_EQ(get(box + "/tick").areaOnStage().x() - get("quickBuy").areaOnStage().x(), x) << box;
+    }
+    // Copper beside another currency would share the middle; they stand apart.
+    reply(126, R"({"items": [[13000, 1]], "lj": 8, "tb": 900})");
+    EXPECT_FALSE(get("_pay1").areaOnStage().intersects(get("_pay2").areaOnStage()));
+}
+
 TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
     load<Purchaser>(MAINUI);
     guide.xsPromptStep = GuideStep::caravan;
@@ -301,6 +325,8 @@ TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
     const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
     reply(126, offer);
     EXPECT_FALSE(get("_cancel").isEnabled());
+    // The buy button stands where the guide's frame marks it.
+    EXPECT_EQ(get("_buyBut").areaOnStage().center() - get("quickBuy").areaOnStage().topLeft(), QPointF(238, 399));
     wait(50ms);
     shot("dialogs/quick_buy_guided");
     EXPECT_FALSE(get("guideMarks/arrow").areaOnStage().intersects(get("_cancel").areaOnStage()));
