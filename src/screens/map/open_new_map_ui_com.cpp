@@ -30,6 +30,7 @@ OpenNewMapUICom::OpenNewMapUICom(Node& scrolled, Node& units)
     world.hide();
     world.tapped.add(*this, [this](int mapId) { ClickGoToMapArea(mapId); });
     velborNpc.tapped.add(*this, [this](MapPos spot) { tapSpot(spot); });
+    velborNpc.smallPlayer = &player.smallPlayer;
     player.headedFor.add(*this, [this](QPointF target) { MousetouchNpc(target); });
     player.velborPlayer.on(
         SimpleAutoMoveEvent::MOVEFINISH, *this, [this](const Event&) { viewPort.follow(player.velborPlayer.x()); });
@@ -118,7 +119,7 @@ void OpenNewMapUICom::releaseInput() {
 }
 
 void OpenNewMapUICom::MousetouchNpc(QPointF point) {
-    velborNpc.visibleTalk(point);
+    velborNpc.showBubblesNear(point);
     dialog.closeNpcTalkWindow();
 }
 

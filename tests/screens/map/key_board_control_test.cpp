@@ -53,6 +53,23 @@ TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     EXPECT_EQ(pose.currentLabel(), "_stand");
 }
 
+TEST(KeyBoardControl, TheMapTakesKeyStepsOnlyFromAnAttachedControl) {
+    Game game{Account::member};
+    auto& loader = game.get<MapLoader>("MapLoader");
+    const Node& figure = game.get("MapLoader/velborPlayer");
+    loader.startKeyControlMove(KeyBoardControl::moveSpeed, 0);
+    EXPECT_EQ(figure.pos(), QPointF(100, 420));
+
+    loader.keycontrol = std::make_unique<KeyBoardControl>(loader._MyWorldMap);
+    loader.keycontrol->onKey(Qt::Key_Right, true);
+    const QPoint speed = loader.keycontrol->lastSpeed();
+    loader.startKeyControlMove(speed.x(), speed.y());
+    EXPECT_EQ(figure.pos(), QPointF(109, 420));
+    loader.stopKeyEvent();
+    loader.startKeyControlMove(speed.x(), speed.y());
+    EXPECT_EQ(figure.pos(), QPointF(109, 420));
+}
+
 TEST(KeyBoardControl, LetterOpensItsScreenFromItsLevelOn) {
     Game game{Account::member};
     KeyBoardControl keys{game.get<MapLoader>("MapLoader")._MyWorldMap};

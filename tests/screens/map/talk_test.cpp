@@ -156,6 +156,32 @@ TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) 
     }
 }
 
+TEST_F(NpcDialogTest, AForgottenWindowStaysAsItIs) {
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [7], 0]])"));
+    dialog.reNull();
+    dialog.closeNpcTalkWindow();
+    EXPECT_TRUE(shows("showNpcTalk"));
+}
+
+TEST_F(NpcDialogTest, TheWindowAndThePickersCardsHaveTheirPartsWhereTheirLayoutsPutThem) {
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [7], 0]])"));
+    // The window stands at (-80, 50) at 1.6 times its size.
+    const auto onStage = [](double x, double y, double width, double height) {
+        return QRectF{-80 + 1.6 * x, 50 + 1.6 * y, 1.6 * width, 1.6 * height};
+    };
+    EXPECT_EQ(get("showNpcTalk/_closeBtn").areaOnStage(), onStage(762, 84, 52, 46));
+    EXPECT_EQ(get("showNpcTalk/_talkMsg").areaOnStage(), onStage(280, 101, 485, 69));
+    EXPECT_EQ(get("showNpcTalk/_npcName").areaOnStage().topLeft(), onStage(279, 84, 0, 0).topLeft());
+
+    auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+    bar.showCards({{200, "老铁", "2304", {2}}});
+    // The card's middle, and its top 5 below the bar's.
+    const QPointF card{Stage::width / 2.0, 30 + 5};
+    EXPECT_EQ(get("card0/taskIcon").areaOnStage(), QRectF(-19.5, 0, 39, 39).translated(card));
+    EXPECT_EQ(get("card0/_npcName").areaOnStage().top(), card.y() + 5);
+    EXPECT_EQ(get("card0/_npcImg").areaOnStage(), QRectF(-19.5, 21, 39, 39).translated(card));
+}
+
 TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();

@@ -14,6 +14,8 @@ public:
     NpcDialog();
 
     void closeNpcTalkWindow();
+    /// Forgets the window, which stays as it is.
+    void reNull() { showNpcTalk = {}; }
     /// Closes the window and puts the picker bar away.
     void closeMapDialog();
     void OnePlayerHeadLoaded(const QString& id);
