@@ -129,6 +129,7 @@ void OpenNewMapUICom::hitNpc() {
         XinShouYinDaoData::get().currTaskStatus = npc->currTaskStatus;
         CToS::CToS_ClickWorld_Map(BASE_ID, npc->taskPos);
     }
+    dialog.keepOpenForKeys();
 }
 
 void OpenNewMapUICom::OnePlayerAniLoaded(const QString& classId) {

@@ -37,6 +37,21 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     EXPECT_EQ(map.mapID, 1);
 }
 
+TEST(KeyBoardControl, ASecondTalkKeyAtTheSameNpcClosesEvenATalkWithoutAnswers) {
+    Game game{Account::member};
+    OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;
+    KeyBoardControl keys{map};
+    keys.onKey(Qt::Key_Space, true);
+    game.settle();
+    ASSERT_TRUE(game.shows("showNpcTalk"));
+    map.dialog.closeNpcTalkWindow();
+    game.push(CProtocol::MSG_NPC_TALK, R"({"ask": "且慢！"})");
+    ASSERT_TRUE(game.shows("showNpcTalk"));
+    keys.onKey(Qt::Key_Space, true);
+    game.settle();
+    EXPECT_FALSE(game.shows("showNpcTalk"));
+}
+
 TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     Game game{Account::member};
     OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;

@@ -34,6 +34,8 @@ public:
     int taskstateEx = 0;
     /// The talk key has hit the same NPC twice, so the next opening closes the window instead.
     bool isRepeatedHit = false;
+    /// The talk key has asked for NPCs: the window shown counts as open, as though it offered links.
+    void keepOpenForKeys();
 
 private:
     void OpenNpcTalking(const Value& records);
