@@ -213,6 +213,17 @@ TEST(MapJourney, AnOpeningForTheMadeMapShowsAtOnceAndIsNotKept) {
     EXPECT_FALSE(game.get("MapLoader/worldMap/_map/map12").isVisibleTo(&world));
 }
 
+TEST(MapJourney, AWorldTapThatNamesNoButtonLeadsHome) {
+    Game game{Account::member};
+    game.goToMap(3);
+    game.goToMap(1);
+    game.clearRequests();
+    game.get<MapLoader>("MapLoader")._MyWorldMap.ClickGoToMapArea();
+    game.wait(5s);
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(1, 1)));
+    EXPECT_EQ(map().CurrMapID(), MapName::BASE_ID);
+}
+
 TEST(MapJourney, TheNpcsShowTheirBubblesMarkersAndThemselvesWhenAsked) {
     Game game{Account::member};
     VelborNpcManage& npcs = game.get<MapLoader>("MapLoader")._MyWorldMap.velborNpc;

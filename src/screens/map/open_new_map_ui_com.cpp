@@ -5,6 +5,7 @@
 #include "data/map/map_requests.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/connection.h"
+#include "net/messages.h"
 #include "net/requests/map.h"
 #include "screens/map/figures/name_tags.h"
 #include "screens/map/figures/task_markers.h"
@@ -34,6 +35,8 @@ OpenNewMapUICom::OpenNewMapUICom(Node& scrolled, Node& units)
     player.headedFor.add(*this, [this](QPointF target) { MousetouchNpc(target); });
     player.velborPlayer.on(
         SimpleAutoMoveEvent::MOVEFINISH, *this, [this](const Event&) { viewPort.follow(player.velborPlayer.x()); });
+    // What an aim leads to comes as a change of map or an NPC's opening; its own answer says nothing more.
+    onMessage(*this, CProtocol::MSG_NET_AIM, [](const Value&) {});
     watchMapChanges();
 }
 
