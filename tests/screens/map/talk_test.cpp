@@ -6,6 +6,7 @@
 #include "screens/map/talk/player_and_npc_talk_window.h"
 #include "stage/picture.h"
 #include "tests/support/stage_rig.h"
+#include "widgets/npc_talk_window.h"
 
 namespace velbor {
 namespace {
@@ -180,6 +181,29 @@ TEST_F(NpcDialogTest, TheWindowAndThePickersCardsHaveTheirPartsWhereTheirLayouts
     EXPECT_EQ(get("card0/taskIcon").areaOnStage(), QRectF(-19.5, 0, 39, 39).translated(card));
     EXPECT_EQ(get("card0/_npcName").areaOnStage().top(), card.y() + 5);
     EXPECT_EQ(get("card0/_npcImg").areaOnStage(), QRectF(-19.5, 21, 39, 39).translated(card));
+}
+
+TEST_F(NpcDialogTest, EachRewardTakesThePlaceThatTheOthersShownLeaveIt) {
+    using Places = std::vector<std::tuple<const char*, double, double>>;
+    // For each pair shown: its name, and the x of its caption and of its value within the reward line.
+    const std::pair<const char*, Places> cases[] = {
+        {R"({"tq": 1, "zg": 2, "item": [["磨石", 1]]})", {{"tq", 40, 78}, {"item", 128, 163}, {"zg", 274, 312}}},
+        {R"({"tq": 1, "zg": 2, "exp": 3})", {{"tq", 40, 78}, {"lvl", 128, 163}, {"zg", 274, 312}}},
+        {R"({"tq": 1, "exp": 3, "item": [["磨石", 1]]})", {{"tq", 40, 78}, {"item", 128, 163}, {"lvl", 274, 312}}},
+        {R"({"zg": 2, "exp": 3, "item": [["磨石", 1]]})", {{"zg", 40, 78}, {"item", 128, 163}, {"lvl", 274, 312}}},
+        {R"({"tq": 1, "exp": 3})", {{"tq", 40, 78}, {"lvl", 128, 163}}},
+        {R"({"zg": 2, "item": [["磨石", 1]]})", {{"zg", 40, 78}, {"item", 128, 162}}},
+        {R"({"exp": 3, "item": [["磨石", 1]]})", {{"lvl", 40, 78}, {"item", 128, 163}}},
+        {R"({"zg": 2})", {{"zg", 40, 78}}},
+    };
+    for (int number = 0; const auto& [reward, places] : cases) {
+        const QString window = "rewarded" + str(number++);
+        Stage::get().content().add<PlayerAndNpcTalkWindow2>(window).showReward(json(reward));
+        for (const auto& [pair, captionX, valueX] : places) {
+            EXPECT_EQ(get(window + "/_con/" + pair).x(), captionX) << reward << " " << pair;
+            EXPECT_EQ(get(window + "/_con/_" + pair).x(), valueX) << reward << " " << pair;
+        }
+    }
 }
 
 TEST_F(NpcDialogTest, OlderWindowCloses) {
