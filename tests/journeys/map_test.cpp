@@ -213,6 +213,27 @@ TEST(MapJourney, AnOpeningForTheMadeMapShowsAtOnceAndIsNotKept) {
     EXPECT_FALSE(game.get("MapLoader/worldMap/_map/map12").isVisibleTo(&world));
 }
 
+TEST(MapJourney, TheWaysHomeWithoutTheServerTakeTheFurthestBaseOpenedBeforeTheMapWasMade) {
+    Game game{Account::member};
+    auto& loader = game.get<MapLoader>("MapLoader");
+    game.clearRequests();
+    NetMapLoader::get().mapIndex = 2;
+    loader.directToBase();
+    EXPECT_EQ(loader.CurrMapID(), MapName::BASE_ID);
+    NetMapLoader::get().mapIndex = 14;
+    for (const int base : {14, 8, 14}) {
+        loader.directToBase();
+        game.settle();
+        EXPECT_EQ(loader.CurrMapID(), base);
+    }
+    loader.setPlayerVisibleAndPosition(false);
+    game.settle();
+    EXPECT_EQ(loader.CurrMapID(), 3);
+    EXPECT_FALSE(game.shows("MapLoader/playerHeadPos"));
+    EXPECT_TRUE(game.requests(MSG_NET_AIM).empty());
+    EXPECT_FALSE(MapData::get().isChangeMap);
+}
+
 TEST(MapJourney, AWorldTapThatNamesNoButtonLeadsHome) {
     Game game{Account::member};
     game.goToMap(3);
