@@ -31,6 +31,17 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
         EXPECT_EQ(game.get<Label>("RoleInfo/juntuanName").text(), shown ? group : "");
     }
     EXPECT_EQ(game.get<Bar>("RoleInfo/expBar").fraction(), 0);
+    // Stamina above its most runs on past the bar's frame, but never out of its panel.
+    for (const auto& [stamina, width] : {std::pair{200, 191.0}, {210, 200.55}, {1000, 216.0}}) {
+        game.tap("RoleInfo/closeBtn");
+        RoleData::get().currTL = stamina;
+        game.tap("MainUI/headBtn");
+        EXPECT_NEAR(game.get<Bar>("RoleInfo/staminaBar").filledWidth(), width, 1e-9) << stamina;
+    }
+    const auto& facts = game.get("RoleInfo/facts");
+    const auto& filled = game.get("RoleInfo/staminaBar/window");
+    EXPECT_LT(filled.sceneBoundingRect().right(), facts.sceneBoundingRect().right());
+    game.shot("role/card_stamina_over");
 
     game.tap("RoleInfo/rankBtn");
     EXPECT_THAT(game.textOf("nextjunxian/_jungong"), HasText("不足"));

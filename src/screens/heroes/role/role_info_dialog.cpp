@@ -29,6 +29,8 @@ constexpr int tavernRank = 3;
 constexpr int staminaRefills = 20;
 
 constexpr double firstLineTop = 12;
+constexpr double gaugeWidth = 191;
+constexpr double panelPadding = 6;
 constexpr double lineHeight = 44;
 constexpr double hintScale = 1.5;
 constexpr QPointF hintTip{165, 40};
@@ -49,10 +51,12 @@ Label& RoleInfoDialog::addFact(const QString& name, int line, const QString& cap
 
 Bar& RoleInfoDialog::addGauge(const QString& name, int line, const QString& captionKey, const QString& picture) {
     const Label& place = addFact("gaugeLine", line, captionKey);
+    // Full is 191 pixels. More than full runs on past the frame, up to the edge of the panel.
     return facts.add<Bar>(name, {.at = place.pos() + QPointF{0, 7},
-                                    .size = {191, 26},
+                                    .size = {gaugeWidth, 26},
                                     .skin = picture,
-                                    .track = "images/HeroMessage/0301.png"});
+                                    .track = "images/HeroMessage/0301.png",
+                                    .overrun = facts.width() - panelPadding - place.x() - gaugeWidth});
 }
 
 void RoleInfoDialog::init() {
