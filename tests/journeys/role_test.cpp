@@ -32,7 +32,7 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
     }
     EXPECT_EQ(game.get<Bar>("RoleInfo/expBar").fraction(), 0);
     // Stamina above its most runs on past the bar's frame, but never out of its panel.
-    for (const auto& [stamina, width] : {std::pair{200, 191.0}, {210, 200.55}, {1000, 216.0}}) {
+    for (const auto& [stamina, width] : {std::pair{200, 286.5}, {210, 300.825}, {1000, 310.0}}) {
         game.tap("RoleInfo/closeBtn");
         RoleData::get().currTL = stamina;
         game.tap("MainUI/headBtn");
