@@ -252,6 +252,21 @@ TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
     EXPECT_FALSE(game.shows("Workshop/well/_item1"));
 }
 
+TEST(Items, TheWorkshopsTabThatShowsStandsTallerOnTheSameLine) {
+    Game game{Account::veteran};
+    game.tap(workshopButton);
+    const QRectF well = game.get("Workshop/well").areaOnStage();
+    for (const int shown : {0, 1, 0}) {
+        game.tap("Workshop/factory" + str(shown));
+        for (const int tab : {0, 1}) {
+            const QRectF area = game.get("Workshop/factory" + str(tab)).areaOnStage();
+            // 35 and 33 rows of the layout, drawn 1.35 times as high.
+            EXPECT_NEAR(area.height(), (tab == shown ? 35 : 33) * 1.35, 0.01) << shown << " " << tab;
+            EXPECT_NEAR(area.bottom(), well.top(), 0.01) << shown << " " << tab;
+        }
+    }
+}
+
 TEST(Items, TheGuideLeadsThroughTheWorkshopAndStrengthening) {
     Game game{Account::member, {.prepare = [](auto& player) { player.level = 7; }}};
     auto& guide = XinShouYinDaoData::get();

@@ -66,9 +66,15 @@ private:
                                                .title = text("title"),
                                                .onClose = [this] { close2(); },
                                                .fills = Window::placed({130, -50}, {684, 516}, {1.4, 1.35})});
+    /// The layout's rows, 1.35 times as high on the stage, in the window's rows that fill what the stage shows of it.
+    static constexpr double rowsPerLayoutRow = 1.35 * 630 / (516 * 1.35 - 50);
+    /// The tab that shows is 35 rows of the layout high, the other 33.
+    static constexpr double tabHeight = 33 * rowsPerLayoutRow;
+    static constexpr double chosenTabRise = 2 * rowsPerLayoutRow;
+
     TabBar& factory =
-        window.add<TabBar>("factory", {.at = {24, 22},
-                                          .size = {124, 44},
+        window.add<TabBar>("factory", {.at = {24, 66 - tabHeight},
+                                          .size = {124, tabHeight},
                                           .labels = {text("BombWorkshop_Btn0"), text("BombWorkshop_Btn1")},
                                           .onSelect = [this](int index) { changeFactory(Tab(index)); }});
     Picture& well = window.add<Picture>("well", {.at = {24, 66}, .size = {252, 490}, .source = "panel"});
