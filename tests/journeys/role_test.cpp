@@ -156,6 +156,13 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     game.wait(1s);
     EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
     EXPECT_FALSE(game.shows("showXSMC")) << "Nobody is being led here";
+    // A card of 77 by 164, drawn 1.55 times as large, under its name and over its button.
+    const Node& card = game.get("HeroShop/_container0/_filterBG");
+    const QRectF cardArea = card.areaOnStage();
+    EXPECT_NEAR(cardArea.width(), 77 * 1.55, 2);
+    EXPECT_NEAR(cardArea.height(), 164 * 1.55, 2);
+    EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
+    EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
     game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");
