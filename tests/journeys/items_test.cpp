@@ -252,9 +252,18 @@ TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
     EXPECT_FALSE(game.shows("Workshop/well/_item1"));
 }
 
-TEST(Items, TheWorkshopsTabThatShowsStandsTallerOnTheSameLine) {
+TEST(Items, TheWorkshopStandsAtTheMeasuresOfItsLayout) {
     Game game{Account::veteran};
     game.tap(workshopButton);
+    // Its layout is drawn 1.4 times as wide and 1.35 times as high.
+    const QRectF cell = game.get("Workshop/well/_item0").areaOnStage();
+    EXPECT_NEAR(cell.width(), 137 * 1.4, 1);
+    EXPECT_NEAR(cell.height(), 61 * 1.35, 1);
+    const QRectF picture = game.get("Workshop/well/_item0/_wp").areaOnStage();
+    EXPECT_NEAR(picture.width(), 43 * 1.4, 1);
+    EXPECT_NEAR(picture.height(), 43 * 1.35, 1);
+    EXPECT_TRUE(cell.contains(picture));
+
     const QRectF well = game.get("Workshop/well").areaOnStage();
     for (const int shown : {0, 1, 0}) {
         game.tap("Workshop/factory" + str(shown));

@@ -74,10 +74,11 @@ private:
 
     TabBar& factory =
         window.add<TabBar>("factory", {.at = {24, 66 - tabHeight},
-                                          .size = {124, tabHeight},
+                                          .size = {100, tabHeight},
                                           .labels = {text("BombWorkshop_Btn0"), text("BombWorkshop_Btn1")},
                                           .onSelect = [this](int index) { changeFactory(Tab(index)); }});
-    Picture& well = window.add<Picture>("well", {.at = {24, 66}, .size = {252, 490}, .source = "panel"});
+    Picture& well = window.add<Picture>(
+        "well", {.at = {24, 66}, .size = {OneWorkItem::cellSize.width() + 16, 490}, .source = "panel"});
     Row<OneWorkItem>& _item = well.add<Row<OneWorkItem>>(
         "_item", {.at = {8, 7}, .count = cellsOnPage, .rowPitch = 80, .each = [this](OneWorkItem& cell, int) {
                       cell.onTap([this, &cell] { onCellTapped(cell); });
@@ -88,12 +89,12 @@ private:
                                                         .align = Align::centre,
                                                         .visible = false});
     Button& _prevPageBtn =
-        window.add<Button>("_prevPageBtn", {.at = {60, 562}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
+        window.add<Button>("_prevPageBtn", {.at = {35.5, 562}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
     Label& _ShowPage = window.add<Label>(
-        "_ShowPage", {.at = {106, 562}, .size = {88, 44}, .style = theme::value.sized(20), .align = Align::centre});
-    Button& _nextPageBtn =
-        window.add<Button>("_nextPageBtn", {.at = {196, 562}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
-    ViewStack& stack = window.add<ViewStack>("stack", {.at = {290, 74}});
+        "_ShowPage", {.at = {81.5, 562}, .size = {88, 44}, .style = theme::value.sized(20), .align = Align::centre});
+    Button& _nextPageBtn = window.add<Button>(
+        "_nextPageBtn", {.at = {171.5, 562}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
+    ViewStack& stack = window.add<ViewStack>("stack", {.at = {241, 74}});
     DismantlingZone& dismantling = stack.add<DismantlingZone>("dismantling");
     CompositeZone& composite = stack.add<CompositeZone>("composite");
 };
