@@ -163,6 +163,7 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     EXPECT_NEAR(cardArea.height(), 164 * 1.55, 2);
     EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
     EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
+    EXPECT_NEAR(game.get("HeroShop/_pjSpe0/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
     game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");

@@ -66,7 +66,7 @@ private:
     Row<OfferPanel>& _container =
         window.add<Row<OfferPanel>>("_container", {.at = {41, 70}, .count = OfferList::mostOffers, .pitch = 150});
     Row<GradeLamp>& _pjSpe =
-        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {206, 22}, .count = HeroOffer::highestGrade - 1, .pitch = 52});
+        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {222, 40}, .count = HeroOffer::highestGrade - 1, .pitch = 48});
 
     Label& timeCaption = counter.add<Label>("timeCaption", {.at = {216, 106},
                                                                .size = {292, 26},
