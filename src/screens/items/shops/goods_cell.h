@@ -35,8 +35,8 @@ private:
 class NewShopUi final : public GoodsCell {
 public:
     NewShopUi() : GoodsCell({176, 86}, 16) {}
-    /// Name and picture come from the item table.
-    void init(int id, int price);
+    /// Name and picture come from the item table, whatever `pic` says.
+    void init(int id, int pic, int price);
 };
 
 /// A good of the mall. It shows both currencies, whichever it is sold for.

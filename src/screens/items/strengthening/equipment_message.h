@@ -18,9 +18,11 @@ public:
 
     EquipmentMessage();
 
-    void showEquipInfo(int id, int pic);
-    /// The piece on show has been strengthened.
-    void updateEquipInfo(int id) { showEquipInfo(id, currPic); }
+    /// The position is the piece's in the bag or on its hero; the panel has no use for it.
+    void showEquipInfo(int id, int pos, int pic);
+    /// The piece on show has been strengthened. A panel that shows no piece gets its figures and asks for its cost,
+    /// but shows no picture.
+    void updateEquipInfo(int id, int pos, int pic);
     void clearEquipInfo();
     bool showsEquipment() const { return !_armImg.isEmpty(); }
 
