@@ -42,7 +42,8 @@ public:
 /// A good of the mall. It shows both currencies, whichever it is sold for.
 class ShopMessageUICom final : public GoodsCell {
 public:
-    ShopMessageUICom() : GoodsCell({232, 112}, 20) {}
+    /// 147 by 71 in the mall's layout, drawn 1.6 times as large.
+    ShopMessageUICom() : GoodsCell({147 * 1.6, 71 * 1.6}, 20) {}
     void init(int id, int pic, const QString& name, int price, int type);
 
     /// 1 gold, 2 coupons, 3 either.

@@ -50,7 +50,9 @@ private:
     void cleanInfo();
 
     Picture& forge = add<Picture>("forge", {.source = "images/strengthening/forge.png"});
-    wupin& _armImg = add<wupin>("_armImg", {.at = pictureCentre - QPointF{42, 42}, .size = {84, 84}});
+    /// 43 by 43 in the layout, drawn 1.5 times as large.
+    wupin& _armImg =
+        add<wupin>("_armImg", {.at = pictureCentre - QPointF{43 * 1.5, 43 * 1.5} / 2, .size = {43 * 1.5, 43 * 1.5}});
     Picture& table = add<Picture>("table", {.at = {0, 176}, .size = {448, 136}, .source = "panel"});
     Row<AttributeLine>& attributes =
         table.add<Row<AttributeLine>>("_attribute", {.at = {20, 38}, .count = 3, .rowPitch = 30});

@@ -40,8 +40,9 @@ private:
     static void toggleAll();
     static void deleteWhere(bool Mail::*flag);
 
+    /// Rows of 20 with 8.5 between them in the layout, drawn 1.6 times as large.
     Row<OneMail>& _mail =
-        add<Row<OneMail>>("_mail", {.at = {8, 34}, .count = MailData::COUNT_PER_PAGE, .rowPitch = 46});
+        add<Row<OneMail>>("_mail", {.at = {8, 34}, .count = MailData::COUNT_PER_PAGE, .rowPitch = (20 + 8.5) * 1.6});
     EmptyListNote& noMail =
         add<EmptyListNote>("noMail", {.at = {408, 240}, .picture = "images/mail/empty", .text = text("noMail")});
     Button& _selectAll = addFootButton("_selectAll", 0, "mailboxcontain1", toggleAll);
