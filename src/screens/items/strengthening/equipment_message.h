@@ -24,6 +24,8 @@ public:
     /// but shows no picture.
     void updateEquipInfo(int id, int pos, int pic);
     void clearEquipInfo();
+    /// Empties every text, and keeps the piece.
+    void cleanInfo();
     bool showsEquipment() const { return !_armImg.isEmpty(); }
 
     /// The piece shown last, and the material of the last cost reply.
@@ -47,7 +49,6 @@ private:
     void showStrInfo();
     /// {sc, need: [[material, needed, owned, copper]]}
     void setmeseeage(const Value& content);
-    void cleanInfo();
 
     Picture& forge = add<Picture>("forge", {.source = "images/strengthening/forge.png"});
     /// 43 by 43 in the layout, drawn 1.5 times as large.

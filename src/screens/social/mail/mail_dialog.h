@@ -25,10 +25,12 @@ public:
     void showMailContent(const Mail& mail) override;
     void freshFriends() override { sendBox.freshFriends(); }
 
-private:
     enum View { inbox, reading, writing };
 
+    /// Shows one of the three views, asking for new mail if some has been announced.
     void showMailComp(View view);
+
+private:
     void writeTo(const QString& name);
     void takeDirectWrite();
 
