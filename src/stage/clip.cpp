@@ -167,7 +167,9 @@ void Clip::catchUp() const {
         frames = std::min<std::int64_t>(frames, asleep->untilActions - 1);
     if (frames <= 0)
         return;
-    frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
+    // A clip that has just been given another class, or none, may have no frames to step through.
+    if (totalFrames() > 0)
+        frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
     asleep->since += frames;
     if (asleep->untilActions > 0)
         asleep->untilActions -= static_cast<int>(frames);
