@@ -1,10 +1,10 @@
-"""The settings of the item screens: the shop's counter, the mall's poster, the workshop and the forge."""
+"""The settings of the item screens: the shop's counter, the workshop and the forge."""
 
 from kit.clip import ClipFile, key
 from kit.frames import box, inset
-from kit.ornaments import gear, glow, metal, polar, rays, ribbon, rivet, sparkle, star
-from kit.palette import BRASS, GUNMETAL, INK, KHAKI, LEATHER, OLIVE, PAPER, RED, SLATE, STEEL, WOOD, dark, light
-from kit.props import arms, ordnance, outfit, papers, produce, signs, supplies
+from kit.ornaments import gear, glow, metal, polar, rays, rivet, sparkle
+from kit.palette import BRASS, GUNMETAL, INK, KHAKI, LEATHER, PAPER, RED, SLATE, STEEL, WOOD, dark, light
+from kit.props import arms, ordnance, outfit, produce, signs, supplies
 from kit.props.paint import FLAME
 from kit.svg import circle, group, line, linear, path, rect, text
 
@@ -44,21 +44,6 @@ def counter(width=556, height=88):
             glow(width / 2, 46, 42, BRASS, 0.35), plank(width, height - 14, 12),
             [group(ware, at=(39 + 53 * n, 53), scale=0.86) for n, ware in enumerate(wares)],
             awning(width, 18), rim(width, height)]
-
-
-def poster(width=208, height=484):
-    middle = width / 2
-    gifts = [(papers.ticket(), 54, 322, -14), (supplies.gift(), 154, 320, 10),
-             (supplies.crystal("#58b7e8"), 104, 340, 0)]
-    return [box(width, height, 1, linear(dark(RED, 0.45), RED, dark(RED, 0.55)), None, radius=5),
-            rays(middle, 214, 100, SPARK, 14, 0.4), glow(middle, 214, 98, SPARK, 0.6),
-            star(middle, 46, 26), [star(middle + side * 52, 54, 14) for side in (-1, 1)],
-            text(middle, 116, "军需特供", 36, PAPER),
-            group(supplies.chest(), at=(middle, 220), scale=2.5),
-            [group(prop, at=(x, y), rotate=tilt, scale=1.25) for prop, x, y, tilt in gifts],
-            [sparkle(x, y, size) for x, y, size in ((34, 158, 11), (176, 150, 14), (184, 268, 8), (22, 262, 7))],
-            ribbon(middle, 412, 192, 38, OLIVE), text(middle, 419, "兵马未动", 21, PAPER),
-            text(middle, 462, "粮草先行", 21, SPARK), rim(width, height)]
 
 
 def blueprint(width=580, height=248):
@@ -127,7 +112,6 @@ def strengthening_flash():
 
 def build(out):
     out.picture("images/shop/counter", 556, 88, counter())
-    out.picture("images/shop/poster", 208, 484, poster())
     out.picture("images/shop/glow", 64, 64, box(64, 64, 4, SPARK, SPARK, 6, 7, fill_opacity=0.1, stroke_opacity=0.3),
                 box(64, 64, 2, None, SPARK, 2.5, 7), slice=14)
     out.picture("images/workshop/blueprint", 580, 248, blueprint())

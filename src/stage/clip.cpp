@@ -161,7 +161,9 @@ void Clip::catchUp() const {
         nap.catchUp(framesToActions > 0 ? framesToActions - 1 : std::numeric_limits<std::int64_t>::max());
     if (frames <= 0)
         return;
-    frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
+    // A clip that has just been given another class, or none, may have no frames to step through.
+    if (totalFrames() > 0)
+        frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
     if (framesToActions > 0)
         framesToActions -= static_cast<int>(frames);
 }

@@ -130,6 +130,13 @@ TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
         game.wait(2s);
         tapInNewestLine(game, "白");
     }
+    // The pointer leaving the page takes the channel list with it.
+    game.tap("ChatUI/_pindaoName");
+    game.hover("ChatUI/vboxLinkBtn2");
+    EXPECT_TRUE(game.shows("ChatUI/vboxBtnList"));
+    game.moveTo({-5, -5});
+    EXPECT_FALSE(game.shows("ChatUI/vboxBtnList"));
+    tapInNewestLine(game, "白");
     game.tap("ChatUI/chatBtn2");
     EXPECT_EQ(game.textOf("Mail/sendBox/_sender"), "白玉霜");
 }

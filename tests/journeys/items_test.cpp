@@ -3,8 +3,10 @@
 #include "net/message_ids.h"
 #include "sandbox/game/dialogs.h"
 #include "screens/items/shops/goods_cell.h"
+#include "screens/items/strengthening/equipment_message.h"
 #include "shell/modules.h"
 #include "shell/platform_data.h"
+#include "stage/stage.h"
 #include "tests/support/game.h"
 #include "tests/support/testing.h"
 #include "widgets/wupin.h"
@@ -395,6 +397,9 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     game.wait(3s);
     game.tap("_hero12");
     game.tap("piece2");
+    // The layout's 65 and 40 between rows and between tabs, at the screen's scale of 1.5.
+    EXPECT_DOUBLE_EQ(game.get("piece1").y() - game.get("piece0").y(), 97.5);
+    EXPECT_DOUBLE_EQ(game.get("_hero1").y() - game.get("_hero0").y(), 60);
     game.shot("items/strengthening");
     server.mute(MSG_UPGRADE_HERO_ITEM);
     game.tap("_qianghua");
@@ -431,6 +436,26 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     sandbox::tell(game.player(), "铁匠不在");
     game.settle();
     EXPECT_TRUE(game.shows("_qianghua"));
+}
+
+TEST(Items, AStepOnAPanelThatShowsNoPieceBringsItsFiguresAndCostButNoPicture) {
+    Game game{Account::veteran};
+    auto& panel = Stage::get().content().add<EquipmentMessage>("panel");
+    game.clearRequests();
+    panel.updateEquipInfo(30061, 1, 30060);
+    game.settle();
+    EXPECT_FALSE(panel.showsEquipment());
+    EXPECT_EQ(panel.wupinId, 30061);
+    EXPECT_EQ(game.lastRequest(MSG_NET_HERO_ITEM)["id"].toInt(), 30061);
+    EXPECT_FALSE(game.textOf("panel/_attribute0/now").isEmpty());
+
+    panel.showEquipInfo(30061, 1, 30060);
+    const QString before = game.textOf("panel/_attribute0/next");
+    panel.updateEquipInfo(30062, 1, 30060);
+    game.settle();
+    EXPECT_TRUE(panel.showsEquipment());
+    EXPECT_EQ(game.textOf("panel/_attribute0/now"), before);
+    EXPECT_EQ(game.lastRequest(MSG_NET_HERO_ITEM)["id"].toInt(), 30062);
 }
 
 /// `count` entries, each made from its number, from 1.

@@ -48,6 +48,9 @@ TEST(Mail, RefusedMailComesBackUnlessAnotherIsBegun) {
     Game game{Account::member};
     game.tap(mailButton);
     game.tap("Mail/tabs1");
+    // The chosen tab stands 35 high against 33, at the dialog's 1.6 times.
+    EXPECT_DOUBLE_EQ(game.get("Mail/tabs1").height(), 56);
+    EXPECT_DOUBLE_EQ(game.get("Mail/tabs0").height(), 52.8);
     for (const auto& [field, complaint] :
         {std::pair{"_sender", "收件人"}, std::pair{"_title", "标题"}, std::pair{"_content", "正文"}}) {
         game.tap("Mail/sendBtn");
@@ -73,6 +76,8 @@ TEST(Mail, RefusedMailComesBackUnlessAnotherIsBegun) {
     EXPECT_EQ(game.textOf("sendBox/_title"), "新的");
     game.tap("Mail/tabs0");
     EXPECT_THAT(game.textOf("Mail/_mail0/_title"), HasText("回："));
+    EXPECT_DOUBLE_EQ(game.get("Mail/tabs0").height(), 56);
+    EXPECT_DOUBLE_EQ(game.get("Mail/tabs1").areaOnStage().bottom(), game.get("Mail/tabs0").areaOnStage().bottom());
 }
 
 TEST(Mail, TwoPlayersWriteToEachOther) {

@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         // (120, -50) + 1.6 × 612 by 446
         Placement{HEROCOPY, {120, 0, 979.2, 650}},
         // (140, -50) + 1.6 × 541 by 429
-        Placement{MAIL, {140, 0, 865.6, 636.4}}),
+        Placement{MAIL, {140, 0, 865.6, 636.4}},
+        // 1.6 × 525 by 439, in the middle of the stage
+        Placement{MALL, {205, 0, 840, 650}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
 
 } // namespace

@@ -129,6 +129,20 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     EXPECT_EQ(clip.area(), twin.area());
 }
 
+TEST(Clip, ASleepingClipThatIsGivenNoClassStandsStill) {
+    StageRig rig;
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Stage::get().content().add<Node>("cover").setCoversStage(true);
+    Clock::get().advanceFrames(1);
+    auto& clip = beneath.add<Clip>("clip", soldier());
+    Clock::get().advanceFrames(5);
+    clip.setClass({});
+    EXPECT_FALSE(clip.isPlaying());
+    EXPECT_EQ(clip.currentFrame(), 1);
+    Clock::get().advanceFrames(5);
+    EXPECT_EQ(clip.currentFrame(), 1);
+}
+
 TEST(Clip, IsDrawnTweenedMirroredAndShadedAtTheWindowsScale) {
     StageRig rig{{2500, 1300}};
     auto& clip = Stage::get().content().add<Clip>("clip", {.at = {200, 200}, .of = soldier()});

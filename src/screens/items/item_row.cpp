@@ -4,7 +4,8 @@
 
 namespace velbor {
 
-ItemRow::ItemRow() : Node({.size = rowSize}) {
+ItemRow::ItemRow(QSizeF size) : Node({.size = size}) {
+    _info.setSize(size);
     attachItemTip(*this, [this] { return _wp.itemid; });
 }
 

@@ -13,7 +13,7 @@ public:
     void setSelected(bool selected) { _info.setSelected(selected); }
 
 protected:
-    ItemRow();
+    explicit ItemRow(QSizeF size = rowSize);
 
     Button& _info = add<Button>("_info", {.size = rowSize, .skin = "row"});
     wupin& _wp = add<wupin>("_wp", {.at = {8, 6}});

@@ -19,12 +19,12 @@ QString oneLine(const QString& text, qsizetype longest) {
     return line;
 }
 
-void raiseTab(TabBar& tabs, int count, int selected, double otherHeight) {
+void raiseTab(TabBar& tabs, int count, int selected, double otherHeight, double selectedHeight) {
     tabs.setSelectedIndex(selected);
     for (int index = 0; index < count; ++index) {
         Button& tab = tabs.tab(index);
-        tab.setSize({tab.width(), index == selected ? raisedTabHeight : otherHeight});
-        tab.setY(raisedTabHeight - tab.height());
+        tab.setSize({tab.width(), index == selected ? selectedHeight : otherHeight});
+        tab.setY(selectedHeight - tab.height());
         tab.label().setColour(index == selected ? 0xFFE074 : 0x7F7F7F);
     }
 }

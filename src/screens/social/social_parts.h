@@ -12,9 +12,9 @@ int friendIdOf(const QString& name);
 /// Another player's text, made fit for a place that has room for one line.
 QString oneLine(const QString& text, qsizetype longest = 100);
 
-/// Selects a tab, which then stands higher than the others and is lettered in gold.
-void raiseTab(TabBar& tabs, int count, int selected, double otherHeight);
 inline constexpr double raisedTabHeight = 48;
+/// Selects a tab, which then stands higher than the others and is lettered in gold.
+void raiseTab(TabBar& tabs, int count, int selected, double otherHeight, double selectedHeight = raisedTabHeight);
 
 /// A picture over a friendly line, for a list with nothing in it. It stands centred on its position.
 class EmptyListNote final : public Node {

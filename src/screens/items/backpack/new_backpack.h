@@ -25,6 +25,8 @@ public:
 
     void FlushData() override;
     void handleSellResult(int itemId, int count, int position) override;
+    /// Applies the change of one stack of the tab shown to the item grid (wupinlan).
+    void FlushWuPinLanMsg(const BagChange& change);
 
 private:
     static constexpr Bundle text{"newbackpack"};
@@ -35,8 +37,6 @@ private:
     void changePage(int page) const;
     void showItems(const Value& content);
     void getAddResult(const Value& content);
-    /// Applies the change of one stack of the item grid (wupinlan).
-    void FlushWuPinLanMsg(const BagChange& change);
     void follow(BagPage::Outcome outcome);
     void showPage();
     void addSlot();

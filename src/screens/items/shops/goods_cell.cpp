@@ -45,7 +45,7 @@ void GoodsCell::showGood(int id, int pic, const QString& name, int price, std::i
     }
 }
 
-void NewShopUi::init(int id, int price) {
+void NewShopUi::init(int id, int /*pic*/, int price) {
     const auto& items = ItemData::get();
     showGood(id, items.getItemPic(id), items.getItemPicName(ItemId::baseOf(id)), price, {Currency::copper});
 }

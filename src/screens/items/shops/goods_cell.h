@@ -35,14 +35,15 @@ private:
 class NewShopUi final : public GoodsCell {
 public:
     NewShopUi() : GoodsCell({176, 86}, 16) {}
-    /// Name and picture come from the item table.
-    void init(int id, int price);
+    /// Name and picture come from the item table, whatever `pic` says.
+    void init(int id, int pic, int price);
 };
 
 /// A good of the mall. It shows both currencies, whichever it is sold for.
 class ShopMessageUICom final : public GoodsCell {
 public:
-    ShopMessageUICom() : GoodsCell({232, 112}, 20) {}
+    /// 147 by 71 in the mall's layout, drawn 1.6 times as large.
+    ShopMessageUICom() : GoodsCell({147 * 1.6, 71 * 1.6}, 20) {}
     void init(int id, int pic, const QString& name, int price, int type);
 
     /// 1 gold, 2 coupons, 3 either.

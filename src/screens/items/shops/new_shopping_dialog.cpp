@@ -35,7 +35,7 @@ void NewShoppingDialog::showShopItems() {
     for (int index = 0; const auto& article : articles) {
         auto& cell = sellContainer.content.add<NewShopUi>("goods" + str(index));
         cell.setPos(index % columns * pitch.width(), index / columns * pitch.height());
-        cell.init(article.itemId, article.price);
+        cell.init(article.itemId, article.itemId, article.price);
         cell.onTap([this, &cell] { BuyItem(cell); });
         ++index;
     }

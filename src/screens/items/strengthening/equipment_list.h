@@ -9,24 +9,36 @@ namespace velbor {
 /// One piece of equipment in the strengthening screen's list.
 class EquipmentList final : public ItemRow {
 public:
-    void init(int pos, int itemid, int pic, const QString& name) {
-        wupinPos = pos;
-        wupinPic = pic;
-        _itemName.setText(name);
-        updateShow(itemid);
+    /// Laid out at 137 by 63, drawn 1.5 times as large; the list holds one every 65 of that layout.
+    static constexpr QSizeF listRowSize{137 * 1.5, 63 * 1.5};
+    static constexpr double listRowPitch = 65 * 1.5;
+
+    EquipmentList() : ItemRow(listRowSize) {
+        constexpr double textLeft = 82;
+        constexpr double textWidth = listRowSize.width() - textLeft - 6;
+        _wp.setPos(8, (listRowSize.height() - _wp.height()) / 2);
+        _itemName.setPos(textLeft, 16);
+        _itemName.setSize({textWidth, 32});
+        lv.setSize({textWidth, 28});
     }
 
-    /// The piece has a new level, and with it a new id.
-    void updateShow(int itemid) {
+    void init(int pos, int itemid, int pic, const QString& name) { updateShow(pos, itemid, pic, name); }
+
+    /// The piece has a new level, and with it a new id; its grade, and so its frames, stay.
+    void updateShow(int pos, int itemid, int pic, const QString& name) {
+        wupinPos = pos;
         wupinId = itemid;
+        wupinPic = pic;
         _wp.ShowObject(itemid, wupinPos, 1);
         _wp.showPicture(wupinPic);
+        _itemName.setText(name);
         lv.setMarkup(Markup{Bundle{"qianghuamodule"}("equipmentlist1")} + Markup{str(level())}.coloured(selectedGold));
     }
 
     /// Releases the pictures.
     void destroy() { _wp.destroy(); }
     int level() const { return wupinId % 100; }
+    QString name() const { return _itemName.text(); }
 
     int wupinId = 0;
     /// A position in the bag, or a body slot.
@@ -34,7 +46,7 @@ public:
     int wupinPic = 0;
 
 private:
-    Label& lv = add<Label>("lv", {.at = {82, 40}, .size = {146, 28}, .style = theme::caption});
+    Label& lv = add<Label>("lv", {.at = {82, 48}, .style = theme::caption});
 };
 
 } // namespace velbor

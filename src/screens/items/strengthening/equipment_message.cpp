@@ -26,11 +26,22 @@ EquipmentMessage::EquipmentMessage() {
     onMessage(*this, CProtocol::MSG_NET_HERO_ITEM, [this](const Value& content) { setmeseeage(content); });
 }
 
-void EquipmentMessage::showEquipInfo(int id, int pic) {
+void EquipmentMessage::showEquipInfo(int id, int /*pos*/, int pic) {
     wupinId = id;
     currPic = pic;
     _armImg.ShowObject(id, 0, 1);
     _armImg.showPicture(pic);
+    CToS::CToS_RequestEquipInfo(id);
+    showStrInfo();
+}
+
+void EquipmentMessage::updateEquipInfo(int id, int /*pos*/, int pic) {
+    wupinId = id;
+    currPic = pic;
+    if (showsEquipment()) {
+        _armImg.ShowObject(id, 0, 1);
+        _armImg.showPicture(pic);
+    }
     CToS::CToS_RequestEquipInfo(id);
     showStrInfo();
 }

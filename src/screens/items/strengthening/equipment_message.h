@@ -18,10 +18,14 @@ public:
 
     EquipmentMessage();
 
-    void showEquipInfo(int id, int pic);
-    /// The piece on show has been strengthened.
-    void updateEquipInfo(int id) { showEquipInfo(id, currPic); }
+    /// The position is the piece's in the bag or on its hero; the panel has no use for it.
+    void showEquipInfo(int id, int pos, int pic);
+    /// The piece on show has been strengthened. A panel that shows no piece gets its figures and asks for its cost,
+    /// but shows no picture.
+    void updateEquipInfo(int id, int pos, int pic);
     void clearEquipInfo();
+    /// Empties every text, and keeps the piece.
+    void cleanInfo();
     bool showsEquipment() const { return !_armImg.isEmpty(); }
 
     /// The piece shown last, and the material of the last cost reply.
@@ -45,10 +49,11 @@ private:
     void showStrInfo();
     /// {sc, need: [[material, needed, owned, copper]]}
     void setmeseeage(const Value& content);
-    void cleanInfo();
 
     Picture& forge = add<Picture>("forge", {.source = "images/strengthening/forge.png"});
-    wupin& _armImg = add<wupin>("_armImg", {.at = pictureCentre - QPointF{42, 42}, .size = {84, 84}});
+    /// 43 by 43 in the layout, drawn 1.5 times as large.
+    wupin& _armImg =
+        add<wupin>("_armImg", {.at = pictureCentre - QPointF{43 * 1.5, 43 * 1.5} / 2, .size = {43 * 1.5, 43 * 1.5}});
     Picture& table = add<Picture>("table", {.at = {0, 176}, .size = {448, 136}, .source = "panel"});
     Row<AttributeLine>& attributes =
         table.add<Row<AttributeLine>>("_attribute", {.at = {20, 38}, .count = 3, .rowPitch = 30});

@@ -19,7 +19,6 @@ constexpr QPointF besideCloseButton{800, -13};
 /// The home base, and the armourer's spot in it.
 constexpr QPoint armourer{2, 5};
 constexpr int effectLength = 32;
-constexpr double rowPitch = 80;
 
 /// The colours of the hero grades (PinJie) 1 to 7.
 constexpr std::array<Rgb, 7> PinJieColorList{0xFFFFFF, 0x00FF51, 0x00D4FE, 0xF5FD00, 0xFA0000, 0xA603F2, 0xFAAF00};
@@ -135,7 +134,7 @@ void QianghuaModule::showPieces(const std::vector<Piece>& pieces) {
     EquipmentList* chosen = nullptr;
     for (const Piece& piece : pieces) {
         auto& row = container.content.add<EquipmentList>("piece" + str(rows.size()));
-        row.setY(rowPitch * std::ssize(rows));
+        row.setPos(2, EquipmentList::listRowPitch * std::ssize(rows));
         row.init(piece.position, piece.id, piece.pic, piece.name);
         row.onTap([this, &row] { onClickMai(row); });
         rows.push_back(&row);
@@ -163,7 +162,7 @@ void QianghuaModule::onClickMai(EquipmentList& row) {
     for (EquipmentList* each : rows)
         each->setSelected(each == current);
     equipmentMessage.clearEquipInfo();
-    equipmentMessage.showEquipInfo(row.wupinId, row.wupinPic);
+    equipmentMessage.showEquipInfo(row.wupinId, row.wupinPos, row.wupinPic);
 }
 
 void QianghuaModule::qianghua() {
@@ -209,11 +208,11 @@ void QianghuaModule::raiseRow(int position, int newId) {
     for (EquipmentList* row : rows) {
         if (row->wupinPos != position || row->wupinId != qint64{newId} - 1)
             continue;
-        row->updateShow(newId);
+        row->updateShow(position, newId, row->wupinPic, row->name());
         saveId = true;
         // The player may have tapped another row while the answer was on its way.
         if (row == current)
-            equipmentMessage.updateEquipInfo(newId);
+            equipmentMessage.updateEquipInfo(newId, position, equipmentMessage.currPic);
     }
 }
 

@@ -83,7 +83,8 @@ private:
                                                .onClose = [this] { close(); },
                                                .fills = Window::placed({100, -50}, {646, 461}, {1.5, 1.5})});
     ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 420}});
-    Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 56});
+    /// One tab every 40 of the layout, seven in view.
+    Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 40 * 1.5});
     Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},
                                                         .size = tabSize,
                                                         .label = text("qianhuamd1"),
@@ -96,7 +97,9 @@ private:
         "_nextPageBtn", {.at = {108, 562}, .skin = "arrowRight", .onTap = [this] { GoToNextPage(); }});
 
     Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {268, 544}, .source = "panel"});
-    ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {256, 528}});
+    /// 151 by 330 in the layout, in the middle of its well.
+    ScrollArea& container = well.add<ScrollArea>(
+        "container", {.at = {(268 - 151 * 1.5) / 2, (544 - 330 * 1.5) / 2}, .size = {151 * 1.5, 330 * 1.5}});
     Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
                                                   .size = {248, 36},
                                                   .text = text("qianhuamd4"),

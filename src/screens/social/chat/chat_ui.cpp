@@ -40,6 +40,10 @@ ChatUI::ChatUI() {
         view.addLine(ChatLines::welcome(), Kind::uncounted);
     showView(ChatChannel::all);
 
+    onLeave([this] {
+        vboxBtnList.hide();
+        btnListCon.hide();
+    });
     on(Event::link, [this](const Event& event) {
         event.stop();
         onTextEventLink(event.param.toString(), mapFromScene(event.position));

@@ -29,15 +29,20 @@ MailBoxContainer::MailBoxContainer() {
     _pageControl.init(true);
     for (const auto& [key, x] : {std::pair{"senderColumn", OneMail::senderX}, std::pair{"titleColumn", OneMail::titleX},
              std::pair{"timeColumn", OneMail::timeX}})
-        add<Label>(key, {.at = {_mail.x() + x, 7}, .text = text(key), .style = theme::caption});
+        add<Label>(key, {.at = {mails.x() + x, 7}, .text = text(key), .style = theme::caption});
 }
 
 void MailBoxContainer::flushMailBox(int page) {
     const auto& mails = MailData::get().allMails;
-    _pageControl.setPageInfo(page, pageCount(static_cast<int>(mails.size()), _mail.count()));
-    _mail.showEach(
-        mails, [](OneMail& row, const Mail& mail) { row.flush(mail); }, (page - 1) * _mail.count());
+    _pageControl.setPageInfo(page, pageCount(static_cast<int>(mails.size()), MailData::COUNT_PER_PAGE));
+    this->mails.flushSelf(page);
     noMail.setVisible(mails.empty());
+}
+
+void MailBox::flushSelf(int page) {
+    _mail.showEach(
+        MailData::get().allMails, [](OneMail& row, const Mail& mail) { row.flush(mail); },
+        (page - 1) * MailData::COUNT_PER_PAGE);
 }
 
 void MailBoxContainer::toggleAll() {

@@ -29,6 +29,17 @@ private:
     Label& _time = add<Label>("_time", {.at = {timeX, 0}, .size = {180, 44}});
 };
 
+/// The nine rows of one page of mails.
+class MailBox final : public Node {
+public:
+    /// Shows the mails of that page, from 1, in the order of the list.
+    void flushSelf(int page);
+
+private:
+    /// Rows of 20 with 8.5 between them in the layout, drawn 1.6 times as large.
+    Row<OneMail>& _mail = add<Row<OneMail>>("_mail", {.count = MailData::COUNT_PER_PAGE, .rowPitch = (20 + 8.5) * 1.6});
+};
+
 /// The inbox: a page of mails, and the buttons that tick and delete across all pages.
 class MailBoxContainer final : public MailView {
 public:
@@ -40,8 +51,7 @@ private:
     static void toggleAll();
     static void deleteWhere(bool Mail::*flag);
 
-    Row<OneMail>& _mail =
-        add<Row<OneMail>>("_mail", {.at = {8, 34}, .count = MailData::COUNT_PER_PAGE, .rowPitch = 46});
+    MailBox& mails = add<MailBox>("mails", {.at = {8, 34}});
     EmptyListNote& noMail =
         add<EmptyListNote>("noMail", {.at = {408, 240}, .picture = "images/mail/empty", .text = text("noMail")});
     Button& _selectAll = addFootButton("_selectAll", 0, "mailboxcontain1", toggleAll);

@@ -6,7 +6,8 @@ namespace velbor {
 namespace {
 
 constexpr int tabCount = 2;
-constexpr double lowTabHeight = 45;
+/// The layout's 33 against the chosen tab's 35, at the dialog's scale.
+constexpr double lowTabHeight = 33 * MailDialog::scale;
 
 /// Asks for the mail that the server has announced; false when there is none.
 bool fetchNewMail() {
@@ -19,7 +20,7 @@ bool fetchNewMail() {
 } // namespace
 
 MailDialog::MailDialog() {
-    raiseTab(tabs, tabCount, 0, lowTabHeight);
+    raiseTab(tabs, tabCount, 0, lowTabHeight, MailDialog::chosenTabHeight);
     for (Node* view : std::initializer_list<Node*>{&readBox, &sendBox})
         view->on(GameCompEvent::BACK_TO_MAILBOX, [this](const Event&) { showMailComp(inbox); });
     readBox.on(GameCompEvent::REPLY_MAIL,
@@ -65,7 +66,7 @@ void MailDialog::showMailComp(View view) {
     viewstack.setSelectedIndex(view);
     if (!fetchNewMail())
         FlushData();
-    raiseTab(tabs, tabCount, view == inbox ? 0 : 1, lowTabHeight);
+    raiseTab(tabs, tabCount, view == inbox ? 0 : 1, lowTabHeight, chosenTabHeight);
 }
 
 void MailDialog::writeTo(const QString& name) {

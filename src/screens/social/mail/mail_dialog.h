@@ -12,6 +12,9 @@ namespace velbor {
 /// The mail: the inbox, a mail being read, or one being written.
 class MailDialog final : public Dialog, public IFlushData, public IMail {
 public:
+    static constexpr double scale = 1.6;
+    static constexpr double chosenTabHeight = 35 * scale;
+
     MailDialog();
 
     void init() override;
@@ -22,10 +25,12 @@ public:
     void showMailContent(const Mail& mail) override;
     void freshFriends() override { sendBox.freshFriends(); }
 
-private:
     enum View { inbox, reading, writing };
 
+    /// Shows one of the three views, asking for new mail if some has been announced.
     void showMailComp(View view);
+
+private:
     void writeTo(const QString& name);
     void takeDirectWrite();
 
@@ -34,10 +39,11 @@ private:
     Window& window = add<Window>("window", {.size = {864, 634},
                                                .title = text("title"),
                                                .onClose = [this] { close(); },
-                                               .fills = Window::placed({140, -50}, {541, 429}, {1.6, 1.6})});
+                                               .fills = Window::placed({140, -50}, {541, 429}, {scale, scale})});
+    /// They end where the views begin.
     TabBar& tabs =
-        window.add<TabBar>("tabs", {.at = {32, 58},
-                                       .size = {140, raisedTabHeight},
+        window.add<TabBar>("tabs", {.at = {32, 106 - chosenTabHeight},
+                                       .size = {140, chosenTabHeight},
                                        .labels = {text("maimd2"), text("maimd1")},
                                        .onSelect = [this](int tab) { showMailComp(tab == 0 ? inbox : writing); }});
     ViewStack& viewstack = window.add<ViewStack>("viewstack", {.at = {24, 106}});
