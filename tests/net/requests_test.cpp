@@ -26,6 +26,15 @@ TEST(Requests, KeepTheServersKeysAndTypes) {
     } cases[] = {
         {[] { CToS_OpenWorkShop(); }, 98, "{}"},
         {[] { CToS_GetJiuGuan_Data(); }, 56, "{}"},
+        // Senders that nothing calls send their message alone.
+        {[] { XSYDCompleteToServer(); }, 21, "{}"},
+        {[] { cli_to_svr_msg(); }, 33, "{}"},
+        {[] { c2s_open_fight(); }, 34, "{}"},
+        {[] { c2s_move_hero(); }, 36, "{}"},
+        {[] { c2s_DragDrop_msg(); }, 49, "{}"},
+        {[] { c2s_ShangDian_id(); }, 51, "{}"},
+        {[] { c2s_Test_msg(); }, 86, "{}"},
+        {[] { CToS_getTowerCopyInfo(); }, 393, "{}"},
         {[] { c2s_dialog_Data("7", 2); }, 87, R"({"type":"7","id":2})"},
         {[] { CToS_UseHeroItem(5, 17001, 3); }, 72, R"({"iid":17001,"hid":5,"num":3})"},
         {[] { CToS_SendXunLianTime({5}, 10); }, 264, R"({"hid":[5],"time":10})"},

@@ -71,4 +71,9 @@ inline void CToS_RequestArenaReward() {
     sendMessage(CProtocol::MSG_TAKE_COMPETE_REWARD);
 }
 
+/// Asks for the tower's floors. Nothing sends it: the server tells them by itself.
+inline void CToS_getTowerCopyInfo() {
+    sendMessage(CProtocol::MSG_GET_TOWER_FB_INF);
+}
+
 } // namespace velbor::CToS

@@ -78,4 +78,14 @@ inline void CToS_QuickFight(int teamId, int count) {
     sendMessage(CProtocol::MSG_QUICK_FIGHT, Value::object({{"team", teamId}, {"num", count}}));
 }
 
+/// Asks to open a fight. Nothing sends it: fights begin at the server's word.
+inline void c2s_open_fight() {
+    sendMessage(CProtocol::MSG_OPEN_FIGHT);
+}
+
+/// Moves a hero on the field. Nothing sends it: the formation is sent whole.
+inline void c2s_move_hero() {
+    sendMessage(CProtocol::MSG_MOVE_HERO);
+}
+
 } // namespace velbor::CToS

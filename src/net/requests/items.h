@@ -101,4 +101,14 @@ inline void CToS_QuickBuyItems(const std::vector<IntPair>& items, int payType) {
     sendMessage(CProtocol::MSG_BUY_ITEMS, Value::object({{"items", arrayOfPairs(items)}, {"type", payType}}));
 }
 
+/// Moves items by dragging. Nothing sends it: items move by the backpack's own requests.
+inline void c2s_DragDrop_msg() {
+    sendMessage(CProtocol::MSG_NET_FLEX_USER_ITEMS);
+}
+
+/// Asks for a shop. Nothing sends it: a shop opens at the server's word.
+inline void c2s_ShangDian_id() {
+    sendMessage(CProtocol::MSG_NET_STORE);
+}
+
 } // namespace velbor::CToS

@@ -101,4 +101,9 @@ inline void CToS_SendPlayJunXian(int currentRank) {
     sendMessage(CProtocol::MSG_NET_UPDATE_JX, Value::object({{"jx", currentRank}}));
 }
 
+/// Asks the server's test question. Nothing sends it: the server asks by itself.
+inline void c2s_Test_msg() {
+    sendMessage(CProtocol::MSG_NET_ASK);
+}
+
 } // namespace velbor::CToS

@@ -67,4 +67,9 @@ inline void CToS_AnswerRequest(int answer, int requesterId) {
     sendMessage(CProtocol::MSG_USR_TEAM_ANS, Value::object({{"ans", answer}, {"suid", requesterId}}));
 }
 
+/// The older chat request. Nothing sends it: chat lines go out by `c2s_broadcast`.
+inline void cli_to_svr_msg() {
+    sendMessage(CProtocol::MSG_NET_CHAT);
+}
+
 } // namespace velbor::CToS

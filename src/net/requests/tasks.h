@@ -79,4 +79,9 @@ inline void CToS_GetAchieveReward() {
 /// Sends nothing: the list of daily tasks holds their details already.
 inline void CToS_RequestDailyDetail() {}
 
+/// Tells the server that the guide has ended. Nothing sends it: the guide's steps are told one by one.
+inline void XSYDCompleteToServer() {
+    sendMessage(CProtocol::MSG_FINISH_GUIDE);
+}
+
 } // namespace velbor::CToS
