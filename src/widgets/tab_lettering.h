@@ -15,13 +15,12 @@ inline void showSelectedTab(TabBar& bar, int selected, Rgb colour = selectedGold
         bar.tab(index).label().setColour(index == selected ? colour : grey);
 }
 
-/// Raises the tab that shows above the others, which keep `height`; all stand on one line.
-inline void raiseSelectedTab(TabBar& bar, int selected, double height, double rise) {
+/// Lets the tab that shows stand taller than the others; all of them end on the line `bottom` of the bar.
+inline void raiseSelectedTab(TabBar& bar, int selected, double height, double raisedHeight, double bottom) {
     for (int index = 0; index < std::ssize(bar.childNodes()); ++index) {
         Button& tab = bar.tab(index);
-        const double up = index == selected ? rise : 0;
-        tab.setSize({tab.width(), height + up});
-        tab.setY(-up);
+        tab.setSize({tab.width(), index == selected ? raisedHeight : height});
+        tab.setY(bottom - tab.height());
     }
 }
 

@@ -48,12 +48,7 @@ void ArmyGroup::close() {
 
 void ArmyGroup::selectTab(int index) {
     showSelectedTab(_label, index);
-    for (int each = 0; each < tabCount; ++each) {
-        Button& tab = _label.tab(each);
-        const double rise = each == index ? chosenRise : 0;
-        tab.setSize(tabSize + QSizeF{0, rise});
-        tab.setY(-rise);
-    }
+    raiseSelectedTab(_label, index, tabSize.height(), tabSize.height() + chosenRise, tabSize.height());
     stack.setSelectedIndex(index);
     if (index == welfareTab) {
         CToS::CToS_GetWelfareInfo(ownGroup().id);

@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "data/social/friend_data.h"
 #include "widgets/shortened.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 
@@ -19,14 +20,9 @@ QString oneLine(const QString& text, qsizetype longest) {
     return line;
 }
 
-void raiseTab(TabBar& tabs, int count, int selected, double otherHeight, double selectedHeight) {
-    tabs.setSelectedIndex(selected);
-    for (int index = 0; index < count; ++index) {
-        Button& tab = tabs.tab(index);
-        tab.setSize({tab.width(), index == selected ? selectedHeight : otherHeight});
-        tab.setY(selectedHeight - tab.height());
-        tab.label().setColour(index == selected ? 0xFFE074 : 0x7F7F7F);
-    }
+void raiseTab(TabBar& tabs, int selected, double otherHeight, double selectedHeight) {
+    showSelectedTab(tabs, selected);
+    raiseSelectedTab(tabs, selected, otherHeight, selectedHeight, selectedHeight);
 }
 
 EmptyListNote::EmptyListNote(const Options& options) {

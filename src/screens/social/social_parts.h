@@ -14,7 +14,7 @@ QString oneLine(const QString& text, qsizetype longest = 100);
 
 inline constexpr double raisedTabHeight = 48;
 /// Selects a tab, which then stands higher than the others and is lettered in gold.
-void raiseTab(TabBar& tabs, int count, int selected, double otherHeight, double selectedHeight = raisedTabHeight);
+void raiseTab(TabBar& tabs, int selected, double otherHeight, double selectedHeight = raisedTabHeight);
 
 /// A picture over a friendly line, for a list with nothing in it. It stands centred on its position.
 class EmptyListNote final : public Node {

@@ -158,7 +158,7 @@ void ChatUI::setWhisperTarget(const QString& name) {
 void ChatUI::showView(int view) {
     for (int index = 0; index < con.count(); ++index)
         con[index].setVisible(index == view);
-    raiseTab(hboxBtn, con.count(), view, 47);
+    raiseTab(hboxBtn, view, 47);
 }
 
 void ChatUI::sendMessage() {

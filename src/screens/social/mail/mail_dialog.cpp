@@ -5,7 +5,6 @@
 namespace velbor {
 namespace {
 
-constexpr int tabCount = 2;
 /// The layout's 33 against the chosen tab's 35, at the dialog's scale.
 constexpr double lowTabHeight = 33 * MailDialog::scale;
 
@@ -20,7 +19,7 @@ bool fetchNewMail() {
 } // namespace
 
 MailDialog::MailDialog() {
-    raiseTab(tabs, tabCount, 0, lowTabHeight, MailDialog::chosenTabHeight);
+    raiseTab(tabs, 0, lowTabHeight, MailDialog::chosenTabHeight);
     for (Node* view : std::initializer_list<Node*>{&readBox, &sendBox})
         view->on(GameCompEvent::BACK_TO_MAILBOX, [this](const Event&) { showMailComp(inbox); });
     readBox.on(GameCompEvent::REPLY_MAIL,
@@ -66,7 +65,7 @@ void MailDialog::showMailComp(View view) {
     viewstack.setSelectedIndex(view);
     if (!fetchNewMail())
         FlushData();
-    raiseTab(tabs, tabCount, view == inbox ? 0 : 1, lowTabHeight, chosenTabHeight);
+    raiseTab(tabs, view == inbox ? 0 : 1, lowTabHeight, chosenTabHeight);
 }
 
 void MailDialog::writeTo(const QString& name) {
