@@ -125,10 +125,7 @@ TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
     game.shot("challenges/copy_guided");
     // The arrow at the first poster leaves the words of the strip beside it to be read.
     EXPECT_EQ(game.textOf("HeroCopy/leftStrip"), "缉\n拿\n顽\n敌");
-    for (const Node* pointer : game.get("showXSMC").childNodes())
-        if (pointer->isVisible() && pointer->nodeName().startsWith("jiantou")) {
-            EXPECT_FALSE(pointer->areaOnStage().intersects(game.get("HeroCopy/leftStrip").areaOnStage()));
-        }
+    EXPECT_FALSE(game.guideArrowArea().intersects(game.get("HeroCopy/leftStrip").areaOnStage()));
     EXPECT_FALSE(game.shows("HeroCopy/buyLink"));
     game.tap("HeroCopy/hero0");
     EXPECT_EQ(game.noticeText(), "今日的挑战次数已经用完");

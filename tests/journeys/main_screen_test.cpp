@@ -227,10 +227,8 @@ TEST(MainScreen, AnArrowAimedUnderTheChatTakesItsPlaceWhenTheChatCloses) {
     game.tap("ChatUI/closeBtn");
     game.wait(100ms);
 
-    QRectF arrow;
-    for (const Node* pointer : game.get("showXSMC").childNodes())
-        if (pointer->isVisible() && pointer->nodeName().startsWith("jiantou"))
-            arrow |= pointer->areaOnStage();
+    const QRectF arrow = game.guideArrowArea();
+    ASSERT_FALSE(arrow.isEmpty());
     EXPECT_TRUE(arrow.intersects(game.get("MainUI/_openDailyFlushTask").areaOnStage().adjusted(-15, -15, 15, 15)));
     for (const char* other : {"MainUI/_firstPay", "MainUI/_tubiao11"})
         EXPECT_FALSE(arrow.intersects(game.get(other).areaOnStage())) << other;

@@ -171,10 +171,7 @@ TEST(SetArmy, TheGuidesHandShowsDragsThatWork) {
     game.wait(600ms);
     game.shot("army/guide_tab");
     // The arrow at the mines tab leaves the screen's title to be read.
-    for (const Node* pointer : game.get("showXSMC").childNodes())
-        if (pointer->isVisible() && pointer->nodeName().startsWith("jiantou")) {
-            EXPECT_FALSE(pointer->areaOnStage().intersects(game.get("SetArmy/_moveUI/title").areaOnStage()));
-        }
+    EXPECT_FALSE(game.guideArrowArea().intersects(game.get("SetArmy/_moveUI/title").areaOnStage()));
     EXPECT_EQ(game.textOf("SetArmy/_moveUI/title"), "排兵布阵");
     game.tap("SetArmy/sel1");
     followHand("army/guide_mine");
