@@ -211,7 +211,6 @@ TEST(MainScreen, ANewcomerIsLedFromTheTrackerToEachNewFunction) {
     game.shot("main/tutorial_talk");
 }
 
-
 TEST(MainScreen, AnArrowAimedUnderTheChatTakesItsPlaceWhenTheChatCloses) {
     Game game{Account::newcomer};
     game.command("/level 7");
