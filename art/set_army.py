@@ -86,7 +86,8 @@ def pit():
 
 
 def title():
-    return [ribbon(150, 26, 290, 38), inscription(150, 24, "排兵布阵", 26, PAPER)]
+    """The screen writes its title over it."""
+    return [ribbon(150, 26, 290, 38)]
 
 
 def hand():

@@ -87,13 +87,12 @@ def board():
                [path(f"M{dice.uniform(10, 760):.0f} {y + dice.uniform(8, 48):.0f}q70 5 150 0", None,
                      dark(WOOD, 0.65), 1.2) for _ in range(5)],
                rivet(14, y + 28, 3, KHAKI), rivet(width - 14, y + 28, 3, KHAKI)] for y in range(0, height, 56)]
-    return [planks, hanging(46, "缉拿顽敌"), hanging(width - 46, "除暴安良")]
+    return [planks, hanging(46), hanging(width - 46)]
 
 
-def hanging(x, words):
-    """A strip of red paper with its words one under another."""
-    return [path(f"M{x - 23} 96h46v292l-23 20l-23-20Z", linear(RED, dark(RED))), rivet(x, 108, 4),
-            [inscription(x, 156 + 64 * index, word, 32, PAPER) for index, word in enumerate(words)]]
+def hanging(x):
+    """A strip of red paper; the screen writes its words on it, one under another."""
+    return [path(f"M{x - 23} 96h46v292l-23 20l-23-20Z", linear(RED, dark(RED))), rivet(x, 108, 4)]
 
 
 def field_map():

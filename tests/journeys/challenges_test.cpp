@@ -123,6 +123,9 @@ TEST(HeroCopy, FollowsTheLatestProgressAndCounts) {
     XinShouYinDaoData::get().isOpenZhuLuQunXiong = true;
     game.push(MSG_GET_HERO_FB_ENEMY, R"({"inf": [1, 1, 1], "times": [2, 2]})");
     game.shot("challenges/copy_guided");
+    // The arrow at the first poster leaves the words of the strip beside it to be read.
+    EXPECT_EQ(game.textOf("HeroCopy/leftStrip"), "缉\n拿\n顽\n敌");
+    EXPECT_FALSE(game.guideArrowArea().intersects(game.get("HeroCopy/leftStrip").areaOnStage()));
     EXPECT_FALSE(game.shows("HeroCopy/buyLink"));
     game.tap("HeroCopy/hero0");
     EXPECT_EQ(game.noticeText(), "今日的挑战次数已经用完");

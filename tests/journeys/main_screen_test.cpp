@@ -211,5 +211,28 @@ TEST(MainScreen, ANewcomerIsLedFromTheTrackerToEachNewFunction) {
     game.shot("main/tutorial_talk");
 }
 
+TEST(MainScreen, AnArrowAimedUnderTheChatTakesItsPlaceWhenTheChatCloses) {
+    Game game{Account::newcomer};
+    game.command("/level 7");
+    game.wait(250ms);
+    game.tap("unlockPrompt");
+    game.wait(2500ms);
+    // The daily activity opens while the chat covers the stage.
+    game.tap("MainUI/chatBtn");
+    game.command("/level 8");
+    game.wait(1250ms);
+    game.tap("unlockPrompt");
+    game.wait(3500ms);
+    game.tap("ChatUI/closeBtn");
+    game.wait(100ms);
+
+    const QRectF arrow = game.guideArrowArea();
+    ASSERT_FALSE(arrow.isEmpty());
+    EXPECT_TRUE(arrow.intersects(game.get("MainUI/_openDailyFlushTask").areaOnStage().adjusted(-15, -15, 15, 15)));
+    for (const char* other : {"MainUI/_firstPay", "MainUI/_tubiao11"})
+        EXPECT_FALSE(arrow.intersects(game.get(other).areaOnStage())) << other;
+    game.shot("main/daily_activity_unlocked");
+}
+
 } // namespace
 } // namespace velbor

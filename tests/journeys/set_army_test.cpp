@@ -170,6 +170,9 @@ TEST(SetArmy, TheGuidesHandShowsDragsThatWork) {
     game.tap(armyButton);
     game.wait(600ms);
     game.shot("army/guide_tab");
+    // The arrow at the mines tab leaves the screen's title to be read.
+    EXPECT_FALSE(game.guideArrowArea().intersects(game.get("SetArmy/_moveUI/title").areaOnStage()));
+    EXPECT_EQ(game.textOf("SetArmy/_moveUI/title"), "排兵布阵");
     game.tap("SetArmy/sel1");
     followHand("army/guide_mine");
     EXPECT_THAT(laidMines(game), SizeIs(3));

@@ -176,6 +176,15 @@ QString StageRig::noticeText() const {
     return find("notice") ? textOf("notice/_textArea") : QString{};
 }
 
+QRectF StageRig::guideArrowArea() const {
+    QRectF area;
+    if (const Node* arrow = find("showXSMC"); arrow && arrow->isVisible())
+        for (const Node* pointer : arrow->childNodes())
+            if (pointer->isVisible() && pointer->nodeName().startsWith("jiantou"))
+                area |= pointer->areaOnStage();
+    return area;
+}
+
 std::optional<QPointF> StageRig::reach(Node& node) const {
     if (!node.isVisible())
         return std::nullopt;

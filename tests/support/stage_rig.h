@@ -52,6 +52,8 @@ public:
     /// The text of the topmost alert box, and of the notice; "" when there is none.
     QString alertText() const;
     QString noticeText() const;
+    /// What the newbie guide's arrow covers on the stage, its frame left out; empty while it is hidden.
+    QRectF guideArrowArea() const;
 
     // Each of these scrolls to the control if it must, and fails the test if it is hidden, covered or off the stage.
     void tap(const QString& path);

@@ -35,6 +35,8 @@ private:
 
     Window& window = add<Window>("window", {.size = {876, 644}, .onClose = [this] { quitPrepare(); }});
     Picture& _moveUI = add<Picture>("_moveUI", {.at = {440, 14}, .source = "images/army/title"});
+    Label& title = _moveUI.add<Label>("title",
+        {.at = {5, 2}, .size = {290, 48}, .text = armyText("title"), .style = theme::title, .align = Align::centre});
     TabBar& sel = add<TabBar>("sel", {.at = {100, 24},
                                          .size = {150, 50},
                                          .labels = {armyText("setarmysmd1"), armyText("setarmysmd2")},

@@ -33,6 +33,17 @@ Label& HeroCopyDialog::addCount(const QString& name, const char* captionKey, dou
                                      .style = theme::highlight.sized(22).bold()});
 }
 
+Label& HeroCopyDialog::addStrip(const QString& name, const char* key, double x) {
+    // One word a line, in the strip's length below its nail.
+    return board.add<Label>(name, {.at = {x - 23, 120},
+                                      .size = {46, 256},
+                                      .text = copyText(key).split(QString{}, Qt::SkipEmptyParts).join(u'\n'),
+                                      .style = theme::title.sized(32),
+                                      .align = Align::centre,
+                                      .wrap = true,
+                                      .middle = true});
+}
+
 void HeroCopyDialog::init() {
     open();
     // Only a push from before the screen existed is still to be applied: later ones are as they come.

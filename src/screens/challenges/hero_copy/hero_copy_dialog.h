@@ -26,6 +26,8 @@ private:
     void onHeroChosen(int hero);
     void onClose();
     Label& addCount(const QString& name, const char* captionKey, double x);
+    /// A strip's words one under another, over the strip whose middle stands at x on the board.
+    Label& addStrip(const QString& name, const char* key, double x);
 
     int currHeroId = 0;
     int currLevel = 0;
@@ -39,6 +41,9 @@ private:
     Window& window = add<Window>(
         "window", {.size = HeroCopyList::pageSize, .title = copyText("title"), .onClose = [this] { onClose(); }});
     Picture& board = window.add<Picture>("board", {.at = {24, 58}, .source = "images/heroCopy/board.png"});
+    // The words of the two red strips that hang at the board's ends.
+    Label& leftStrip = addStrip("leftStrip", "strip0", 46);
+    Label& rightStrip = addStrip("rightStrip", "strip1", 886);
     // The guide's arrow points at the left edge of the first poster.
     HeroList& heroes = window.add<HeroList>("heroes", {.at = {105, 80}});
     Label& freeCount = addCount("freeCount", "HeroCopyDialog_ui0", 105);

@@ -8,6 +8,7 @@
 #include "screens/main/guide/tutorial_talk.h"
 #include "screens/main/tasks/task_panel.h"
 #include "shell/tell.h"
+#include "stage/covering.h"
 #include "widgets/guide_prompt.h"
 
 namespace velbor {
@@ -78,6 +79,9 @@ void NewbieGuide::aim() {
     // A window may still be sliding or growing into place.
     constexpr Millis settled = 600ms;
     Clock::get().after(aiming, settled, [this] { aimNow(); });
+    // Under a screen that covers the stage, such as the chat, what lies around the target is not what the player will
+    // see around it once that screen has gone.
+    Covering::get().revealed.add(aiming, [this] { aimNow(); });
 }
 
 void NewbieGuide::aimNow() {
