@@ -397,8 +397,9 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     game.wait(3s);
     game.tap("_hero12");
     game.tap("piece2");
-    // The layout's 65 and 40 between rows and between tabs, at the screen's scale of 1.5.
+    // The layout's 65 and 40 between rows and between tabs, and its 2 left of the rows, at the screen's scale of 1.5.
     EXPECT_DOUBLE_EQ(game.get("piece1").y() - game.get("piece0").y(), 97.5);
+    EXPECT_DOUBLE_EQ(game.get("piece1").x(), 3);
     EXPECT_DOUBLE_EQ(game.get("_hero1").y() - game.get("_hero0").y(), 60);
     game.shot("items/strengthening");
     server.mute(MSG_UPGRADE_HERO_ITEM);

@@ -291,6 +291,13 @@ TEST(Baking, TheStageIsClearedOnlyWhereNoGroundThatNothingShowsThroughCoversIt) 
         {"half see-through", [](Drawing& ground, QColor&) { ground.setOpacity(0.5); }, false},
         {"moved aside", [](Drawing& ground, QColor&) { ground.setPos(600, 0); }, false},
         {"moved, yet over all of the area", [](Drawing& ground, QColor&) { ground.setPos(0, 20); }, true},
+        {"in a node that cuts it off",
+            [](Drawing& ground, QColor&) {
+                Node& window = Stage::get().content().add<Node>("window", {.size = {Stage::width, Stage::height}});
+                window.setClipsChildren(true);
+                ground.moveInto(window);
+            },
+            false},
         {"under a node that covers the stage",
             [](Drawing&, QColor&) {
                 Stage::get()

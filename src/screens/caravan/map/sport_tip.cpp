@@ -24,7 +24,7 @@ void oneWareTipCon::destroy() {
     hide();
 }
 
-sportTipUICom::sportTipUICom(int cityId) : cityID(cityId) {
+sportTipUICom::sportTipUICom(int cityId, sportTipsData& answers) : cityID(cityId), answers(answers) {
     setSize(card.size());
     setTaps(Taps::none);
 }
@@ -40,6 +40,8 @@ void sportTipUICom::getNetTipsData(int cityId, const Value& answer) {
     cityID = cityId;
     if (answer.isPresent())
         addDataToList(answer);
+    else
+        answers.ask(cityId);
 }
 
 void sportTipUICom::clearData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/caravan/caravan_parts.h"
+#include "screens/caravan/map/sport_tips_data.h"
 #include "stage/row.h"
 #include "widgets/wupin.h"
 
@@ -33,10 +34,11 @@ private:
 /// The card that tells what a town sells and what it buys.
 class sportTipUICom final : public Node {
 public:
-    explicit sportTipUICom(int cityId);
+    /// Asks the server through the store of answers, which pairs each answer with its town.
+    sportTipUICom(int cityId, sportTipsData& answers);
 
     int city() const { return cityID; }
-    /// Shows that town, with its answer once there is one.
+    /// Shows that town with the answer given, or asks the server for it.
     void getNetTipsData(int cityId, const Value& answer = {});
     void addDataToList(const Value& answer);
     /// Empties the headers and the cells, and forgets the town.
@@ -48,6 +50,7 @@ private:
     Row<oneWareTipCon>& addGoodsRow(const QString& name, const char* captionKey, double y);
 
     int cityID;
+    sportTipsData& answers;
 
     Picture& card = add<Picture>("card", {.source = "images/Transport/4007.png"});
     Label& _orName = add<Label>("_orName", {.at = {86, 12}, .size = {290, 34}, .style = theme::title.sized(24)});

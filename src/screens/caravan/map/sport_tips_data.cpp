@@ -11,10 +11,12 @@ Value sportTipsData::getNetTipsData(int cityId) {
         timer.startTimeCount();
     else if (cityTipsDataList.contains(cityId))
         return cityTipsDataList[cityId];
+    return {};
+}
 
+void sportTipsData::ask(int cityId) {
     asked.add(cityId);
     Ps_CToS::c2s_getCityTips(transportData::get().currfriendid, "", cityId, 0);
-    return {};
 }
 
 std::optional<int> sportTipsData::receive(const Value& answer) {

@@ -32,8 +32,11 @@ private:
 /// not ask the server again and again.
 class sportTipsData {
 public:
-    /// The stored answer while it is fresh. Otherwise the server is asked, and the result is absent.
+    /// The stored answer while the town was asked recently. Otherwise absent: the town is to be asked, and a countdown
+    /// that was over starts again.
     Value getNetTipsData(int cityId);
+    /// Asks the server for the town's tip.
+    void ask(int cityId);
     /// Stores an answer for the town that it was asked for, and gives that town.
     std::optional<int> receive(const Value& answer);
 

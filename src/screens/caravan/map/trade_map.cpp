@@ -67,7 +67,7 @@ void TradeMap::hideCityJiantou() {
 
 void TradeMap::showTip(const Town& town) {
     hideTip();
-    tips = &addPopUp<sportTipUICom>("cityTip", town.id);
+    tips = &addPopUp<sportTipUICom>("cityTip", town.id, tipsData);
     tips->standBeside(town.button->areaOnStage());
     tips->getNetTipsData(town.id, tipsData.getNetTipsData(town.id));
 }

@@ -134,7 +134,7 @@ void QianghuaModule::showPieces(const std::vector<Piece>& pieces) {
     EquipmentList* chosen = nullptr;
     for (const Piece& piece : pieces) {
         auto& row = container.content.add<EquipmentList>("piece" + str(rows.size()));
-        row.setPos(2, EquipmentList::listRowPitch * std::ssize(rows));
+        row.setPos(EquipmentList::listRowLeft, EquipmentList::listRowPitch * std::ssize(rows));
         row.init(piece.position, piece.id, piece.pic, piece.name);
         row.onTap([this, &row] { onClickMai(row); });
         rows.push_back(&row);
