@@ -72,6 +72,11 @@ const Excuse deliberate[] = {
         "258 high: the main screen puts both there"},
     {Rule::overprinted, "popUps/attributeChanges/_text/*", "popUps/attributeChanges/_text/*", "",
         "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
+    {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "",
+        "a settlement's ingots play over the settled slot's row at x 515, and its income floats rise from (430, 310) "
+        "over the rows, for the moment they last and without taking taps: the slot list puts them there"},
+    {Rule::overprinted, "Workshop/window/stack/composite/place/*/opensAt", "Workshop/window/stack/composite/Item/*", "",
+        "a tier of refining that is shown covers the level at which its place opens, as the page lays them out"},
 };
 
 /// Nodes whose size is fixed where they are laid out, so that a tap target there may be smaller than a thumb.
@@ -99,12 +104,6 @@ const Excuse known[] = {
         "the guide's arrow at an opponent's card lies over the rank of the card beside it"},
     {Rule::overprinted, "Workshop/window/stack/dismantling/*", "*/jiantou*", "items/guided_list",
         "the guide's arrow at the first mine of the list lies over its name"},
-    {Rule::overprinted, "MainUI/_scaleCon2/_task/*", "*/jiantou*", "*_DailyFlushTask",
-        "the guide's arrow at the activity panel's daily button lies over the tracker's lines"},
-    {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "caravan/settlement",
-        "the caravan: the settlement lies over the buttons of the parking slots"},
-    {Rule::overprinted, "Workshop/window/stack/composite/place/*", "Workshop/window/stack/composite/Item/*", "",
-        "the mines: a place's opening level runs under the mine beside it"},
 };
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
