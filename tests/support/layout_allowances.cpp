@@ -96,14 +96,8 @@ const Excuse givenSizes[] = {
 const Excuse known[] = {
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
-    {Rule::arrowCovers, "*/jiantou*", "MainUI/functionBar/*", "main/unlocking",
-        "the guide's arrow at a newly unlocked icon of the function bar lies over the icon beside it"},
     {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
         "the guide's dragging hand lies over the set-army prompt"},
-    {Rule::overprinted, "Arena/card/*", "*/jiantou*", "challenges/arena_guided",
-        "the guide's arrow at an opponent's card lies over the rank of the card beside it"},
-    {Rule::overprinted, "Workshop/window/stack/dismantling/*", "*/jiantou*", "items/guided_list",
-        "the guide's arrow at the first mine of the list lies over its name"},
 };
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {

@@ -66,6 +66,31 @@ TEST_F(MainFunctions, ANewIconIsAnnouncedMadeRoomForAndPointedAt) {
     EXPECT_TRUE(XinShouYinDaoData::get().isShowNewFunction);
 }
 
+TEST_F(MainFunctions, TheArrowKeepsToTheIconItPointsAtWhileTheBarMakesRoom) {
+    logIn(1);
+    reachLevel(2);
+    const auto& arrow = get<GuideArrow>("showXSMC");
+    const Node& hero = get("_tubiao0");
+    const auto coversAnotherIcon = [&] {
+        const QRectF body = arrow.reachOnStage(arrow.side(), arrow.tipOnStage(), arrow.length());
+        return std::ranges::any_of(
+            std::array{3, 9, 10}, [&](int icon) { return body.intersects(get("_tubiao" + str(icon)).areaOnStage()); });
+    };
+    const auto pointsAtHero = [&] {
+        const QPointF into = arrow.tipOnStage() + arrow.direction() * 6;
+        return hero.areaOnStage().contains(into) && !coversAnotherIcon();
+    };
+    ASSERT_TRUE(arrow.isVisible() && pointsAtHero());
+
+    reachLevel(3);
+    tap("unlockPrompt");
+    // Throughout the slide, and once the bag has taken the hero's old place.
+    for (int step = 1; step <= 24; ++step) {
+        wait(50ms);
+        EXPECT_TRUE(pointsAtHero()) << "after " << step * 50 << " ms";
+    }
+}
+
 TEST_F(MainFunctions, AnyLevelUpThatCrossesAnUnlockLaysTheBarOut) {
     logIn(4);
     reachLevel(6);
