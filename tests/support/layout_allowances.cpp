@@ -96,8 +96,6 @@ const Excuse givenSizes[] = {
 const Excuse known[] = {
     {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
         "the hero screen opens over the backpack and cuts its title and counts short"},
-    {Rule::overprinted, "SetArmy/stack/armyPanel/restContainer/*", "SetArmy/guide/xsPrompt/dragHandMC/*", "",
-        "the guide's dragging hand lies over the set-army prompt"},
 };
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
