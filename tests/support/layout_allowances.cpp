@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace velbor {
 namespace {
 
@@ -92,11 +94,9 @@ const Excuse givenSizes[] = {
     {Rule::smallTarget, "ChatUI/con/*/line", "", "", "a chat line is as high as its text of size 30"},
 };
 
-/// Faults already known and being mended elsewhere. Shrink this list as the mends come in.
-const Excuse known[] = {
-    {Rule::overprinted, "Backpack/window/*", "HeroInfo/*", "heroes/items_tab",
-        "the hero screen opens over the backpack and cuts its title and counts short"},
-};
+/// Faults already known and being mended elsewhere, named as in the lists above. None is known now; shrink the list as
+/// the mends come in.
+const std::array<Excuse, 0> known{};
 
 const Excuse* excuseIn(std::span<const Excuse> excuses, const LayoutFinding& finding, const QString& shotName) {
     const auto found =
