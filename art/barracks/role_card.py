@@ -21,11 +21,16 @@ def poster():
             ribbon(150, 442, 286, 54), frames.box(WIDTH, HEIGHT, 1.5, None, INK, 3)]
 
 
+SQUAD = 420, 236
+SOCKET, SOCKET_PITCH, SOCKET_ROWS = 90, (130, 94), (44, 44 + 94)
+
+
 def squad():
     """Six sockets, two rows of three."""
-    sockets = [group(frames.inset(76, 76, "#15170f"), at=(29 + 96 * column, 48 + 86 * row))
+    left = (SQUAD[0] - 2 * SOCKET_PITCH[0] - SOCKET) / 2
+    sockets = [group(frames.inset(SOCKET, SOCKET, "#15170f"), at=(left + SOCKET_PITCH[0] * column, SOCKET_ROWS[row]))
                for row in range(2) for column in range(3)]
-    return [frames.inset(326, 224), sockets]
+    return [frames.inset(*SQUAD), sockets]
 
 
 def head_frame():
@@ -38,7 +43,7 @@ def write(out):
     for shape, rig in cast.ROLES.items():
         out.picture(f"{folder}/Role{shape}", *portraits.PORTRAIT, portraits.half_length(rig, *portraits.PORTRAIT))
     out.picture(f"{folder}/poster", WIDTH, HEIGHT, poster())
-    out.picture(f"{folder}/squad", 326, 224, squad())
+    out.picture(f"{folder}/squad", *SQUAD, squad())
     out.picture(f"{folder}/0301", 191, 26, frames.inset(191, 26, "#11130d", KHAKI, 5))
     for name, colour in (("0302", "#d98a2b"), ("0318", "#4f9a3c")):
         out.picture(f"{folder}/{name}", 191, 26, group(frames.bar(185, 20, colour), at=(3, 3)))

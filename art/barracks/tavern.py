@@ -9,7 +9,8 @@ from kit.props import produce, supplies
 from kit.svg import circle, ellipse, group, line, linear, path, polygon, rect, text
 
 WIDTH, ROOM_HEIGHT, COUNTER_HEIGHT = 914, 400, 180
-CARD_WIDTH, CARD_HEIGHT = 144, 326
+# A card of 77 by 164 in a layout drawn 1.55 times as large, in the window's measure.
+CARD_WIDTH, CARD_HEIGHT = 118, 252
 LAMP = (52, 72)
 INNKEEPER = 2307
 TIMBER, PLASTER = dark(WOOD, 0.45), "#7a5c3a"
@@ -39,7 +40,7 @@ def bay(index):
     shelf = [jar(-24, 126, 0.8), jar(24, 129, 0.7, "#5d6b4a"), rect(-56, 148, 112, 8, TIMBER)]
     table = [[rect(x, 300, 10, 78, TIMBER) for x in (-48, 38)], rect(-58, 290, 116, 14, WOOD),
              path("M-42 274h34q-2 16-17 16t-17-16z", PAPER), group(supplies.buns(), at=(24, 272), scale=0.75)]
-    return group(glow(0, 190, 74, BRASS, 0.35), shelf if index % 2 else lattice_window(-48, 74), table,
+    return group(glow(0, 190, 74, BRASS, 0.35), shelf if index % 2 else lattice_window(-48, 100), table,
                  at=(82 + 150 * index, 0))
 
 
@@ -66,28 +67,29 @@ def card(grade):
     tone = frames.grade_tone(grade)
     trim = BRASS if grade >= 3 else light(tone)
     size = CARD_WIDTH, CARD_HEIGHT
+    mid = CARD_WIDTH / 2
     ground = linear((0, mix(tone, INK, 0.86)), (0.35, mix(tone, INK, 0.72 - 0.06 * grade)), (0.7, mix(tone, INK, 0.88)),
                     (1, mix(tone, INK, 0.9)))
-    corner = polygon([(1, 1), (26, 1), (20, 8), (8, 8), (8, 20), (1, 26)], metal(trim), pen=1.2)
+    corner = polygon([(1, 1), (22, 1), (17, 7), (7, 7), (7, 17), (1, 22)], metal(trim), pen=1.2)
     return [frames.box(*size, 3, ground, INK, 6, 10),
-            grade >= 3 and [rays(72, 114, 68, light(tone), 16, 0.45)],
+            grade >= 3 and [rays(mid, 54, 56, light(tone), 16, 0.45)],
             frames.box(*size, 3, None, tone, 3.4, 10), frames.box(*size, 8, None, trim, 0.9, 10),
-            rect(14, 21, 116, 32, INK, None, radius=6, fill_opacity=0.75),
-            polygon([(14, 188), (24, 175), (120, 175), (130, 188), (120, 201), (24, 201)], dark(tone, 0.6), trim, 1.4),
-            frames.corners(*size, corner if grade >= 2 else rivet(9, 9, 2.8, trim),
-                           grade >= 4 and gem(8, 8, 6, GRADES[grade])),
-            grade >= 4 and wings(72, 9, 50 + 12 * (grade - 3)),
-            grade >= 3 and (star(72, 7, 13) if grade == 6 else gem(72, 7, 9, GRADES[grade])),
-            grade >= 5 and [wings(72, 321, 64), gem(72, 320, 7, GRADES[grade]),
-                            [gem(x, y, 5.5, BRASS) for x in (4, 140) for y in (114, 188)],
-                            [sparkle(*spark) for spark in ((14, 66, 7), (131, 152, 8), (130, 60, 5))]]]
+            polygon([(8, 118), (17, 106), (101, 106), (110, 118), (101, 130), (17, 130)], dark(tone, 0.6), trim, 1.4),
+            frames.corners(*size, corner if grade >= 2 else rivet(8, 8, 2.6, trim),
+                           grade >= 4 and gem(7, 7, 5.5, GRADES[grade])),
+            grade >= 4 and wings(mid, 8, 42 + 10 * (grade - 3)),
+            grade >= 3 and (star(mid, 6, 11) if grade == 6 else gem(mid, 6, 8, GRADES[grade])),
+            grade >= 5 and [wings(mid, 248, 54), gem(mid, 247, 6, GRADES[grade]),
+                            [gem(x, y, 5, BRASS) for x in (4, CARD_WIDTH - 4) for y in (54, 118)],
+                            [sparkle(*spark) for spark in ((12, 40, 6), (106, 96, 7), (105, 30, 4))]]]
 
 
 def write(out):
     file = ClipFile()
     hall = file.clip("JiuGuanMainMC").layer(file.part(room()))
     lamp = file.part(group(lantern(RED), at=(-26, 0)))
-    for x in range(232, WIDTH, 300):
+    # Between the cards, clear of the names over them.
+    for x in range(157, WIDTH, 300):
         hall.layer(lamp, key(1, x, 24, scale=0.9))
     out.clips("assets/builtin/JiuGuanMainMC", file)
 

@@ -13,9 +13,12 @@ constexpr int foeStrengthPercent = 60;
 
 /// The rows of fightTeam.xml by team, each with the background of the NPC that leads it.
 struct FoeTeams {
+    /// The first cell only names the team.
+    enum Column { name, team, enemies, copper, experience, firstItem };
+
     explicit FoeTeams(World& world) {
         for (const auto& row : readSheet("fightTeam"))
-            teams[row.toInt(0)] = read(row, world.catalogue);
+            teams[row.toInt(team)] = read(row, world.catalogue);
         for (const Value& npc : world.catalogue.story["npcs"].items())
             if (const auto team = teams.find(npc["fightTeam"].toInt()); team != teams.end()) {
                 team->second.background = npc["background"].toInt();
@@ -24,15 +27,16 @@ struct FoeTeams {
     }
 
     static Encounter read(const Spreadsheet::Row& row, const Catalogue& catalogue) {
-        const QStringList figures = row.text(1).split(',');
+        const QStringList figures = row.text(enemies).split(',');
         std::vector<Troop> troops;
         for (qsizetype at = 0; at + 2 < figures.size(); at += 3)
             troops.push_back({toInt(figures[at]), toInt(figures[at + 1]), toInt(figures[at + 2])});
-        Spoils spoils{.copper = row.toInt(2), .exp = row.toInt(3)};
-        for (int column = 4; column < row.size(); ++column)
+        Spoils spoils{.copper = row.toInt(copper), .exp = row.toInt(experience)};
+        for (int column = firstItem; column < row.size(); ++column)
             spoils.items.push_back(row.toInt(column));
-        return {
-            .opponent = row.toInt(0), .defenders = enemyArmy(catalogue, troops, foeStrengthPercent), .spoils = spoils};
+        return {.opponent = row.toInt(team),
+            .defenders = enemyArmy(catalogue, troops, foeStrengthPercent),
+            .spoils = spoils};
     }
 
     std::map<int, Encounter> teams;

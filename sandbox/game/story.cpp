@@ -33,7 +33,7 @@ StoryTask taskOf(const Value& row, Story& story) {
 
 /// The names, NPCs, stages and experience of the side tasks stand in the client's sheet.
 void completeSideTasks(Story& story) {
-    enum Column { taskId, stepId, name, npc, text, place, marker, stage, experience };
+    enum Column { note, taskId, stepId, name, npc, text, place, marker, stage, experience };
     for (const auto& row : readSheet("task")) {
         StoryTask& task = story.sideTasks.at(row.toInt(taskId));
         task.name = row.text(name);

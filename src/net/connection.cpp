@@ -10,14 +10,11 @@ namespace velbor {
 namespace {
 
 using namespace GNetCfg;
+using GCommon::now;
 
 constexpr Millis attemptTime = NET_TIMEOUT * 1s;
 constexpr Millis heartbeatInterval = NET_HEART_BEAT_INTERVAL * 1s;
 constexpr Millis longestSilence = NET_HEART_BEAT_INTERVAL * 1300ms;
-
-qint64 now() {
-    return Clock::get().timeOfDay().toSecsSinceEpoch();
-}
 
 } // namespace
 
@@ -90,7 +87,7 @@ void CSocket::security_error_handler() {
 }
 
 void CSocket::send_data(int id, const Value& content) {
-    const auto frame = frameOf(utf8ToUnicode(envelopeOf(cookie, id, content)));
+    const auto frame = frameOf(GCommon::utf8ToUnicode(envelopeOf(cookie, id, content)));
     if (!frame)
         return trace("Request " + str(id) + " is too long for a frame, and was not sent");
     requested.dispatch(id, content);
@@ -98,6 +95,18 @@ void CSocket::send_data(int id, const Value& content) {
         return;
     m_vec_unsent_commands.push_back({id, *frame, now() + COMMAND_OVERDUE_TIME});
     reconnect();
+}
+
+void CSocket::_del() {
+    close();
+    link.detach();
+    heartbeatTimer.stop();
+    replyTimeout.stop();
+    m_str_host.clear();
+    m_n_port = 0;
+    GCommon::vector_clear(m_vec_unsent_commands);
+    records = {};
+    CMsgObject::_del();
 }
 
 void CSocket::discardUnsent(int id) {
@@ -112,7 +121,7 @@ bool CSocket::replayUnsent() {
             frames += request.frame;
     if (!frames.isEmpty() && !link.write(frames))
         return false;
-    discardAllUnsent();
+    GCommon::vector_clear(m_vec_unsent_commands);
     return true;
 }
 

@@ -32,6 +32,10 @@ public:
     /// The connection has been made, or given up: whatever was asked over the one before will not be answered.
     Signal<> cycleEnded;
 
+    /// Ends the connection for good: it forgets its target, its timers, its unsent requests and its handlers, and
+    /// hears its socket no more.
+    void _del() override;
+
     void discardUnsent(int id);
     void discardAllUnsent() { m_vec_unsent_commands.clear(); }
 
@@ -74,6 +78,8 @@ private:
 struct GNetIns : PerRun<GNetIns> {
     /// Forgets the cookie and the unsent requests, so that nothing of one player goes out for the next.
     void forgetLogin();
+    /// The connections last as long as the program: there is nothing to let go of early.
+    void _del() {}
 
     Value cookie = Value::object();
     CSocket gm_socket{cookie};

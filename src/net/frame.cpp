@@ -1,5 +1,7 @@
 #include "net/frame.h"
 
+#include "core/clock.h"
+
 #include <QtEndian>
 
 #include <limits>
@@ -10,7 +12,7 @@ QByteArray envelopeOf(const Value& cookie, int id, const Value& content) {
     return Value::object({{"cookie", cookie}, {"msg_id", id}, {"content", content}}).toJson();
 }
 
-QByteArray utf8ToUnicode(const QByteArray& json) {
+QByteArray GCommon::utf8ToUnicode(const QByteArray& json) {
     QString escaped;
     escaped.reserve(json.size());
     for (const QChar unit : QString::fromUtf8(json))
@@ -19,6 +21,10 @@ QByteArray utf8ToUnicode(const QByteArray& json) {
         else
             escaped += "\\u" + QString::number(unit.unicode(), 16).rightJustified(4, '0');
     return escaped.toUtf8();
+}
+
+qint64 GCommon::now() {
+    return Clock::get().timeOfDay().toSecsSinceEpoch();
 }
 
 std::optional<QByteArray> frameOf(const QByteArray& text) {

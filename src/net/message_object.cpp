@@ -21,8 +21,26 @@ CMsgObject::CMsgObject() : m_n_handle(0) {
 }
 
 CMsgObject::~CMsgObject() {
-    Handles::get().instances.erase(m_n_handle);
-    std::erase_if(Handles::get().ofEventTarget, [this](const auto& entry) { return entry.second == m_n_handle; });
+    if (m_n_handle != noHandle)
+        CMsgObject::_del();
+}
+
+void CMsgObject::_del() {
+    clear_msgs();
+    m_c_event_target = nullptr;
+    m_func_msg_callback = {};
+    m_dict_msg_form.clear();
+    auto& handles = Handles::get();
+    if (const auto found = handles.instances.find(m_n_handle);
+        found != handles.instances.end() && found->second == this)
+        handles.instances.erase(found);
+    std::erase_if(handles.ofEventTarget, [this](const auto& entry) { return entry.second == m_n_handle; });
+    m_n_handle = noHandle;
+}
+
+void CMsgObject::dispose() {
+    Handles::get().instances.clear();
+    Handles::get().ofEventTarget.clear();
 }
 
 void CMsgObject::register_msg_func(const Owner& owner, int id, MessageHandler handler) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/value.h"
+
 #include <functional>
 
 namespace velbor {
@@ -11,6 +13,15 @@ namespace GMsgCom {
 /// Calls `callback` every `milliseconds`, the first time one interval from now; a `repeat_count` above 0 stops the
 /// timer after so many calls, 0 lets it run until it is cleared.
 int set_ms_timer(int milliseconds, int repeat_count = 0, std::function<void()> callback = {});
+/// The same, handing `parameters` to each call.
+inline int set_ms_timer(
+    int milliseconds, int repeat_count, std::function<void(const Value&)> callback, Value parameters) {
+    return set_ms_timer(
+        milliseconds, repeat_count, [callback = std::move(callback), parameters = std::move(parameters)] {
+            if (callback)
+                callback(parameters);
+        });
+}
 /// Stops a timer. One that has stopped itself, or -1, is ignored, also from inside its own callback.
 void clear_ms_timer(int handle);
 /// Whether the timer of a handle is still due to fire.

@@ -29,6 +29,10 @@ TcpLink::~TcpLink() {
     socket->disconnect();
 }
 
+void TcpLink::detach() {
+    socket->disconnect();
+}
+
 void TcpLink::open(const QString& host, int port) {
     close();
     counted = {};

@@ -33,6 +33,8 @@ public:
     /// Drops the present connection or attempt, and starts a new one.
     void open(const QString& host, int port);
     void close();
+    /// Reports nothing more of the socket.
+    void detach();
     bool isOpen() const;
     /// Sends at once. False unless the link is open: nothing is held back for a connection that is still being made.
     bool write(const QByteArray& bytes);

@@ -14,18 +14,14 @@ using namespace CProtocol;
 
 namespace {
 
-/// Uses what was bought for a dialog. Once that has closed, by its use or by the player, the purchase stays in the bag.
+/// Uses what was bought through a dialog's buy link for what that dialog offered last, even when it was closed
+/// meanwhile: the item was bought for it. The purchase is used once, so a repeated answer spends nothing more, and one
+/// that a screen started is no dialog's to use.
 template <class T>
-void confirmIfOpen(const SharedDialog<T>& shared) {
-    if (T* dialog = shared.ifBuilt(); dialog && dialog->isOpen())
-        dialog->onSure();
-}
-
-/// Learns the skill last shown, even when its dialog was closed meanwhile: the item was bought for it. The purchase
-/// is used once, so a repeated answer spends nothing more.
-void learnWithPurchase(CommonDialogManager& dialogs) {
+void useWithPurchase(CommonDialogManager& dialogs, const SharedDialog<T>& shared) {
     dialogs.quickBuyType = QuickBuyType::none;
-    if (LearnSkill* dialog = dialogs.learnSkillComp.ifBuilt())
+    const bool isForDialog = std::exchange(dialogs.isDialogPurchase, false);
+    if (T* dialog = shared.ifBuilt(); dialog && isForDialog)
         dialog->onSure();
 }
 
@@ -36,7 +32,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::WORKSHOP:
         return WorkshopData::get().quickBuyUpdateFormula(content);
     case QuickBuyType::LEARNSKILL:
-        return learnWithPurchase(dialogs);
+        return useWithPurchase(dialogs, dialogs.learnSkillComp);
     case QuickBuyType::STRENGTHEN:
         return HeroData::get().quickBuyResult(content);
     case QuickBuyType::FLUSH_HERO:
@@ -44,7 +40,7 @@ void getQuickBuyResult(const Value& content) {
     case QuickBuyType::FLUSH_DTASK:
     case QuickBuyType::COPY_BOOK:
     case QuickBuyType::HERO_UPBZ:
-        return confirmIfOpen(dialogs.useBook);
+        return useWithPurchase(dialogs, dialogs.useBook);
     case QuickBuyType::none:
         return;
     }

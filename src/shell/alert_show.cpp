@@ -11,8 +11,16 @@ namespace {
 constexpr QSizeF boxSize{566, 176};
 constexpr Bundle text{"utils"};
 
+Button::Options bigButton(double x, Action onTap) {
+    return {.at = {x, 112},
+        .size = {120, 46},
+        .skin = "bigBtnStyle",
+        .style = theme::button.sized(24).coloured(theme::white),
+        .onTap = std::move(onTap)};
+}
+
 /// The box with a text and two buttons.
-class AlertShowUICom final : public Node {
+class AlertShowUICom : public Node {
 public:
     AlertShowUICom(const QString& content, const AlertOptions& options)
         : Node({.size = boxSize}), options(options), caller(options.owner ? options.owner->lifeline() : Lifeline{}) {
@@ -21,6 +29,12 @@ public:
         _cancalBtn.setLabel(options.cancelLabel.isEmpty() ? text("UtilsBtn1") : options.cancelLabel);
         setTaps(Taps::solid);
         setModal(true);
+    }
+
+    /// The look of a notice: the text alone, in yellow.
+    void setInfoMode() {
+        _bg.hide();
+        _textArea.setStyle(TextStyle{.size = 32, .colour = 0xFFFF00}.outlined());
     }
 
 private:
@@ -42,39 +56,47 @@ private:
     AlertOptions options;
     Lifeline caller;
     Picture& _bg = add<Picture>("_bg", {.size = boxSize, .source = "images/publicImage/3331.png"});
+
+protected:
     Label& _textArea = add<Label>("_textArea", {.at = {30, 18},
                                                    .size = {506, 90},
-                                                   .style = theme::value.sized(26).outlined(),
+                                                   .style = theme::value.sized(28).outlined(),
                                                    .align = Align::centre,
                                                    .wrap = true,
                                                    .middle = true});
-    Button& _sureBtn = add<Button>("_sureBtn",
-        {.at = {133, 112}, .size = {120, 46}, .skin = "bigBtnStyle", .onTap = [this] { answer(options.onSure); }});
-    Button& _cancalBtn =
-        add<Button>("_cancalBtn", {.at = {313, 112}, .size = {120, 46}, .onTap = [this] { answer(options.onCancel); }});
+    // Both are the big public button, whose look lies below the widgets.
+    Button& _sureBtn = add<Button>("_sureBtn", bigButton(133, [this] { answer(options.onSure); }));
+    Button& _cancalBtn = add<Button>("_cancalBtn", bigButton(313, [this] { answer(options.onCancel); }));
 };
 
-/// The notice that goes by itself. It lets taps through.
-class Notice final : public Node {
+/// The notice that goes by itself: the box in its info mode, without buttons. It lets taps through.
+class Notice final : public AlertShowUICom {
 public:
-    Notice() { showTimer.start(); }
+    Notice() : AlertShowUICom({}, {}) {
+        setModal(false);
+        setTaps(Taps::none);
+        setInfoMode();
+        _sureBtn.hide();
+        _cancalBtn.hide();
+        // A notice may run long, so it takes the width of the stage's middle, and the box's whole height.
+        _textArea.place(
+            Node::Options{.at = {(boxSize.width() - noticeWidth) / 2, 0}, .size = {noticeWidth, boxSize.height()}});
+        shade.sendToBack();
+        showTimer.start();
+    }
 
     void showText(const QString& content) {
         _textArea.setText(content);
         // Yellow text alone is lost over a busy screen.
         shade.setSize(_textArea.textSize() + QSizeF{56, 24});
-        shade.centreOn(Stage::bounds.center());
+        shade.centreOn(QPointF{boxSize.width(), boxSize.height()} / 2);
         bringToFront();
     }
 
 private:
+    static constexpr double noticeWidth = 800;
+
     Picture& shade = add<Picture>("shade", {.source = "shade"});
-    Label& _textArea = add<Label>("_textArea", {.at = {225, 237},
-                                                   .size = {800, boxSize.height()},
-                                                   .style = TextStyle{.size = 32, .colour = 0xFFFF00}.outlined(),
-                                                   .align = Align::centre,
-                                                   .wrap = true,
-                                                   .middle = true});
     Timer showTimer{*this, 1500ms, [this] { remove(); }, Timer::once};
 };
 
@@ -92,8 +114,10 @@ Lifeline AlertShow::pop(const QString& content, const AlertOptions& options) {
 
 void AlertShow::info(const QString& content) {
     auto& infoWindow = CurrentNotice::get().infoWindow;
-    if (!infoWindow)
+    if (!infoWindow) {
         infoWindow = &Stage::get().popUps().add<Notice>("notice");
+        infoWindow->centreOnStage();
+    }
     infoWindow->showText(content);
 }
 

@@ -1,7 +1,6 @@
 #include "stage/clip.h"
 
 #include "core/clock.h"
-#include "stage/covering.h"
 #include "stage/timeline.h"
 
 #include <QPainter>
@@ -55,7 +54,7 @@ void Clip::stop() {
 }
 
 void Clip::play() {
-    if (asleep)
+    if (nap.isOn())
         return;
     if (totalFrames() > 1)
         ticker.start();
@@ -140,46 +139,38 @@ void Clip::advanceFrame() {
 }
 
 void Clip::sleep() {
-    ticker.stop();
     const int total = totalFrames();
-    int untilActions = 0;
-    for (int ahead = 1; ahead <= total && untilActions == 0; ++ahead)
+    framesToActions = 0;
+    for (int ahead = 1; ahead <= total && framesToActions == 0; ++ahead)
         if (!kind.timeline->actionsAt((frameNow - 1 + ahead) % total + 1).empty())
-            untilActions = ahead;
-    Clock& clock = Clock::get();
-    asleep = Asleep{clock.frameCount(), untilActions};
-    if (untilActions > 0)
-        clock.after(sleeping, Clock::timeOfFrame(asleep->since + untilActions) - clock.now(), [this] {
+            framesToActions = ahead;
+    nap.begin(
+        ticker, framesToActions > 0 ? std::optional{framesToActions} : std::nullopt,
+        [this] {
             rouse();
             advanceFrame();
+        },
+        [this] {
+            rouse();
+            pose();
         });
-    Covering::get().revealed.addOnce(sleeping, [this] {
-        rouse();
-        pose();
-    });
 }
 
 void Clip::catchUp() const {
-    if (!asleep)
-        return;
-    std::int64_t frames = Clock::get().frameCount() - asleep->since;
-    if (asleep->untilActions > 0)
-        frames = std::min<std::int64_t>(frames, asleep->untilActions - 1);
+    const std::int64_t frames =
+        nap.catchUp(framesToActions > 0 ? framesToActions - 1 : std::numeric_limits<std::int64_t>::max());
     if (frames <= 0)
         return;
     frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
-    asleep->since += frames;
-    if (asleep->untilActions > 0)
-        asleep->untilActions -= static_cast<int>(frames);
+    if (framesToActions > 0)
+        framesToActions -= static_cast<int>(frames);
 }
 
 void Clip::rouse() {
-    if (!asleep)
+    if (!nap.isOn())
         return;
     catchUp();
-    asleep.reset();
-    sleeping.dropCallbacks();
-    ticker.start();
+    nap.end(ticker);
 }
 
 void Clip::enter(int frame, bool posing) {

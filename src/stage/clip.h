@@ -3,6 +3,7 @@
 #include "core/timer.h"
 #include "stage/clip_file.h"
 #include "stage/drawn.h"
+#include "stage/nap.h"
 
 #include <set>
 
@@ -33,7 +34,7 @@ public:
 
     void play();
     void stop();
-    bool isPlaying() const { return ticker.isRunning() || asleep; }
+    bool isPlaying() const { return ticker.isRunning() || nap.isOn(); }
     /// A frame number is held within the clip. A label that the clip lacks changes nothing and gives false.
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
@@ -78,18 +79,12 @@ private:
     /// Ticks again from where it has come to.
     void rouse();
 
-    struct Asleep {
-        /// The clock's frame that it has come to.
-        std::int64_t since;
-        /// Frames from then to the next frame with actions, or 0 for none.
-        int untilActions;
-    };
-
     ClipClass kind;
     mutable int frameNow = 1;
-    mutable std::optional<Asleep> asleep;
+    mutable Nap nap;
+    /// While it sleeps, the frames from where it has come to the next frame with actions, or 0 for none.
+    mutable int framesToActions = 0;
     std::int64_t advancedOn = -1;
-    Owner sleeping;
     int framePosed = 0;
     int jumpDepth = 0;
     std::set<QString> raisedFlags;

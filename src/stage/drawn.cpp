@@ -59,6 +59,9 @@ struct Baking : PerRun<Baking> {
     double costOfAPixel = 5e-5;
     int everything = 0;
     std::deque<Turn> turns;
+    /// The last picture painted that nothing shows through, such as a map's ground.
+    Drawn* ground = nullptr;
+    Lifeline groundAlive;
     /// Whether the nodes that wait have a turn of their own coming.
     bool served = false;
     Owner owner;
@@ -192,6 +195,24 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     update();
 }
 
+bool Drawn::groundCovers(const QTransform& sceneToDevice, const QRect& deviceArea) {
+    const Baking& baking = Baking::get();
+    const Drawn* ground = baking.groundAlive ? baking.ground : nullptr;
+    if (!ground || ground->waiting || ground->baked.pixmap.hasAlphaChannel() || !ground->isVisible() ||
+        ground->effectiveOpacity() < 1)
+        return false;
+    for (const QGraphicsItem* item = ground; item; item = item->parentItem())
+        if (item->flags() & ItemClipsChildrenToShape)
+            return false;
+    const QTransform toDevice = ground->sceneTransform() * sceneToDevice;
+    const QTransform linear{toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0};
+    if (hashOf(ground->baked.made) != hashOf(linear) ||
+        ground->bakedFor != qHashMulti(hashOf(linear), ground->effects().hash()))
+        return false;
+    const QPoint origin = QPointF{toDevice.dx(), toDevice.dy()}.toPoint();
+    return QRect{origin + ground->baked.offset, ground->baked.pixmap.size()}.contains(deviceArea);
+}
+
 void Drawn::beginFrame() {
     Baking::get().spent = 0;
 }
@@ -255,6 +276,10 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     if (current || hashOf(baked.made) == hashOf(linear)) {
         painter->setWorldTransform(toScreen);
         painter->drawPixmap(origin.toPoint() + baked.offset, baked.pixmap);
+        if (!baked.pixmap.hasAlphaChannel() && Baking::get().ground != this) {
+            Baking::get().ground = this;
+            Baking::get().groundAlive = turnTaker.lifeline();
+        }
     } else {
         painter->save();
         painter->setWorldTransform(

@@ -37,6 +37,9 @@ public:
     /// What the shared pixmaps hold now, in bytes.
     static qsizetype sharedHeld();
 
+    /// Whether a picture that nothing shows through, painted in an earlier frame and standing where it stood, covers
+    /// all of a rectangle of the device: what lies beneath it need not be painted there.
+    static bool groundCovers(const QTransform& sceneToDevice, const QRect& deviceArea);
     /// The view calls it as it begins to paint a frame.
     static void beginFrame();
     /// While one lives, every node bakes at once what it shows, as a picture of the whole screen wants.

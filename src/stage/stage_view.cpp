@@ -11,7 +11,9 @@ namespace velbor {
 
 StageView::StageView() : QGraphicsView(&Stage::get().scene()) {
     // Copies only the rectangle round what changed: on the walking base at 2400 by 1080 that took 17 to 30 % of a core,
-    // against 36 to 45 % for the whole stage.
+    // against 36 to 45 % for the whole stage. Qt's smallest regions took 29 to 34 %, and painting them gathered into a
+    // few rectangles one after another 44 to 48 %: a clip of many rectangles, or many walks through the scene, cost
+    // more than the pixels they spare.
     setViewportUpdateMode(BoundingRectViewportUpdate);
     setOptimizationFlags(DontAdjustForAntialiasing);
     setFrameShape(NoFrame);
@@ -36,7 +38,11 @@ void StageView::drawBackground(QPainter* painter, const QRectF& exposed) {
     if (Covering* covering = Covering::ifAny())
         covering->applyIfDue();
     Drawn::beginFrame();
-    QGraphicsView::drawBackground(painter, exposed);
+    // Clearing what a map's ground paints over anyway cost a seventh of a frame of the walking base.
+    const double ratio = painter->device()->devicePixelRatio();
+    const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
+    if (!Drawn::groundCovers(toDevice, toDevice.mapRect(exposed).toAlignedRect()))
+        QGraphicsView::drawBackground(painter, exposed);
 }
 
 void StageView::drawForeground(QPainter* painter, const QRectF&) {

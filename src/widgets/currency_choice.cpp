@@ -18,7 +18,7 @@ public:
     void setTicked(bool ticked) { tick.setSource(ticked ? "radio_selected" : "radio"); }
 
 private:
-    Picture& tick = add<Picture>("tick", {.at = {6, 7}, .source = "radio"});
+    Picture& tick = add<Picture>("tick", {.at = {CurrencyChoice::tickX, 7}, .source = "radio"});
 };
 
 } // namespace

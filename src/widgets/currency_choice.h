@@ -12,6 +12,8 @@ class CurrencyChoice final : public Node {
 public:
     /// The room that one currency takes.
     static constexpr QSizeF optionSize{140, 44};
+    /// Where a currency's tick stands in its room.
+    static constexpr double tickX = 6;
 
     struct Options {
         QPointF at{};

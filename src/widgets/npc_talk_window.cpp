@@ -34,7 +34,7 @@ PlayerAndNpcTalkWindow2::PlayerAndNpcTalkWindow2() : _con(add<RewardLine>("_con"
     background.setSource("images/fightImgs/1201.png");
     background.setTaps(Taps::solid);
     _npcHead.setTaps(Taps::solid);
-    add<CloseBtn>("_closeBtn", {.at = {772, 88}, .size = {34, 34}}).on(Event::press, [this](const Event&) {
+    add<CloseBtn>("_closeBtn", {.at = {762, 84}, .size = {26, 23}, .scale = 2}).on(Event::press, [this](const Event&) {
         onCloseButton();
     });
 }

@@ -18,6 +18,8 @@ struct Place {
 
 constexpr double lineEnd = 436;
 constexpr std::array places{Place{40, 78, 126}, Place{128, 163, 272}, Place{274, 312, lineEnd}};
+/// The items' place beside merit alone, a pixel to the left of the usual second place.
+constexpr Place itemsBesideMerit{128, 162, lineEnd};
 /// A second line takes what the first has no place for.
 constexpr Place couponPlace{40, 78, 126, lineHeight};
 constexpr Place sparePlace{128, 163, lineEnd, lineHeight};
@@ -74,6 +76,8 @@ void RewardLine::layOut() {
     }
     for (std::size_t index = 0; index < shown.size(); ++index)
         put(*shown[index], places[index], index + 1 == shown.size());
+    if (shown == std::vector<const Pair*>{&zg, &item})
+        put(item, itemsBesideMerit, true);
 }
 
 } // namespace velbor

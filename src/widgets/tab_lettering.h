@@ -15,4 +15,14 @@ inline void showSelectedTab(TabBar& bar, int selected, Rgb colour = selectedGold
         bar.tab(index).label().setColour(index == selected ? colour : grey);
 }
 
+/// Raises the tab that shows above the others, which keep `height`; all stand on one line.
+inline void raiseSelectedTab(TabBar& bar, int selected, double height, double rise) {
+    for (int index = 0; index < std::ssize(bar.childNodes()); ++index) {
+        Button& tab = bar.tab(index);
+        const double up = index == selected ? rise : 0;
+        tab.setSize({tab.width(), height + up});
+        tab.setY(-up);
+    }
+}
+
 } // namespace velbor

@@ -86,12 +86,12 @@ TEST(Sheets, ARefinableMineReachesEveryHigherGradeAtThreeUnitsAGrade) {
 TEST(Sheets, FightTeamsAreMadeOfTroopsAndGiveItems) {
     const auto items = byId("allItems");
     const auto troops = byId("ArmyInfo");
-    for (const auto& [id, row] : byId("fightTeam")) {
-        const auto enemies = numbers(row, 1);
+    for (const auto& [id, row] : byId("fightTeam", 1)) {
+        const auto enemies = numbers(row, 2);
         EXPECT_EQ(enemies.size() % 3, 0u) << id;
         for (std::size_t i = 0; i < enemies.size(); i += 3)
             EXPECT_TRUE(troops.contains(enemies[i])) << id;
-        for (int column = 4; column < row.size(); ++column)
+        for (int column = 5; column < row.size(); ++column)
             EXPECT_TRUE(items.contains(row.toInt(column))) << id;
     }
 }

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Story, ItsNpcsAreThoseOfTheMaps) {
     const auto placed = areaNpcs();
-    const auto teams = byId("fightTeam");
+    const auto teams = byId("fightTeam", 1);
     EXPECT_EQ(npcs.size(), firstStage.size());
     for (const auto& [id, npc] : npcs) {
         SCOPED_TRACE(id);
@@ -79,16 +79,16 @@ TEST_F(Story, MainTasksCanBePlayedInOrderAndEarnEveryAchievement) {
 }
 
 TEST_F(Story, SideTasksCanBePlayedOnceTheyOpen) {
-    auto steps = byId("task", 1);
+    auto steps = byId("task", 2);
     for (const auto& task : story["sideTasks"].items()) {
         expectRewardExists(task);
         for (const auto& step : task["steps"].items()) {
             const auto row = steps.extract(step["id"].toInt());
             ASSERT_TRUE(row) << step["id"].toInt();
-            const int npc = row.mapped().toInt(3);
-            EXPECT_EQ(row.mapped().toInt(0), task["id"].toInt());
-            EXPECT_THAT(npcsAt(row.mapped(), 5), ElementsAre(npc));
-            expectPlayable(step, npc, row.mapped().toInt(7));
+            const int npc = row.mapped().toInt(4);
+            EXPECT_EQ(row.mapped().toInt(1), task["id"].toInt());
+            EXPECT_THAT(npcsAt(row.mapped(), 6), ElementsAre(npc));
+            expectPlayable(step, npc, row.mapped().toInt(8));
         }
     }
     EXPECT_THAT(steps, IsEmpty()) << "steps that the story lacks";
@@ -100,7 +100,7 @@ TEST_F(Story, ATalkLeadsToTheNextStep) {
         for (const auto& step : task["steps"].items())
             npcOfStep[step["id"].toInt()] = step["npc"].toInt();
     for (const auto& row : rows("task"))
-        npcOfStep[row.toInt(1)] = row.toInt(3);
+        npcOfStep[row.toInt(2)] = row.toInt(4);
     for (const auto& [talk, row] : byId("seekRoad", 1))
         EXPECT_THAT(npcsAt(row, 0), ElementsAre(npcOfStep[talk + 1])) << talk;
 }

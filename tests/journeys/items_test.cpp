@@ -252,6 +252,30 @@ TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
     EXPECT_FALSE(game.shows("Workshop/well/_item1"));
 }
 
+TEST(Items, TheWorkshopStandsAtTheMeasuresOfItsLayout) {
+    Game game{Account::veteran};
+    game.tap(workshopButton);
+    // Its layout is drawn 1.4 times as wide and 1.35 times as high.
+    const QRectF cell = game.get("Workshop/well/_item0").areaOnStage();
+    EXPECT_NEAR(cell.width(), 137 * 1.4, 1);
+    EXPECT_NEAR(cell.height(), 61 * 1.35, 1);
+    const QRectF picture = game.get("Workshop/well/_item0/_wp").areaOnStage();
+    EXPECT_NEAR(picture.width(), 43 * 1.4, 1);
+    EXPECT_NEAR(picture.height(), 43 * 1.35, 1);
+    EXPECT_TRUE(cell.contains(picture));
+
+    const QRectF well = game.get("Workshop/well").areaOnStage();
+    for (const int shown : {0, 1, 0}) {
+        game.tap("Workshop/factory" + str(shown));
+        for (const int tab : {0, 1}) {
+            const QRectF area = game.get("Workshop/factory" + str(tab)).areaOnStage();
+            // 35 and 33 rows of the layout, drawn 1.35 times as high.
+            EXPECT_NEAR(area.height(), (tab == shown ? 35 : 33) * 1.35, 0.01) << shown << " " << tab;
+            EXPECT_NEAR(area.bottom(), well.top(), 0.01) << shown << " " << tab;
+        }
+    }
+}
+
 TEST(Items, TheGuideLeadsThroughTheWorkshopAndStrengthening) {
     Game game{Account::member, {.prepare = [](auto& player) { player.level = 7; }}};
     auto& guide = XinShouYinDaoData::get();

@@ -1,5 +1,6 @@
 #include "contracts/map.h"
 #include "data/map/map_data.h"
+#include "data/reply_state.h"
 #include "data/role/role_data.h"
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
@@ -7,6 +8,8 @@
 #include "platform/files.h"
 #include "sandbox/game/events.h"
 #include "screens/map/figures/one_move_class.h"
+#include "screens/map/map_loader.h"
+#include "screens/map/open_new_map_ui_com.h"
 #include "shell/modules.h"
 #include "stage/picture.h"
 #include "tests/support/game.h"
@@ -51,6 +54,7 @@ TEST(MapJourney, FirstMainTaskLeadsFromTheBaseToItsReward) {
     game.clearRequests();
     game.tap(window + "/answer0");
     EXPECT_TRUE(game.shows("_findRoadMC"));
+    EXPECT_EQ(game.get("_findRoadMC").areaOnStage().center(), QPointF(280, 295));
     game.shot("map/route");
     waitForTalk(game);
     EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 99), aim(1, 2), aim(3, 1)));
@@ -197,6 +201,84 @@ TEST(MapJourney, SwitchThatDoesNotComeReleasesTheInput) {
         EXPECT_TRUE(game.shows("MapLoader/velborPlayer"));
         EXPECT_EQ(map().CurrMapID(), 2);
     }
+}
+
+TEST(MapJourney, AnOpeningForTheMadeMapShowsAtOnceAndIsNotKept) {
+    Game game{Account::member};
+    const int kept = NetMapLoader::get().mapIndex;
+    game.push(MSG_OPEN_MAPID, 12);
+    EXPECT_EQ(NetMapLoader::get().mapIndex, kept);
+    const Node& world = game.get("MapLoader/worldMap");
+    EXPECT_TRUE(game.get("MapLoader/worldMap/_map/map11").isVisibleTo(&world));
+    EXPECT_FALSE(game.get("MapLoader/worldMap/_map/map12").isVisibleTo(&world));
+}
+
+TEST(MapJourney, TheWaysHomeWithoutTheServerTakeTheFurthestBaseOpenedBeforeTheMapWasMade) {
+    Game game{Account::member};
+    auto& loader = game.get<MapLoader>("MapLoader");
+    game.clearRequests();
+    NetMapLoader::get().mapIndex = 2;
+    loader.directToBase();
+    EXPECT_EQ(loader.CurrMapID(), MapName::BASE_ID);
+    NetMapLoader::get().mapIndex = 14;
+    for (const int base : {14, 8, 14}) {
+        loader.directToBase();
+        game.settle();
+        EXPECT_EQ(loader.CurrMapID(), base);
+    }
+    loader.setPlayerVisibleAndPosition(false);
+    game.settle();
+    EXPECT_EQ(loader.CurrMapID(), 3);
+    EXPECT_FALSE(game.shows("MapLoader/playerHeadPos"));
+    EXPECT_TRUE(game.requests(MSG_NET_AIM).empty());
+    EXPECT_FALSE(MapData::get().isChangeMap);
+}
+
+TEST(MapJourney, AWorldTapThatNamesNoButtonLeadsHome) {
+    Game game{Account::member};
+    game.goToMap(3);
+    game.goToMap(1);
+    game.clearRequests();
+    game.get<MapLoader>("MapLoader")._MyWorldMap.ClickGoToMapArea();
+    game.wait(5s);
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(1, 1)));
+    EXPECT_EQ(map().CurrMapID(), MapName::BASE_ID);
+}
+
+TEST(MapJourney, TheNpcsShowTheirBubblesMarkersAndThemselvesWhenAsked) {
+    Game game{Account::member};
+    VelborNpcManage& npcs = game.get<MapLoader>("MapLoader")._MyWorldMap.velborNpc;
+    const auto& npc = game.get<NewSwcASManage>("MapLoader/npc9");
+    npcs.visibleTalk(3);
+    EXPECT_TRUE(game.shows("MapLoader/npc9/duihuaKuang"));
+    npcs.visibleTalk1(3);
+    EXPECT_FALSE(game.shows("MapLoader/npc9/duihuaKuang"));
+    npcs.setShowPlayerOrVisible(false);
+    EXPECT_FALSE(game.shows("MapLoader/npc9"));
+    EXPECT_TRUE(game.get("MapLoader/exit").isVisible());
+    npcs.setShowPlayerOrVisible(true);
+    EXPECT_TRUE(game.shows("MapLoader/npc9"));
+
+    npcs.showTaskAni({2, 9}, 3, true);
+    npcs.showTaskAni({2, 9}, 1, false);
+    npcs.resetTaskAni(3);
+    EXPECT_EQ(npc.currTaskStatus, 3);
+    npcs.resetTaskAni(2);
+    EXPECT_EQ(npc.currTaskStatus, NewSwcASManage::noTask);
+    EXPECT_FALSE(game.get<Clip>("MapLoader/npc9/taskMarker").clipClass());
+
+    game.clearRequests();
+    npcs.clickNpcOpenWnd(5);
+    game.settle();
+    EXPECT_THAT(game.requests(MSG_NET_AIM), ElementsAre(aim(2, 5)));
+
+    game.goToMap(3);
+    game.tapAt({700, 500});
+    game.wait(300ms);
+    npcs.showAreaMapBtn(3);
+    EXPECT_EQ(game.get("MapLoader/smallPlayer").scenePos(), QPointF(1152, 483));
+    EXPECT_EQ(game.get<Clip>("MapLoader/smallPlayer/figure").currentLabel(), "_stand");
+    EXPECT_TRUE(game.shows("MapLoader/exit"));
 }
 
 TEST(MapJourney, MissingBackgroundLeavesPlainGround) {

@@ -31,6 +31,17 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
         EXPECT_EQ(game.get<Label>("RoleInfo/juntuanName").text(), shown ? group : "");
     }
     EXPECT_EQ(game.get<Bar>("RoleInfo/expBar").fraction(), 0);
+    // Stamina above its most runs on past the bar's frame, but never out of its panel.
+    for (const auto& [stamina, width] : {std::pair{200, 286.5}, {210, 300.825}, {1000, 310.0}}) {
+        game.tap("RoleInfo/closeBtn");
+        RoleData::get().currTL = stamina;
+        game.tap("MainUI/headBtn");
+        EXPECT_NEAR(game.get<Bar>("RoleInfo/staminaBar").filledWidth(), width, 1e-9) << stamina;
+    }
+    const auto& facts = game.get("RoleInfo/facts");
+    const auto& filled = game.get("RoleInfo/staminaBar/window");
+    EXPECT_LT(filled.sceneBoundingRect().right(), facts.sceneBoundingRect().right());
+    game.shot("role/card_stamina_over");
 
     game.tap("RoleInfo/rankBtn");
     EXPECT_THAT(game.textOf("nextjunxian/_jungong"), HasText("不足"));
@@ -145,6 +156,14 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     game.wait(1s);
     EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
     EXPECT_FALSE(game.shows("showXSMC")) << "Nobody is being led here";
+    // A card of 77 by 164, drawn 1.55 times as large, under its name and over its button.
+    const Node& card = game.get("HeroShop/_container0/_filterBG");
+    const QRectF cardArea = card.areaOnStage();
+    EXPECT_NEAR(cardArea.width(), 77 * 1.55, 2);
+    EXPECT_NEAR(cardArea.height(), 164 * 1.55, 2);
+    EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
+    EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
+    EXPECT_NEAR(game.get("HeroShop/_pjSpe0/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
     game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");

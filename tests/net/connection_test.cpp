@@ -126,6 +126,18 @@ TEST_F(Connection, GivesUpAfterFourAttemptsUntilTheNextRequest) {
     EXPECT_THAT(server.takeIds(), ElementsAre(98, 99));
 }
 
+TEST_F(Connection, ALetGoConnectionIsQuietForGood) {
+    server.connectClient();
+    server.hangUp();
+    sendMessage(98);
+    server.takeAll();
+    client._del();
+    pass(90s);
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_FALSE(client.isConnecting());
+    EXPECT_THAT(server.takeAll(), IsEmpty()) << "neither the waiting request nor a heartbeat";
+}
+
 TEST_F(Connection, AnotherPortStartsTheCycleOverAndItsLastAttemptStillCounts) {
     server.setListening(false);
     client.connect("127.0.0.1", 1);

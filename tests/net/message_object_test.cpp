@@ -63,6 +63,21 @@ TEST_F(MessageTable, AFreedHandleGoesToTheNextObject) {
     const CMsgObject third;
     EXPECT_EQ(CMsgObject::get_instance_by_handle(handle), &third);
     EXPECT_EQ(CMsgObject::get_handle_by_event_target(&app), CMsgObject::noHandle);
+
+    // Letting an object go frees its handle as its end does, and it hears nothing more.
+    std::optional<CMsgObject> fourth{std::in_place};
+    const int fourthHandle = fourth->get_handle();
+    fourth->register_msg_func(app, 1, [this](const Value&) { calls << "fourth"; });
+    fourth->map_event_target(&app);
+    fourth->_del();
+    fourth->message(1);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(CMsgObject::is_handle_valid(fourthHandle));
+    EXPECT_EQ(CMsgObject::get_handle_by_event_target(&app), CMsgObject::noHandle);
+    const CMsgObject fifth;
+    EXPECT_EQ(fifth.get_handle(), fourthHandle);
+    fourth.reset();
+    EXPECT_EQ(CMsgObject::get_instance_by_handle(fourthHandle), &fifth);
 }
 
 TEST(MsTimer, CallsSoManyTimesOneIntervalApartOrUntilCleared) {
@@ -77,9 +92,11 @@ TEST(MsTimer, CallsSoManyTimesOneIntervalApartOrUntilCleared) {
         GMsgCom::clear_ms_timer(selfClearing);
     });
     GMsgCom::set_ms_timer(250, 1);
+    GMsgCom::set_ms_timer(
+        500, 1, [&](const Value& parameters) { calls << parameters.toString(); }, Value{"with parameters"});
 
     Clock::get().advance(999ms);
-    EXPECT_THAT(calls, ElementsAre("self", "thrice", "endless", "thrice"));
+    EXPECT_THAT(calls, ElementsAre("self", "thrice", "with parameters", "endless", "thrice"));
     calls.clear();
     Clock::get().advance(1ms);
     EXPECT_THAT(calls, ElementsAre("once"));

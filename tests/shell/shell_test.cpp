@@ -127,6 +127,17 @@ TEST(Alerts, ASecondNoticeKeepsTheFirstsDeadline) {
     EXPECT_EQ(rig.noticeText(), "");
 }
 
+TEST(Alerts, ANoticeStandsInTheBoxsPlaceAndLetsTapsThrough) {
+    StageRig rig;
+    bool confirmed = false;
+    AlertShow::pop("甲", {.onSure = [&] { confirmed = true; }});
+    AlertShow::info("乙");
+    EXPECT_EQ(rig.get("notice").pos(), QPointF(342, 237));
+    EXPECT_TRUE(rig.get("notice").areaOnStage().contains(rig.get("alert/_sureBtn").areaOnStage()));
+    rig.confirmAlert();
+    EXPECT_TRUE(confirmed);
+}
+
 TEST(Sound, MusicNeverPlaysTwiceAndTheStoredSwitchesHold) {
     const FakeDevice device;
     auto& sounds = SoundManager::get();

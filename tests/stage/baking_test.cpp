@@ -279,5 +279,49 @@ TEST(Baking, AGroundAsLargeAsTheStageThatNothingShowsThroughIsKeptWithoutItsAlph
     }
 }
 
+TEST(Baking, TheStageIsClearedOnlyWhereNoGroundThatNothingShowsThroughCoversIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Drawing& ground, QColor& fill)> change;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"the ground as it was painted", [](Drawing&, QColor&) {}, true},
+        {"hidden", [](Drawing& ground, QColor&) { ground.setVisible(false); }, false},
+        {"half see-through", [](Drawing& ground, QColor&) { ground.setOpacity(0.5); }, false},
+        {"moved aside", [](Drawing& ground, QColor&) { ground.setPos(600, 0); }, false},
+        {"moved, yet over all of the area", [](Drawing& ground, QColor&) { ground.setPos(0, 20); }, true},
+        {"under a node that covers the stage",
+            [](Drawing&, QColor&) {
+                Stage::get()
+                    .content()
+                    .add<Drawing>("curtain", {.size = {Stage::width, Stage::height}, .paint = [](QPainter&) {}})
+                    .setCoversStage(true);
+            },
+            false},
+        {"repainted so that the stage shows through",
+            [](Drawing& ground, QColor& fill) {
+                fill = QColor{255, 0, 0, 128};
+                ground.repaint();
+            },
+            false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StageRig rig{{2077, 1080}};
+        QColor fill = Qt::red;
+        auto& ground = Stage::get().content().add<Drawing>(
+            "ground", {.size = {Stage::width, Stage::height},
+                          .paint = [&fill](QPainter& painter) { painter.fillRect(Stage::bounds, fill); }});
+        rig.frame();
+        each.change(ground, fill);
+        rig.settle();
+        rig.frame();
+        const QTransform toDevice = rig.window().viewportTransform();
+        EXPECT_EQ(Drawn::groundCovers(toDevice, QRect{30, 50, 900, 700}), each.covers);
+        Stage::get().content().removeChildren();
+    }
+}
+
 } // namespace
 } // namespace velbor

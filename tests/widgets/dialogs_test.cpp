@@ -90,13 +90,19 @@ TEST_F(SharedDialogs, AnItemIsUsedAtOnceOrAfterItsPurchase) {
     }
 }
 
-TEST_F(SharedDialogs, APurchaseForASkillLearnsItOnceEvenAfterItsDialogClosed) {
-    reply(266, R"({"hid": 7, "need": [41100, 14102, 0]})");
-    EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
-    EXPECT_EQ(press("learnSkill/closeBtn"), "");
-    EXPECT_EQ(told(127, "[[14102, 1]]"), R"(send 267 {"hid":7,"skid":41100})");
-    EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
-    EXPECT_FALSE(shows("learnSkill"));
+TEST_F(SharedDialogs, APurchaseThroughADialogIsUsedOnceEvenAfterItClosed) {
+    for (const auto& [id, offer, dialog, use] : {std::tuple{266, R"({"hid": 7, "need": [41100, 14102, 0]})",
+                                                     "learnSkill", R"(send 267 {"hid":7,"skid":41100})"},
+             {14, "[14102, 0, 5, 1]", "useBook", R"(send 15 {"type":1,"id":5})"},
+             {10, "[14102, 0]", "useBook", "send 11 {}"}}) {
+        SCOPED_TRACE(id);
+        reply(id, offer);
+        EXPECT_EQ(press("buyLink"), R"(send 126 {"id":14102,"num":1})");
+        EXPECT_EQ(press(QString{dialog} + "/closeBtn"), "");
+        EXPECT_EQ(told(127, "[[14102, 1]]"), use);
+        EXPECT_EQ(told(127, "[[14102, 1]]"), "") << "the purchase is used once";
+        EXPECT_FALSE(shows(dialog));
+    }
 }
 
 TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {
@@ -105,6 +111,12 @@ TEST_F(SharedDialogs, APurchaseFromAScreenSendsNoEarlierUse) {
     EXPECT_EQ(press("useBook/closeBtn"), "");
     dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
     EXPECT_EQ(told(127, "[[11030, 1]]"), "");
+
+    reply(14, "[14102, 0, 5, 1]");
+    tap("buyLink");
+    EXPECT_EQ(press("useBook/closeBtn"), "");
+    dialogs.startQuickBuy(QuickBuyType::COPY_BOOK, 11030);
+    EXPECT_EQ(told(127, "[[11030, 1]]"), "") << "the tower's purchase is not the one the dialog waited for";
 }
 
 TEST_F(SharedDialogs, SkillsAreUpgradedAndLearnedBeneathTheGuide) {
@@ -249,6 +261,24 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
     EXPECT_EQ(press("_buyBut"), R"(send 127 {"items":[[13000,1]],"type":0})");
 }
 
+TEST_F(SharedDialogs, QuickBuyCurrenciesStandAtTheirPlaces) {
+    // Where each shown box's tick stands from the dialog's left edge.
+    const std::pair<const char*, std::map<QString, double>> cases[] = {
+        {R"({"items": [[13000, 1]], "yy": 5, "lj": 8})", {{"_pay0", 168}, {"_pay1", 350}}},
+        {R"({"items": [[13000, 1]], "lj": 8})", {{"_pay1", 210}}},
+        {R"({"items": [[13000, 1]], "tb": 900})", {{"_pay2", 210}}},
+    };
+    for (const auto& [offer, ticks] : cases) {
+        SCOPED_TRACE(offer);
+        reply(126, offer);
+        for (const auto& [box, x] : ticks)
+            EXPECT_EQ(get(box + "/tick").areaOnStage().x() - get("quickBuy").areaOnStage().x(), x) << box;
+    }
+    // Copper beside another currency would share the middle; they stand apart.
+    reply(126, R"({"items": [[13000, 1]], "lj": 8, "tb": 900})");
+    EXPECT_FALSE(get("_pay1").areaOnStage().intersects(get("_pay2").areaOnStage()));
+}
+
 TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
     load<Purchaser>(MAINUI);
     guide.xsPromptStep = GuideStep::caravan;
@@ -295,6 +325,8 @@ TEST_F(SharedDialogs, GuidedQuickBuyCannotBeCancelled) {
     const char* offer = R"({"items": [[13000, 1]], "tb": 0})";
     reply(126, offer);
     EXPECT_FALSE(get("_cancel").isEnabled());
+    // The buy button stands where the guide's frame marks it.
+    EXPECT_EQ(get("_buyBut").areaOnStage().center() - get("quickBuy").areaOnStage().topLeft(), QPointF(238, 399));
     wait(50ms);
     shot("dialogs/quick_buy_guided");
     EXPECT_FALSE(get("guideMarks/arrow").areaOnStage().intersects(get("_cancel").areaOnStage()));

@@ -8,7 +8,9 @@
 namespace velbor {
 namespace {
 
-enum Column { team, enemies, copper, experience, firstItem, secondItem };
+/// The first cell names the team for whoever edits the sheet; the game reads neither it nor the cells after the second
+/// item.
+enum Column { note, team, enemies, copper, experience, firstItem, secondItem };
 
 fightTeamInfo readTeam(const Spreadsheet::Row& row) {
     fightTeamInfo info;

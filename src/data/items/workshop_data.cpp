@@ -24,11 +24,15 @@ std::pair<int, int> itemAndKind(const FormulaData& formula) {
 
 /// A buffer's four numbers, from index `first` on.
 BufferTime bufferOf(const Value& entry, int first) {
-    return {entry[first].toInt(), entry[first + 1].toInt(), entry[first + 2].toInt(), entry[first + 3].toInt()};
+    BufferTime buffer;
+    buffer.init(entry[first].toInt(), entry[first + 1].toInt(), entry[first + 2].toInt(), entry[first + 3].toInt());
+    return buffer;
 }
 
 BreakItemData breakItemOf(const Value& entry) {
-    return {entry[0].toInt(), entry[1].toInt(), entry[2].toInt(), entry[3].toString(), entry[4].toInt()};
+    BreakItemData item;
+    item.init(entry);
+    return item;
 }
 
 void setForKind(int kind, int value, int& dismantling, int& refining, int& assembly) {
@@ -111,8 +115,18 @@ void WorkshopData::speedUpBuffer(int bufferId, int secondsLeft) {
         buffer->seconds = secondsLeft;
 }
 
+void BreakItemData::init(const Value& entry) {
+    id = entry[0].toInt();
+    count = entry[1].toInt();
+    pic = entry[2].toInt();
+    name = entry[3].toString();
+    type = entry[4].toInt();
+}
+
 void WorkshopData::upgradeWorkSkill(int skillId, int level, int seconds) {
-    storeBy(AllWorkSkill, &WorkShopSkill::id, WorkShopSkill{skillId, level, seconds});
+    WorkShopSkill skill;
+    skill.init(skillId, level, seconds);
+    storeBy(AllWorkSkill, &WorkShopSkill::id, skill);
     tell(WORKSHOP, &IWorkShop::updateAllNeed, 0);
     tell(ModuleDictionary::ROLEINFO, &IRoleDialog::updateSkillData, skillId);
 }

@@ -29,6 +29,13 @@ struct FormulaData {
 
 /// A production buffer: a batch that is being made.
 struct BufferTime {
+    void init(int bufferId, int item, int amount, int secondsLeft) {
+        id = bufferId;
+        itemId = item;
+        count = amount;
+        seconds = secondsLeft;
+    }
+
     int id = 0;
     int itemId = 0;
     int count = 0;
@@ -36,6 +43,12 @@ struct BufferTime {
 };
 
 struct WorkShopSkill {
+    void init(int skillId, int level, int secondsLeft) {
+        id = skillId;
+        currLevel = level;
+        upgradeTime = secondsLeft;
+    }
+
     int id = 0;
     int currLevel = 0;
     /// The seconds left of a running upgrade; 0 or less when none runs.
@@ -44,6 +57,9 @@ struct WorkShopSkill {
 
 /// An item that can be dismantled.
 struct BreakItemData {
+    /// Takes [id, count, picture, name, type].
+    void init(const Value& entry);
+
     int id = 0;
     int count = 0;
     int pic = 0;

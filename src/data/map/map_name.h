@@ -38,6 +38,9 @@ inline constexpr auto ShiNan = "ShiNan.jpg";
 inline constexpr auto HongYan = "HongYan.jpg";
 inline constexpr auto PingYang = "PingYang.jpg";
 
+/// The tables are constants, and need no filling; the login calls this once all the same.
+inline void init() {}
+
 /// A map's background file; "" for an unknown map.
 QString mapDic(int mapId);
 /// The spot that stands for a map on the world map; 0 when it has none.

@@ -1,5 +1,6 @@
 #include "data/role/role_data.h"
 
+#include "data/caravan/transport_data.h"
 #include "data/challenges/arena_data.h"
 #include "data/game_time_manager.h"
 #include "data/xin_shou_yin_dao_data.h"
@@ -18,6 +19,8 @@ int intOr(const Value& value, int absent) {
 
 void RoleData::init(const Value& content) {
     id = content["uid"].toInt();
+    // The caravan trade shows the role's own trade house until the player visits a friend's.
+    transportData::get().currfriendid = id;
     name = content["name"].toString();
     shape = content["shape"].toInt();
     currentLevel = intOr(content["level"], 1);

@@ -47,15 +47,17 @@ void FriendData::processDelFriend(int uid) {
 }
 
 void FriendData::processFriendRequest(const Value& data) {
+    request = data["uid"].toInt();
     AlertShow::pop(data["name"].toString() + text("DataFriend0"),
         {.sureLabel = text("DataAccept"),
-            .onSure = [this, request = data["uid"].toInt()] { acceptRequest(request); },
+            .onSure = [this, requester = request] { acceptRequest(requester); },
             .cancelLabel = text("DataDeny"),
             .owner = &requestBoxes});
 }
 
-void FriendData::acceptRequest(int request) const {
-    CToS::CToS_AcceptFriendRequest(request);
+void FriendData::acceptRequest(int requester) {
+    CToS::CToS_AcceptFriendRequest(requester);
+    request = 0;
 }
 
 QStringList FriendData::getAllFriendsName() const {

@@ -26,6 +26,8 @@ class FriendData : public PerLogin<FriendData> {
 public:
     /// Sorted by status, so that those online come first.
     std::vector<FriendInfo> allFriends;
+    /// The player who asked last to become a friend; 0 once a request has been accepted.
+    int request = 0;
 
     /// Replaces the list.
     void processFriendData(const Value& data);
@@ -37,7 +39,8 @@ public:
 
     /// Asks the player about the request {uid, name}. Several may be open at once; each box answers its own.
     void processFriendRequest(const Value& data);
-    void acceptRequest(int request) const;
+    /// Answers the requester yes.
+    void acceptRequest(int requester);
 
     QStringList getAllFriendsName() const;
 

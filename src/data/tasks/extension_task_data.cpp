@@ -10,7 +10,8 @@
 namespace velbor {
 namespace {
 
-enum Column { task, step, title, npc, stepText, place, marker, openingStage, experience, handIn, columnCount };
+/// The first cell is a note for whoever edits the sheet, such as the name of the step's NPC; the game does not read it.
+enum Column { note, task, step, title, npc, stepText, place, marker, openingStage, experience, handIn, columnCount };
 
 /// A row that ends early repeats the cells of the one above, but for the opening stage and the experience.
 Spreadsheet::Row completed(const Spreadsheet::Row& row, const Spreadsheet::Row& above) {

@@ -3,6 +3,7 @@
 #include "data/group/battle_data.h"
 #include "data/heroes/army_data.h"
 #include "data/heroes/skill_data.h"
+#include "data/map/map_name.h"
 #include "data/role/role_data.h"
 #include "data/role/role_record.h"
 #include "data/xin_shou_yin_dao_data.h"
@@ -83,6 +84,7 @@ bool Logging::OldRoleOrNewRole(const Value& record) {
         {{"serverName", denglu.serverName()}, {"playerId", record["uid"]}, {"playerName", record["name"]}});
     Relay{.type = Relay::LOGING_SUCCEED_TO_MAIN, .playerMessage = player}.dispatch();
 
+    MapName::init();
     XinShouYinDaoData::get().isXinShou = false;
     ArmyData::get().init();
     SkillData::get().init();

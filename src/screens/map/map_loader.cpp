@@ -73,7 +73,7 @@ int MapLoader::CurrMapID() const {
 }
 
 void MapLoader::openMap(int index) {
-    NetMapLoader::get().mapIndex = index;
+    // The kept index is only for a map that has not been made yet.
     _MyWorldMap.world.openMap(index);
 }
 
@@ -103,7 +103,7 @@ void MapLoader::LoaderActionComplete() {
     if (CurrMapID() != BASE_ID)
         return;
     _MyWorldMap.velborNpc.showMap(BASE_ID);
-    initMapTaskStatus(_MyWorldMap.velborNpc);
+    initMapTaskStatus();
 }
 
 std::optional<QPointF> MapLoader::getPlayerPos() const {
@@ -180,6 +180,37 @@ void MapLoader::taskTitleEx(int status) {
 
 void MapLoader::closeNpcTalkWindow() {
     _MyWorldMap.dialog.closeNpcTalkWindow();
+}
+
+void MapLoader::MousetouchNpc(double x, double y) {
+    _MyWorldMap.MousetouchNpc({x, y});
+}
+
+void MapLoader::hitNpc() {
+    _MyWorldMap.hitNpc();
+}
+
+void MapLoader::KeyboardtouchNpc() {
+    _MyWorldMap.KeyboardtouchNpc();
+}
+
+void MapLoader::initMapTaskStatus() {
+    if (isBuilt)
+        velbor::initMapTaskStatus(_MyWorldMap.velborNpc);
+}
+
+void MapLoader::reNull() {
+    _MyWorldMap.dialog.reNull();
+}
+
+void MapLoader::startKeyControlMove(int moveSpeedX, int moveSpeedY) {
+    if (keycontrol)
+        keycontrol->startKeyControlMove({moveSpeedX, moveSpeedY});
+}
+
+void MapLoader::stopKeyEvent() {
+    if (keycontrol)
+        keycontrol->stopKeyEvent();
 }
 
 void MapLoader::OnePlayerAniLoaded(const QString& id) {

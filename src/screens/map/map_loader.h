@@ -3,7 +3,10 @@
 #include "contracts/figures.h"
 #include "contracts/map.h"
 #include "contracts/role_progress.h"
+#include "screens/map/key_board_control.h"
 #include "shell/module.h"
+
+#include <memory>
 
 namespace velbor {
 
@@ -69,6 +72,18 @@ public:
     void OnePlayerHeadLoaded(const QString& name) override;
     void BaseBGLoaded(int) override {}
 
+    /// The bubbles of the home base's NPCs near a point; closes the NPC dialog.
+    void MousetouchNpc(double x, double y);
+    void hitNpc();
+    void KeyboardtouchNpc();
+    /// Shows the task markers of the NPCs of the map shown.
+    void initMapTaskStatus();
+    /// Forgets the NPC dialog's window without closing it.
+    void reNull();
+    /// One step of walking the home base by keys, at these speeds, while a key control is attached.
+    void startKeyControlMove(int moveSpeedX, int moveSpeedY);
+    void stopKeyEvent();
+
 private:
     void onBackgroundLoaded();
 
@@ -82,6 +97,8 @@ private:
 
 public:
     OpenNewMapUICom& _MyWorldMap;
+    /// The keys' state; a phone has no keys, so nothing makes one.
+    std::unique_ptr<KeyBoardControl> keycontrol;
 };
 
 } // namespace velbor

@@ -5,6 +5,7 @@
 #include "data/map/map_requests.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/connection.h"
+#include "net/messages.h"
 #include "net/requests/map.h"
 #include "screens/map/figures/name_tags.h"
 #include "screens/map/figures/task_markers.h"
@@ -30,9 +31,12 @@ OpenNewMapUICom::OpenNewMapUICom(Node& scrolled, Node& units)
     world.hide();
     world.tapped.add(*this, [this](int mapId) { ClickGoToMapArea(mapId); });
     velborNpc.tapped.add(*this, [this](MapPos spot) { tapSpot(spot); });
+    velborNpc.smallPlayer = &player.smallPlayer;
     player.headedFor.add(*this, [this](QPointF target) { MousetouchNpc(target); });
     player.velborPlayer.on(
         SimpleAutoMoveEvent::MOVEFINISH, *this, [this](const Event&) { viewPort.follow(player.velborPlayer.x()); });
+    // The answer to an aim says nothing that the map does not know: a change of map comes as a message of its own.
+    onMessage(*this, CProtocol::MSG_NET_AIM, [](const Value&) {});
     watchMapChanges();
 }
 
@@ -118,7 +122,7 @@ void OpenNewMapUICom::releaseInput() {
 }
 
 void OpenNewMapUICom::MousetouchNpc(QPointF point) {
-    velborNpc.visibleTalk(point);
+    velborNpc.showBubblesNear(point);
     dialog.closeNpcTalkWindow();
 }
 
@@ -128,6 +132,7 @@ void OpenNewMapUICom::hitNpc() {
         XinShouYinDaoData::get().currTaskStatus = npc->currTaskStatus;
         CToS::CToS_ClickWorld_Map(BASE_ID, npc->taskPos);
     }
+    dialog.keepOpenForKeys();
 }
 
 void OpenNewMapUICom::OnePlayerAniLoaded(const QString& classId) {

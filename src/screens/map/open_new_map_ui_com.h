@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/map/map_name.h"
 #include "screens/map/figures/base_crowd.h"
 #include "screens/map/figures/velbor_npc_manage.h"
 #include "screens/map/route/traveller.h"
@@ -31,6 +32,8 @@ public:
     /// Asks the server for every NPC near the base figure.
     void hitNpc();
     void OnePlayerAniLoaded(const QString& classId);
+    /// A tap on the world map's button of a map; by default that of the home base.
+    void ClickGoToMapArea(int mapId = MapName::BASE_ID);
 
     /// 1 until the first scene has been set up.
     int mapID = 1;
@@ -44,7 +47,6 @@ public:
     Clip& playerHeadPos = add<Clip>("playerHeadPos", {.visible = false});
 
 private:
-    void ClickGoToMapArea(int mapId);
     void tapSpot(MapPos spot);
     void watchMapChanges();
     void tidyLabels();

@@ -15,13 +15,15 @@ public:
         QString skin = "barGreen";
         QString track = "barTrack";
         TextStyle style = theme::overlay;
+        /// How many pixels past full the fill may run; beyond full it stretches.
+        double overrun = 0;
         double scale = 1;
         bool visible = true;
     };
 
     explicit Bar(const Options& options);
 
-    /// Never less than empty nor more than full; a maximum of 0 gives an empty bar.
+    /// Never less than empty nor more than full, or than the overrun allows; a maximum of 0 gives an empty bar.
     void setValue(double current, double maximum = 1);
     /// Uncovers that many pixels of the fill, within the bar.
     void setFilledWidth(double pixels);
@@ -32,6 +34,7 @@ public:
 
 private:
     double share = 0;
+    double overrun;
     Picture& track;
     Node& window = add<Node>("window");
     Picture& fill;

@@ -37,11 +37,17 @@ void CommonDialogManager::XSYDSelectedLiQuan() {
 
 void CommonDialogManager::setQuickBuyType(QuickBuyType type) {
     quickBuyType = type;
+    isDialogPurchase = false;
 }
 
 void CommonDialogManager::startQuickBuy(QuickBuyType type, int itemId, int count) {
     setQuickBuyType(type);
     CToS::CToS_QuickBuyItemsNeed(itemId, count);
+}
+
+void CommonDialogManager::startDialogPurchase(QuickBuyType type, int itemId) {
+    startQuickBuy(type, itemId);
+    isDialogPurchase = true;
 }
 
 void CommonDialogManager::showQuickBuyDialog(const Value& data) {

@@ -58,6 +58,9 @@ public:
     void setQuickBuyType(QuickBuyType type);
     /// Sets the kind and asks for the price; the answer opens the quick-buy dialog.
     void startQuickBuy(QuickBuyType type, int itemId, int count = 1);
+    /// The same for the item that a learn or use-item dialog needs: once bought, it is used for what that dialog
+    /// offered, even if the dialog has been closed meanwhile.
+    void startDialogPurchase(QuickBuyType type, int itemId);
     void showQuickBuyDialog(const Value& data);
 
     /// The price is in gold. `param` is the workshop's production line.
@@ -80,6 +83,8 @@ public:
     // Neither is cleared when its dialog closes.
     SpeedUpType speedType = SpeedUpType::none;
     QuickBuyType quickBuyType = QuickBuyType::none;
+    /// Whether the pending purchase was started by a dialog's buy link, and is not yet used.
+    bool isDialogPurchase = false;
 
     SharedDialog<LearnSkill> learnSkillComp{"learnSkill"};
     SharedDialog<UpgradeSkill> upgradeSkillComp{"upgradeSkill"};

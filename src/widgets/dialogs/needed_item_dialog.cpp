@@ -14,13 +14,13 @@ NeededItemDialog::NeededItemDialog(std::optional<QPointF> at, const Wording& wor
                                             .align = Align::centre})) {
     attachItemTip(_item);
     well.add<Label>("owned", {.at = {130, 70}, .size = {96, 32}, .text = text("owned"), .style = theme::caption});
-    well.add<Button>(
-        "buyLink", {.at = {410, 40},
-                       .size = {136, 50},
-                       .label = text(wording.buyLink),
-                       .skin = "",
-                       .style = theme::good.sized(21).underlined(),
-                       .onTap = [this] { CommonDialogManager::get().startQuickBuy(purchaseKind(), needItemId); }});
+    well.add<Button>("buyLink",
+        {.at = {410, 40},
+            .size = {136, 50},
+            .label = text(wording.buyLink),
+            .skin = "",
+            .style = theme::good.sized(21).underlined(),
+            .onTap = [this] { CommonDialogManager::get().startDialogPurchase(purchaseKind(), needItemId); }});
     addConfirm("sureBtn", Foot::middle, text(wording.confirm), [this] { onSure(); });
 }
 

@@ -7,7 +7,8 @@
 namespace velbor {
 
 /// A dialog that offers to spend one item on something, with a link that buys the item first. The dialog stays open
-/// beneath the quick buy, whose answer confirms it. Whether the player has the item is for the server to say.
+/// beneath the quick buy, whose answer confirms it, also once the player has closed it. Whether the player has the
+/// item is for the server to say.
 class NeededItemDialog : public CommonDialog {
 public:
     /// Sends the request, and closes.

@@ -26,6 +26,12 @@ constexpr std::array firstSlotX{180.0, 140.0, 90.0, 30.0};
 /// More slots than that would be too small to read; the rest are bought unseen.
 constexpr int mostSlots = 8;
 constexpr double settledButtonWidth = 158;
+constexpr QPointF buyPlace{158, 374};
+/// Where the ticks of the currency boxes stand: gold at the left; coupons at the right beside gold, and in the
+/// middle without it; copper in the middle.
+constexpr double leftPlace = 168;
+constexpr double middlePlace = 210;
+constexpr double rightPlace = 350;
 
 /// Whether the purchase stands by itself, or is followed at once by the item's use.
 bool isPlainPurchase(QuickBuyType kind) {
@@ -41,13 +47,16 @@ const char* shortageKey(Currency currency) {
 } // namespace
 
 QuickBuyDialog::QuickBuyDialog()
-    : CommonDialog({.at = QPointF{375, 150}, .size = {500, 414}, .title = "quickBuy"}),
-      payType(add<CurrencyChoice>("pay", {.at = {0, 228}, .size = {width(), 44}, .onChoose = [this](Currency) {
+    : CommonDialog({.at = QPointF{375, 150}, .size = {648, 448}, .title = "quickBuy"}),
+      payType(add<CurrencyChoice>("pay", {.at = {0, 244}, .size = {width(), 44}, .onChoose = [this](Currency) {
                                               playEffect(AllGameSound::SELECT);
                                               showTotal();
                                           }})) {
     add<Label>(
-        "caption", {.at = {170, 282}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
+        "caption", {.at = {244, 306}, .size = {72, 44}, .text = text("total"), .style = theme::caption.sized(21)});
+    // The buy button stands where the newbie guide's frame marks it.
+    _buyBut.place(Node::Options{.at = buyPlace, .size = buttonSize});
+    _cancel.place(Node::Options{.at = buyPlace + QPointF{buttonSize.width() + 12, 0}, .size = buttonSize});
 }
 
 void QuickBuyDialog::showBuyInfo(const Value& data) {
@@ -64,6 +73,7 @@ void QuickBuyDialog::showBuyInfo(const Value& data) {
             totals[currency] = data[key].toInt();
         }
     payType.offer(accepted);
+    placeCurrencies();
     showTotal();
     _buyBut.setLabel(text(isPlainPurchase(buyType) ? "quickbuydialog3" : "quickbuydialog4"));
 }
@@ -88,6 +98,19 @@ void QuickBuyDialog::showItems() {
                                                   .align = Align::centre}),
             itemId);
     }
+}
+
+void QuickBuyDialog::placeCurrencies() {
+    const auto accepts = [this](Currency currency) { return totals.contains(currency); };
+    // Copper beside another currency would share a place with it; the row that `offer` centred keeps them apart.
+    if (accepts(Currency::copper) && totals.size() > 1)
+        return;
+    const auto placeTick = [this](Currency currency, double x) {
+        payType.boxOf(currency).setX(x - CurrencyChoice::tickX);
+    };
+    placeTick(Currency::gold, leftPlace);
+    placeTick(Currency::coupons, accepts(Currency::gold) ? rightPlace : middlePlace);
+    placeTick(Currency::copper, middlePlace);
 }
 
 void QuickBuyDialog::showTotal() {

@@ -22,6 +22,7 @@ public:
 
 private:
     void showItems();
+    void placeCurrencies();
     void showTotal();
     void onBuy();
     void firstShowing() override;
@@ -33,10 +34,11 @@ private:
     Weak<GuideMarks> marks;
 
     Picture& well = addWell(top + 4, 150);
-    Node& itemContainer = add<Node>("itemContainer", {.at = {20, 74}});
+    /// The strip of the items' slots, as wide as four of them, in the middle.
+    Node& itemContainer = add<Node>("itemContainer", {.at = {76, 74}});
     CurrencyChoice& payType;
     PriceTag& _totalPay =
-        add<PriceTag>("_totalPay", {.at = {246, 282}, .size = {200, 44}, .style = theme::highlight.sized(24)});
+        add<PriceTag>("_totalPay", {.at = {320, 306}, .size = {200, 44}, .style = theme::highlight.sized(24)});
     Button& _buyBut = addConfirm("_buyBut", Foot::left, {}, [this] { onBuy(); });
     Button& _cancel = addCancel("_cancel", text("quickbuydialog2"));
 };

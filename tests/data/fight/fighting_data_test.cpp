@@ -86,8 +86,10 @@ TEST_F(Fights, FormationIsSortedOnArrivalButNotByMoves) {
 }
 
 TEST_F(Fights, TeamsComeFromTheSheet) {
-    fight.processFightTeamInfo(Spreadsheet{{Row{{"301", "51,1,4,1,2,6", "120", "97", "13000", "14050", "7"}},
-        Row{{"302", "51,1,4,1,2", "5", "6"}}, Row{{"303"}}}});
+    // The first cell only names the team.
+    fight.processFightTeamInfo(
+        Spreadsheet{{Row{{"拦路土匪", "301", "51,1,4,1,2,6", "120", "97", "13000", "14050", "7"}},
+            Row{{"302", "302", "51,1,4,1,2", "5", "6"}}, Row{{"", "303"}}}});
     EXPECT_THAT(fight.getTeamInfo(301), ElementsAre(FieldsAre(51, "土匪", 1, 4), FieldsAre(1, "步枪兵", 2, 6)));
     EXPECT_THAT(fight.getTeamReward(301),
         ElementsAre(FieldsAre(19900, 120), FieldsAre(19911, 97), FieldsAre(13000, 1), FieldsAre(14050, 1)));

@@ -1,5 +1,6 @@
 #include "data/role/role_data.h"
 
+#include "data/caravan/transport_data.h"
 #include "data/challenges/arena_data.h"
 #include "data/game_time_manager.h"
 #include "data/role/character.h"
@@ -20,7 +21,9 @@ Value fullLogin() {
 
 TEST(RoleData, LoginFillsTheRoleAndItsNeighbours) {
     auto& role = RoleData::get();
+    transportData::get().currfriendid = 99;
     role.init(fullLogin());
+    EXPECT_EQ(transportData::get().currfriendid, 7);
     EXPECT_EQ(role.name, "石头");
     EXPECT_THAT((std::vector<int>{role.id, role.shape, role.currentLevel, role.currYY, role.currLJ, role.currTB,
                     role.vipTime, role.firstPayFlag, role.bagCurrCount, role.bagTotalCount}),

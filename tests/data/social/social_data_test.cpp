@@ -107,10 +107,13 @@ TEST_F(FriendList, EachRequestBoxAnswersForItsOwnRequester) {
     for (const int uid : {7, 8, 9})
         FriendData::get().processFriendRequest(Value::object({{"uid", uid}, {"name", "玩家" + str(uid)}}));
     EXPECT_EQ(alertText(), "玩家9请求加你为好友");
-    confirmAlert();
+    EXPECT_EQ(FriendData::get().request, 9);
     cancelAlert();
+    EXPECT_EQ(FriendData::get().request, 9);
     confirmAlert();
-    EXPECT_THAT(calls(), ElementsAre(R"(send 404 {"uid":9})", R"(send 404 {"uid":7})"));
+    EXPECT_EQ(FriendData::get().request, 0);
+    confirmAlert();
+    EXPECT_THAT(calls(), ElementsAre(R"(send 404 {"uid":8})", R"(send 404 {"uid":7})"));
 }
 
 using Teams = WatchedScreens;

@@ -88,10 +88,12 @@ class SideTasks : public WatchedScreens {
 protected:
     SideTasks() {
         MapData::get().currentMapID = 3;
-        tasks.processTaskInfo(Spreadsheet{{Row{{"1", "100", "寻药", "301", "找[郎中]", "3,1", "1", "4", "50", "0"}},
-            Row{{"1", "101", "寻药", "301", "问[郎中]", "3,1", "2", "4", "50", "0"}},
-            Row{{"1", "102", "寻药", "302", "采[草药3]", "3,2", "3", "4", "50", "1"}}, Row{{"2", "200", "送粮"}},
-            Row{{"1", "103", "寻药", "401", "", "4,1"}}}});
+        // The first cell is only a note.
+        tasks.processTaskInfo(
+            Spreadsheet{{Row{{"郎中", "1", "100", "寻药", "301", "找[郎中]", "3,1", "1", "4", "50", "0"}},
+                Row{{"2", "1", "101", "寻药", "301", "问[郎中]", "3,1", "2", "4", "50", "0"}},
+                Row{{"药农", "1", "102", "寻药", "302", "采[草药3]", "3,2", "3", "4", "50", "1"}},
+                Row{{"", "2", "200", "送粮"}}, Row{{"", "1", "103", "寻药", "401", "", "4,1"}}}});
         watch(ModuleDictionary::MAINUI);
         watch(ModuleDictionary::MAPLOADER);
     }

@@ -21,8 +21,8 @@ protected:
             "5": {"name": "<a href='event:9'>five</a>", "inf": [[50, "see [Li]", [3, 1], 301], [51, "beat [Wu]", [3, 2], 302]]},
             "12": {"name": "twelve", "inf": [[120, "see [Ma]", [4, 1], 401]]}})"));
         ExtensionTaskData::get().processTaskInfo(
-            sheetOf({"9|90|hens|303|ask [Tao]|3,3|1|5|0|0", "9|91|hens|305|catch [Fox]|3,5|3|5|0|0",
-                "9|92|hens|303|report|3,3|2|5|0|1", "8|80|late|1|wait|3,1|1|20|0|0"}));
+            sheetOf({"Tao|9|90|hens|303|ask [Tao]|3,3|1|5|0|0", "Fox|9|91|hens|305|catch [Fox]|3,5|3|5|0|0",
+                "Tao|9|92|hens|303|report|3,3|2|5|0|1", "-|8|80|late|1|wait|3,1|1|20|0|0"}));
     }
 
     /// The lines of the page in view.

@@ -37,6 +37,21 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     EXPECT_EQ(map.mapID, 1);
 }
 
+TEST(KeyBoardControl, ASecondTalkKeyAtTheSameNpcClosesEvenATalkWithoutAnswers) {
+    Game game{Account::member};
+    OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;
+    KeyBoardControl keys{map};
+    keys.onKey(Qt::Key_Space, true);
+    game.settle();
+    ASSERT_TRUE(game.shows("showNpcTalk"));
+    map.dialog.closeNpcTalkWindow();
+    game.push(CProtocol::MSG_NPC_TALK, R"({"ask": "且慢！"})");
+    ASSERT_TRUE(game.shows("showNpcTalk"));
+    keys.onKey(Qt::Key_Space, true);
+    game.settle();
+    EXPECT_FALSE(game.shows("showNpcTalk"));
+}
+
 TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     Game game{Account::member};
     OpenNewMapUICom& map = game.get<MapLoader>("MapLoader")._MyWorldMap;
@@ -51,6 +66,23 @@ TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     game.wait(10s);
     keys.startKeyControlMove(keys.lastSpeed());
     EXPECT_EQ(pose.currentLabel(), "_stand");
+}
+
+TEST(KeyBoardControl, TheMapTakesKeyStepsOnlyFromAnAttachedControl) {
+    Game game{Account::member};
+    auto& loader = game.get<MapLoader>("MapLoader");
+    const Node& figure = game.get("MapLoader/velborPlayer");
+    loader.startKeyControlMove(KeyBoardControl::moveSpeed, 0);
+    EXPECT_EQ(figure.pos(), QPointF(100, 420));
+
+    loader.keycontrol = std::make_unique<KeyBoardControl>(loader._MyWorldMap);
+    loader.keycontrol->onKey(Qt::Key_Right, true);
+    const QPoint speed = loader.keycontrol->lastSpeed();
+    loader.startKeyControlMove(speed.x(), speed.y());
+    EXPECT_EQ(figure.pos(), QPointF(109, 420));
+    loader.stopKeyEvent();
+    loader.startKeyControlMove(speed.x(), speed.y());
+    EXPECT_EQ(figure.pos(), QPointF(109, 420));
 }
 
 TEST(KeyBoardControl, LetterOpensItsScreenFromItsLevelOn) {

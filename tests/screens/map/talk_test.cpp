@@ -6,6 +6,7 @@
 #include "screens/map/talk/player_and_npc_talk_window.h"
 #include "stage/picture.h"
 #include "tests/support/stage_rig.h"
+#include "widgets/npc_talk_window.h"
 
 namespace velbor {
 namespace {
@@ -153,6 +154,55 @@ TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) 
         EXPECT_EQ(get("card" + str(picked)).x(), card) << cards << " " << picked;
         EXPECT_EQ(get("buttonRow").x(), row) << cards << " " << picked << " " << buttons;
         bar.RemoveNpcTalkChildren();
+    }
+}
+
+TEST_F(NpcDialogTest, AForgottenWindowStaysAsItIs) {
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [7], 0]])"));
+    dialog.reNull();
+    dialog.closeNpcTalkWindow();
+    EXPECT_TRUE(shows("showNpcTalk"));
+}
+
+TEST_F(NpcDialogTest, TheWindowAndThePickersCardsHaveTheirPartsWhereTheirLayoutsPutThem) {
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [7], 0]])"));
+    // The window stands at (-80, 50) at 1.6 times its size.
+    const auto onStage = [](double x, double y, double width, double height) {
+        return QRectF{-80 + 1.6 * x, 50 + 1.6 * y, 1.6 * width, 1.6 * height};
+    };
+    EXPECT_EQ(get("showNpcTalk/_closeBtn").areaOnStage(), onStage(762, 84, 52, 46));
+    EXPECT_EQ(get("showNpcTalk/_talkMsg").areaOnStage(), onStage(280, 101, 485, 69));
+    EXPECT_EQ(get("showNpcTalk/_npcName").areaOnStage().topLeft(), onStage(279, 84, 0, 0).topLeft());
+
+    auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
+    bar.showCards({{200, "老铁", "2304", {2}}});
+    // The card's middle, and its top 5 below the bar's.
+    const QPointF card{Stage::width / 2.0, 30 + 5};
+    EXPECT_EQ(get("card0/taskIcon").areaOnStage(), QRectF(-19.5, 0, 39, 39).translated(card));
+    EXPECT_EQ(get("card0/_npcName").areaOnStage().top(), card.y() + 5);
+    EXPECT_EQ(get("card0/_npcImg").areaOnStage(), QRectF(-19.5, 21, 39, 39).translated(card));
+}
+
+TEST_F(NpcDialogTest, EachRewardTakesThePlaceThatTheOthersShownLeaveIt) {
+    using Places = std::vector<std::tuple<const char*, double, double>>;
+    // For each pair shown: its name, and the x of its caption and of its value within the reward line.
+    const std::pair<const char*, Places> cases[] = {
+        {R"({"tq": 1, "zg": 2, "item": [["磨石", 1]]})", {{"tq", 40, 78}, {"item", 128, 163}, {"zg", 274, 312}}},
+        {R"({"tq": 1, "zg": 2, "exp": 3})", {{"tq", 40, 78}, {"lvl", 128, 163}, {"zg", 274, 312}}},
+        {R"({"tq": 1, "exp": 3, "item": [["磨石", 1]]})", {{"tq", 40, 78}, {"item", 128, 163}, {"lvl", 274, 312}}},
+        {R"({"zg": 2, "exp": 3, "item": [["磨石", 1]]})", {{"zg", 40, 78}, {"item", 128, 163}, {"lvl", 274, 312}}},
+        {R"({"tq": 1, "exp": 3})", {{"tq", 40, 78}, {"lvl", 128, 163}}},
+        {R"({"zg": 2, "item": [["磨石", 1]]})", {{"zg", 40, 78}, {"item", 128, 162}}},
+        {R"({"exp": 3, "item": [["磨石", 1]]})", {{"lvl", 40, 78}, {"item", 128, 163}}},
+        {R"({"zg": 2})", {{"zg", 40, 78}}},
+    };
+    for (int number = 0; const auto& [reward, places] : cases) {
+        const QString window = "rewarded" + str(number++);
+        Stage::get().content().add<PlayerAndNpcTalkWindow2>(window).showReward(json(reward));
+        for (const auto& [pair, captionX, valueX] : places) {
+            EXPECT_EQ(get(window + "/_con/" + pair).x(), captionX) << reward << " " << pair;
+            EXPECT_EQ(get(window + "/_con/_" + pair).x(), valueX) << reward << " " << pair;
+        }
     }
 }
 

@@ -15,8 +15,9 @@ public:
 
 private:
     int heroId = 0;
-    HeadIcon& head = add<HeadIcon>("head", {.at = {4, 4}, .size = {68, 68}});
-    Picture& frame = add<Picture>("frame", {.size = {76, 76}, .source = "images/HeroSystemImg/0410.png"});
+    HeadIcon& head = add<HeadIcon>("head", {.at = {5, 5}, .size = {80, 80}});
+    /// The head is a square of 60 in a layout drawn at one and a half times.
+    Picture& frame = add<Picture>("frame", {.size = {90, 90}, .source = "images/HeroSystemImg/0410.png"});
 };
 
 } // namespace velbor::roleCard

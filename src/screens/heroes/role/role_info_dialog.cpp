@@ -29,7 +29,10 @@ constexpr int tavernRank = 3;
 constexpr int staminaRefills = 20;
 
 constexpr double firstLineTop = 12;
-constexpr double lineHeight = 44;
+/// The card is drawn at one and a half times its layout, whose gauges are 191 wide.
+constexpr double gaugeWidth = 191 * 1.5;
+constexpr double panelPadding = 6;
+constexpr double lineHeight = 42;
 constexpr double hintScale = 1.5;
 constexpr QPointF hintTip{165, 40};
 
@@ -44,15 +47,17 @@ Label& RoleInfoDialog::addFact(const QString& name, int line, const QString& cap
     const double top = firstLineTop + line * lineHeight;
     facts.add<Label>("caption",
         {.at = {20, top}, .size = {76, 40}, .text = roleText(captionKey), .style = theme::caption.sized(20)});
-    return facts.add<Label>(name, {.at = {104, top}, .size = {204, 40}, .style = theme::highlight.sized(22)});
+    return facts.add<Label>(name, {.at = {104, top}, .size = {298, 40}, .style = theme::highlight.sized(22)});
 }
 
 Bar& RoleInfoDialog::addGauge(const QString& name, int line, const QString& captionKey, const QString& picture) {
     const Label& place = addFact("gaugeLine", line, captionKey);
+    // More than full runs on past the frame, up to the edge of the panel.
     return facts.add<Bar>(name, {.at = place.pos() + QPointF{0, 7},
-                                    .size = {191, 26},
+                                    .size = {gaugeWidth, 26},
                                     .skin = picture,
-                                    .track = "images/HeroMessage/0301.png"});
+                                    .track = "images/HeroMessage/0301.png",
+                                    .overrun = facts.width() - panelPadding - place.x() - gaugeWidth});
 }
 
 void RoleInfoDialog::init() {

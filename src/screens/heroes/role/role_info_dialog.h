@@ -69,13 +69,13 @@ private:
     std::vector<Value::Member> equipment;
 
     Window& window = add<Window>(
-        "window", {.size = {960, 560}, .title = roleText("title"), .onClose = [this] { close(); }, .centred = true});
+        "window", {.size = {1054, 560}, .title = roleText("title"), .onClose = [this] { close(); }, .centred = true});
     Picture& poster = window.add<Picture>("poster", {.at = {24, 64}, .source = "images/HeroMessage/poster.png"});
     Picture& heroImg = poster.add<Picture>("heroImg", {.at = {3, 12}, .size = {294, 392}});
     Label& heroName = poster.add<Label>(
         "heroName", {.at = {20, 412}, .size = {260, 50}, .style = theme::title.sized(28), .align = Align::centre});
 
-    Picture& facts = window.add<Picture>("facts", {.at = {334, 64}, .size = {326, 240}, .source = "panel"});
+    Picture& facts = window.add<Picture>("facts", {.at = {334, 64}, .size = {420, 228}, .source = "panel"});
     Label& heroLevel = addFact("heroLevel", 0, "level");
     /// The army group (juntuan) and the merit (zhangong).
     Label& juntuanName = addFact("juntuanName", 1, "group");
@@ -83,16 +83,16 @@ private:
     Bar& staminaBar = addGauge("staminaBar", 3, "stamina", "images/HeroMessage/0302.png");
     Bar& expBar = addGauge("expBar", 4, "experience", "images/HeroMessage/0318.png");
 
-    Picture& squad = window.add<Picture>("squad", {.at = {334, 312}, .source = "images/HeroMessage/squad.png"});
-    Label& squadHeading = squad.add<Label>("heading", {.at = {0, 8},
-                                                          .size = {326, 34},
+    Picture& squad = window.add<Picture>("squad", {.at = {334, 300}, .source = "images/HeroMessage/squad.png"});
+    Label& squadHeading = squad.add<Label>("heading", {.at = {0, 6},
+                                                          .size = {420, 34},
                                                           .text = roleText("fightingHeroes"),
                                                           .style = theme::heading,
                                                           .align = Align::centre});
     Row<roleCard::FightHeroHead>& _hero = squad.add<Row<roleCard::FightHeroHead>>(
-        "_hero", {.at = {29, 48}, .count = 6, .pitch = 96, .rowPitch = 86, .columns = 3});
+        "_hero", {.at = {35, 44}, .count = 6, .pitch = 130, .rowPitch = 94, .columns = 3});
 
-    Picture& rankCard = window.add<Picture>("rankCard", {.at = {670, 64}, .size = {266, 472}, .source = "card"});
+    Picture& rankCard = window.add<Picture>("rankCard", {.at = {764, 64}, .size = {266, 472}, .source = "card"});
     Label& rankHeading = rankCard.add<Label>("heading",
         {.at = {0, 14}, .size = {266, 34}, .text = roleText("rank"), .style = theme::heading, .align = Align::centre});
     Picture& wreath = rankCard.add<Picture>("wreath", {.at = {13, 50}, .source = "images/HeroMessage/wreath.png"});

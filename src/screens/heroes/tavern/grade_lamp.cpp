@@ -7,7 +7,10 @@ namespace velbor {
 
 GradeLamp::GradeLamp(int index)
     : grade(lowestGrade + index),
-      flame(add<Picture>("lantern", {.source = "images/tavern/lamp" + str(grade)}).add<Clip>("flame")) {}
+      flame(add<Picture>("lantern", {.source = "images/tavern/lamp" + str(grade)}).add<Clip>("flame")) {
+    constexpr double lanternWidth = 52;
+    setScale(width / lanternWidth);
+}
 
 void GradeLamp::light() {
     if (!flame.clipClass())

@@ -9,6 +9,8 @@ namespace velbor {
 class GradeLamp final : public Node {
 public:
     static constexpr int lowestGrade = 2;
+    /// 20 of the tavern's layout, drawn 1.55 times as large, in the window's measure; the lantern keeps its shape.
+    static constexpr double width = 30.7;
 
     explicit GradeLamp(int index);
 

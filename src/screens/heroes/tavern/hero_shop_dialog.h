@@ -64,9 +64,9 @@ private:
     MyMovieClipClass& room = window.add<MyMovieClipClass>("room", {.at = {18, 56}, .of = builtinClip("JiuGuanMainMC")});
     Picture& counter = window.add<Picture>("counter", {.at = {18, 446}, .source = "images/tavern/1101.png"});
     Row<OfferPanel>& _container =
-        window.add<Row<OfferPanel>>("_container", {.at = {28, 70}, .count = OfferList::mostOffers, .pitch = 150});
+        window.add<Row<OfferPanel>>("_container", {.at = {41, 70}, .count = OfferList::mostOffers, .pitch = 150});
     Row<GradeLamp>& _pjSpe =
-        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {206, 22}, .count = HeroOffer::highestGrade - 1, .pitch = 52});
+        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {222, 40}, .count = HeroOffer::highestGrade - 1, .pitch = 48});
 
     Label& timeCaption = counter.add<Label>("timeCaption", {.at = {216, 106},
                                                                .size = {292, 26},

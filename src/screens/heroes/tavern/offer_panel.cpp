@@ -24,10 +24,10 @@ QStringList AttributeArr(int armType) {
 OfferPanel::OfferPanel() {
     _buyBtn.isMouseOver = true;
     for (int line = 0; Label & talent : talents.all()) {
-        talent.setSize({82, 24});
+        talent.setSize({76, 24});
         talent.setStyle(theme::overlay.coloured(theme::yellow));
-        add<Label>("caption", {.at = {14, talents.y() + talent.y()},
-                                  .size = {36, 24},
+        add<Label>("caption", {.at = {4, talents.y() + talent.y()},
+                                  .size = {34, 24},
                                   .text = text("HeroShop" + str(line++)),
                                   .style = theme::note});
     }

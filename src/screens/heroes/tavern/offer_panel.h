@@ -27,19 +27,26 @@ private:
     void showArmType(int armType);
 
     Bundle text{"HeroShop"};
-    MyMovieClipClass& _filterBG = add<MyMovieClipClass>("_filterBG", builtinClip("HeroPinJieMC"));
+    /// The card is 77 by 164 of a layout drawn 1.55 times as large; the name stands above it and the button below.
+    static constexpr QSizeF cardSize{118, 252};
+    static constexpr double cardTop = 77;
+
+    MyMovieClipClass& _filterBG = add<MyMovieClipClass>(
+        "_filterBG", MyMovieClipClass::Options{.at = {0, cardTop}, .of = builtinClip("HeroPinJieMC")});
     /// The hero's (ren) name.
-    Label& renName = add<Label>(
-        "renName", {.at = {14, 20}, .size = {116, 32}, .style = theme::title.sized(23), .align = Align::centre});
-    HeadIcon& _imgSource = add<HeadIcon>("_imgSource", {.at = {24, 66}, .size = {96, 96}});
-    Picture& headFrame =
-        add<Picture>("headFrame", {.at = {19, 61}, .size = {106, 106}, .source = "images/HeroSystemImg/0410.png"});
-    Label& _typeName = add<Label>(
-        "_typeName", {.at = {22, 174}, .size = {100, 28}, .style = theme::button.sized(19), .align = Align::centre});
+    Label& renName = add<Label>("renName", {.at = {0, cardTop - 36},
+                                               .size = {cardSize.width(), 32},
+                                               .style = theme::title.sized(21).outlined(),
+                                               .align = Align::centre});
+    HeadIcon& _imgSource = add<HeadIcon>("_imgSource", {.at = {21, cardTop + 16}, .size = {76, 76}});
+    Picture& headFrame = add<Picture>(
+        "headFrame", {.at = {17, cardTop + 12}, .size = {84, 84}, .source = "images/HeroSystemImg/0410.png"});
+    Label& _typeName = add<Label>("_typeName",
+        {.at = {14, cardTop + 106}, .size = {90, 24}, .style = theme::button.sized(17), .align = Align::centre});
     /// Attack, constitution, agility and intelligence.
-    Row<Label>& talents = add<Row<Label>>("talent", {.at = {52, 212}, .count = 4, .rowPitch = 24});
+    Row<Label>& talents = add<Row<Label>>("talent", {.at = {38, cardTop + 138}, .count = 4, .rowPitch = 24});
     PublicButton& _buyBtn =
-        add<PublicButton>("_buyBtn", {.at = {14, 333}, .size = {116, 44}, .label = text("HeroShop11")});
+        add<PublicButton>("_buyBtn", {.at = {1, 333}, .size = {116, 44}, .label = text("HeroShop11")});
 };
 
 } // namespace velbor

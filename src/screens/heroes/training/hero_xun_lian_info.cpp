@@ -2,6 +2,7 @@
 
 #include "contracts/guide.h"
 #include "data/heroes/hero_holders.h"
+#include "data/records.h"
 #include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "net/requests/heroes.h"
@@ -55,6 +56,10 @@ void HeroXunLianInfo::GetNetHeroXunLianMsg(const Value& content) {
         row.ThisShowVisible();
     _hero.showEach(saveCurrentHeroUnit, [this](OneHeroXunLianMsgUICom& row, const TrainingHero& hero) {
         row.setInfoShow(hero);
+        if (hero.isTraining())
+            if (const TrainingHero* cached =
+                    findBy(TrainingData::get().allTrainHeros, &TrainingHero::heroId, hero.heroId))
+                row.setTrainingData(cached->totalTime, cached->currTime, cached->totalExp, cached->nextLvlExp);
         setCurrentHeroState(hero.status, row);
     });
 }

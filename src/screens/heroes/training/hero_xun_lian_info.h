@@ -21,6 +21,10 @@ public:
     void speedupResult(const Value& content) override;
     void updateLv(int level) override { roleLv = level; }
     void setPage() { currentPage = 1; }
+    /// Writes the row's status, and shows or hides the training controls as that status asks.
+    void setCurrentHeroState(TrainingStatus status, OneHeroXunLianMsgUICom& row);
+    /// Shows or hides the times and buttons of the rows that the last list gave as training.
+    void setXiuZhengVisible(bool shown);
 
     // The next list tells all that these could.
     void GetNetHeroXunLianTime(const Value&) override {}
@@ -36,9 +40,6 @@ private:
     Button& addCommand(const QString& name, double x, const QString& labelKey, Action action);
     /// The rows of the heroes whom the last list gave as training, whatever has been counted since.
     std::vector<int> trainingRows() const;
-    void setCurrentHeroState(TrainingStatus status, OneHeroXunLianMsgUICom& row);
-    /// Shows or hides the times and buttons of those rows.
-    void setXiuZhengVisible(bool shown);
     void tick();
     void selectIdle();
     void selectNone();

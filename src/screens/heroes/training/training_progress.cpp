@@ -22,15 +22,24 @@ qint64 trainingExpAnHour(int level) {
     return 200 + 5LL * level * level;
 }
 
-TrainingProgress::TrainingProgress(const TrainingHero& hero)
-    : heroState(hero.status),
-      heroLevel(hero.level),
-      totalTime(hero.totalTime),
-      currTime(hero.currTime),
-      totalExp(hero.totalExp),
-      nextLvlExp(hero.need),
-      getExp(expByNow()),
-      currLvlExp(heroExpRequirement(hero.level) - hero.need) {}
+TrainingProgress::TrainingProgress(TrainingStatus status, int level, int need)
+    : heroState(status), heroLevel(level), nextLvlExp(need), currLvlExp(heroExpRequirement(level) - need) {}
+
+TrainingProgress::TrainingProgress(const TrainingHero& hero) : TrainingProgress(hero.status, hero.level, hero.need) {
+    if (hero.isTraining())
+        train(hero.totalTime, hero.currTime, hero.totalExp, hero.nextLvlExp);
+}
+
+void TrainingProgress::train(int tt, int ct, int te, int nextexp) {
+    totalTime = tt;
+    currTime = ct;
+    totalExp = te;
+    currLvlExp = heroExpRequirement(heroLevel) - nextexp;
+    nextLvlExp = nextexp;
+    consume = 0;
+    getExp = expByNow();
+    heroState = TrainingStatus::training;
+}
 
 bool TrainingProgress::advance() {
     if (!isTraining() || totalTime <= 0 || currTime <= 0)

@@ -15,7 +15,13 @@ qint64 trainingExpAnHour(int level);
 class TrainingProgress {
 public:
     TrainingProgress() = default;
+    /// A hero as its record lists it, before any training values.
+    TrainingProgress(TrainingStatus status, int level, int need);
+    /// With the training values too, when the hero trains.
     explicit TrainingProgress(const TrainingHero& hero);
+
+    /// Total seconds, seconds left, the whole training's experience and what the level still needs.
+    void train(int tt, int ct, int te, int nextexp);
 
     /// Lets one second pass, in which at most one level is gained; false when no countdown runs.
     bool advance();

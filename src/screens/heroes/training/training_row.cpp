@@ -22,17 +22,24 @@ void OneHeroXunLianMsgUICom::setInfoShow(const TrainingHero& hero) {
     if (hero.heroId != heroID || hero.isTraining())
         setSelected(false);
     heroID = hero.heroId;
-    progress = TrainingProgress{hero};
+    progress = TrainingProgress{hero.status, hero.level, hero.need};
     _heroName.setText(hero.name);
     _heroName.setColour(heroNameColours[std::clamp<int>(hero.pj, 1, heroNameColours.size()) - 1]);
     showLevel();
-    if (hero.isTraining())
-        setStatus("oneheroxunlian7");
     show();
+}
+
+void OneHeroXunLianMsgUICom::setTrainingData(int tt, int ct, int te, int nextexp) {
+    progress.train(tt, ct, te, nextexp);
+    showLevel();
+    setStatus("oneheroxunlian7");
 }
 
 void OneHeroXunLianMsgUICom::ThisShowVisible() {
     clearTimes();
+    for (Label* label : {&_heroName, &_heroLevel})
+        label->setText({});
+    _perEx.setText({});
     showButtons(false);
     hide();
 }

@@ -18,7 +18,10 @@ public:
 
     OneHeroXunLianMsgUICom();
 
+    /// The record's own values; a training hero's countdown comes with `setTrainingData`.
     void setInfoShow(const TrainingHero& hero);
+    /// Total seconds, seconds left, the whole training's experience and what the level still needs.
+    void setTrainingData(int tt, int ct, int te, int nextexp);
     /// Clears and hides the row.
     void ThisShowVisible();
     /// Lets one second pass.

@@ -90,6 +90,7 @@ void BombWorkshop::changeFactory(Tab tab) {
 
 void BombWorkshop::setSelectFactory(Tab tab) {
     showSelectedTab(factory, tab);
+    raiseSelectedTab(factory, tab, tabHeight, chosenTabRise);
     currPage = 1;
     if (tab == assembly) {
         showCells({RLItems.begin(), RLItems.end()});

@@ -66,12 +66,19 @@ private:
                                                .title = text("title"),
                                                .onClose = [this] { close2(); },
                                                .fills = Window::placed({130, -50}, {684, 516}, {1.4, 1.35})});
+    /// The layout's rows, 1.35 times as high on the stage, in the window's rows that fill what the stage shows of it.
+    static constexpr double rowsPerLayoutRow = 1.35 * 630 / (516 * 1.35 - 50);
+    /// The tab that shows is 35 rows of the layout high, the other 33.
+    static constexpr double tabHeight = 33 * rowsPerLayoutRow;
+    static constexpr double chosenTabRise = 2 * rowsPerLayoutRow;
+
     TabBar& factory =
-        window.add<TabBar>("factory", {.at = {24, 22},
-                                          .size = {124, 44},
+        window.add<TabBar>("factory", {.at = {24, 66 - tabHeight},
+                                          .size = {100, tabHeight},
                                           .labels = {text("BombWorkshop_Btn0"), text("BombWorkshop_Btn1")},
                                           .onSelect = [this](int index) { changeFactory(Tab(index)); }});
-    Picture& well = window.add<Picture>("well", {.at = {24, 66}, .size = {252, 490}, .source = "panel"});
+    Picture& well = window.add<Picture>(
+        "well", {.at = {24, 66}, .size = {OneWorkItem::cellSize.width() + 16, 490}, .source = "panel"});
     Row<OneWorkItem>& _item = well.add<Row<OneWorkItem>>(
         "_item", {.at = {8, 7}, .count = cellsOnPage, .rowPitch = 80, .each = [this](OneWorkItem& cell, int) {
                       cell.onTap([this, &cell] { onCellTapped(cell); });
@@ -82,12 +89,12 @@ private:
                                                         .align = Align::centre,
                                                         .visible = false});
     Button& _prevPageBtn =
-        window.add<Button>("_prevPageBtn", {.at = {60, 562}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
+        window.add<Button>("_prevPageBtn", {.at = {35.5, 562}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
     Label& _ShowPage = window.add<Label>(
-        "_ShowPage", {.at = {106, 562}, .size = {88, 44}, .style = theme::value.sized(20), .align = Align::centre});
-    Button& _nextPageBtn =
-        window.add<Button>("_nextPageBtn", {.at = {196, 562}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
-    ViewStack& stack = window.add<ViewStack>("stack", {.at = {290, 74}});
+        "_ShowPage", {.at = {81.5, 562}, .size = {88, 44}, .style = theme::value.sized(20), .align = Align::centre});
+    Button& _nextPageBtn = window.add<Button>(
+        "_nextPageBtn", {.at = {171.5, 562}, .skin = "arrowRight", .onTap = [this] { turnPage(1); }});
+    ViewStack& stack = window.add<ViewStack>("stack", {.at = {241, 74}});
     DismantlingZone& dismantling = stack.add<DismantlingZone>("dismantling");
     CompositeZone& composite = stack.add<CompositeZone>("composite");
 };

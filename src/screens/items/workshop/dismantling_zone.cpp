@@ -20,6 +20,10 @@ DismantlingZone::DismantlingZone() {
                                    .align = Align::right});
     add<Label>("queue", {.at = {4, 394}, .size = {200, 30}, .text = text("queue"), .style = theme::heading});
     attachItemTip(_RLItem);
+    init();
+}
+
+void DismantlingZone::init() {
     resetShow();
     factoryTimer.start();
 }

@@ -13,6 +13,8 @@ class DismantlingZone final : public Node {
 public:
     DismantlingZone();
 
+    /// Runs once, when the panel is made: empties it and starts the clock of the production slots.
+    void init();
     /// Empties the formula; the production slots stay.
     void resetShow();
     /// Another product starts at a count of 1; the one on show is redrawn at its count.

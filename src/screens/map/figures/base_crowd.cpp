@@ -29,12 +29,12 @@ void BaseCrowd::createOtherPlayer(int uid) {
 
 void BaseCrowd::deleteOtherPlayer(int uid) {
     if (const auto entry = saveAllPlayers.extract(uid))
-        entry.mapped()->remove();
+        entry.mapped()->removeMySelf();
 }
 
 void BaseCrowd::deleteTempPlays() {
     for (const auto& [uid, figure] : std::exchange(saveAllPlayers, {}))
-        figure->remove();
+        figure->removeMySelf();
 }
 
 void BaseCrowd::hiderPlayers() {

@@ -67,6 +67,11 @@ void OneMoveClass::stopAutoMove() {
     stand();
 }
 
+void OneMoveClass::removeMySelf() {
+    stopAutoMove();
+    remove();
+}
+
 void OneMoveClass::arrive() {
     if (isWandering)
         return startAutoMove();

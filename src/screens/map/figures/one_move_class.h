@@ -21,6 +21,8 @@ public:
     void startAutoMove();
     /// Stands still until the next order.
     void stopAutoMove();
+    /// Stops whatever it does and leaves the map.
+    void removeMySelf();
 
     void stand() { playLoop("_stand"); }
     void stride() { playLoop("_move"); }

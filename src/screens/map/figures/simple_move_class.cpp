@@ -1,7 +1,6 @@
 #include "screens/map/figures/simple_move_class.h"
 
 #include "core/clock.h"
-#include "stage/covering.h"
 
 #include <QLineF>
 #include <QtMath>
@@ -79,20 +78,17 @@ void SimpleMoveClass::step() {
 }
 
 void SimpleMoveClass::sleep() {
-    ticker.stop();
-    Clock& clock = Clock::get();
-    asleepSince = clock.frameCount();
-    clock.after(sleeping, Clock::timeOfFrame(*asleepSince + stepsLeft) - clock.now(), [this] {
-        rouse();
-        step();
-    });
-    Covering::get().revealed.addOnce(sleeping, [this] { rouse(); });
+    nap.begin(
+        ticker, stepsLeft,
+        [this] {
+            rouse();
+            step();
+        },
+        [this] { rouse(); });
 }
 
 void SimpleMoveClass::catchUp() {
-    if (!asleepSince)
-        return;
-    const auto steps = std::min<std::int64_t>(Clock::get().frameCount() - *asleepSince, stepsLeft - 1);
+    const std::int64_t steps = nap.catchUp(stepsLeft - 1);
     if (steps <= 0)
         return;
     // Step by step, to the very place that the frames would have reached.
@@ -100,17 +96,14 @@ void SimpleMoveClass::catchUp() {
     for (std::int64_t taken = 0; taken < steps; ++taken)
         point += direction * speed;
     stepsLeft -= static_cast<int>(steps);
-    *asleepSince += steps;
     placeAt(point);
 }
 
 void SimpleMoveClass::rouse() {
-    if (!asleepSince)
+    if (!nap.isOn())
         return;
     catchUp();
-    asleepSince.reset();
-    sleeping.dropCallbacks();
-    ticker.start();
+    nap.end(ticker);
 }
 
 } // namespace velbor

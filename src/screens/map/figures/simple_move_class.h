@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/timer.h"
+#include "stage/nap.h"
 #include "stage/node.h"
 
 #include <deque>
@@ -28,7 +29,7 @@ public:
     void moveToByArray(const std::vector<QPointF>& path);
     /// Ends a walk without an arrival.
     void stop();
-    bool isMoving() const { return ticker.isRunning() || asleepSince; }
+    bool isMoving() const { return ticker.isRunning() || nap.isOn(); }
     /// Where it stands, or where its straight walk will end.
     QPointF destination() const { return isMoving() ? pointStop : pos(); }
 
@@ -57,10 +58,8 @@ private:
     void rouse();
 
     QPointF direction;
-    /// The clock's frame that a sleeping walker has come to.
-    std::optional<std::int64_t> asleepSince;
+    Nap nap;
     std::int64_t steppedOn = -1;
-    Owner sleeping;
     int stepsLeft = 0;
     bool isOnPath = false;
     std::deque<QPointF> arr;

@@ -1,5 +1,6 @@
 #include "screens/map/figures/task_markers.h"
 
+#include "data/map/map_data.h"
 #include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
 #include "data/tasks/task_display.h"
@@ -8,6 +9,7 @@
 namespace velbor {
 
 void initMapTaskStatus(VelborNpcManage& npcs) {
+    npcs.resetTaskAni(MapData::get().currentMapID);
     const auto mark = [&](const TaskPlace* place, int status, bool isMainTask) {
         if (place)
             npcs.showTaskAni({place->mapIndex, place->posIndex}, status, isMainTask);

@@ -1,9 +1,11 @@
 #include "screens/map/figures/velbor_npc_manage.h"
 
 #include "data/map/map_data.h"
+#include "data/map/map_requests.h"
 #include "data/role/role_data.h"
 #include "data/tasks/task_data.h"
 #include "data/xin_shou_yin_dao_data.h"
+#include "screens/map/figures/one_move_class.h"
 #include "screens/map/map_config.h"
 #include "shell/bundle.h"
 #include "stage/label.h"
@@ -46,17 +48,52 @@ void VelborNpcManage::freshAreaMapBtn() {
             sprite->taskPos == WORLD_ENTRANCE || std::ranges::count(revealed, MapPos{mapID, sprite->taskPos}) > 0);
 }
 
+void VelborNpcManage::showAreaMapBtn(int mapid) {
+    showMap(mapid);
+    if (!smallPlayer)
+        return;
+    if (mapid >= MapName::FIRST_AREA_ID)
+        smallPlayer->placeAt(MapConfig::getAreaMapExitPos(mapid));
+    smallPlayer->stopAutoMove();
+}
+
+void VelborNpcManage::setShowPlayerOrVisible(bool flg) {
+    if (mapID != MapName::BASE_ID)
+        return;
+    for (NewSwcASManage* sprite : npcList)
+        if (sprite->taskPos != WORLD_ENTRANCE)
+            sprite->setVisible(flg);
+}
+
+void VelborNpcManage::resetTaskAni(int mid) {
+    if (mid != mapID || mid == MapName::WORLD_ID)
+        return;
+    for (NewSwcASManage* sprite : npcList) {
+        sprite->showTaskStatus(NewSwcASManage::noTask);
+        sprite->showTaskStatusEx(NewSwcASManage::noTask);
+    }
+}
+
+void VelborNpcManage::clickNpcOpenWnd(int npcId) {
+    CToS::CToS_ClickWorld_Map(MapName::BASE_ID, npcId);
+}
+
+void VelborNpcManage::setBubble(int index, bool shown) {
+    if (mapID == MapName::BASE_ID && index >= 0 && index < std::ssize(MapConfig::NpcPosList))
+        if (GameSprite* bubble = npcList[index]->duihuaKuang.get())
+            bubble->setVisible(shown);
+}
+
 void VelborNpcManage::showTaskAni(MapPos spot, int status, bool isMainTask) {
     const auto found = std::ranges::find(npcList, spot.spot, &NewSwcASManage::taskPos);
     if (spot.map == mapID && found != npcList.end())
         isMainTask ? (*found)->showTaskStatus(status) : (*found)->showTaskStatusEx(status);
 }
 
-void VelborNpcManage::visibleTalk(QPointF point) {
+void VelborNpcManage::showBubblesNear(QPointF point) {
     const auto near = cityNpcsNear(point);
-    for (NewSwcASManage* sprite : npcList)
-        if (sprite->duihuaKuang)
-            sprite->duihuaKuang->setVisible(std::ranges::count(near, sprite) > 0);
+    for (int index = 0; NewSwcASManage * sprite : npcList)
+        std::ranges::count(near, sprite) > 0 ? visibleTalk(index++) : visibleTalk1(index++);
 }
 
 std::vector<NewSwcASManage*> VelborNpcManage::cityNpcsNear(QPointF point) const {

@@ -10,12 +10,14 @@
 #include "shell/alert_show.h"
 #include "shell/bundle.h"
 #include "shell/tell.h"
+#include "stage/stage.h"
 
 namespace velbor {
 namespace {
 
 constexpr Bundle text{"MapLoader"};
-constexpr QPointF routeSignAt{625, 170};
+/// The sign's middle: the map's middle, 345 to the left and 30 up.
+constexpr QPointF routeSignAt{Stage::width / 2.0 - 345, Stage::height / 2.0 - 30};
 
 OneMoveClass& addOwnFigure(Node& units, const QString& name, OneMoveClass::Build build) {
     auto& figure = units.add<OneMoveClass>(name, RoleData::get().id, RoleData::get().shape, build);

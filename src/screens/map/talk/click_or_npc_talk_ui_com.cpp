@@ -69,8 +69,9 @@ void ClickOrNpcTalkUICom::OnePlayerHeadLoaded(const QString& id) {
 
 void ClickOrNpcTalkUICom::addCard(const NpcRecord& npc, int positionX) {
     auto& card = cards.add<Node>("card" + str(positionX), {.at = {cardCentres[cardCount - 1][positionX], 5}});
+    card.add<Picture>("taskIcon", {.at = {-19.5, 0}, .size = {39, 39}, .keepAspect = true});
     card.add<Label>("_npcName",
-        {.at = {-38, 0}, .size = {76, 20}, .text = npc.name, .style = theme::overlay, .align = Align::centre});
+        {.at = {-38, 5}, .size = {76, 16}, .text = npc.name, .style = theme::overlay, .align = Align::centre});
     // The id is the server's, and becomes part of a path.
     const bool hasHead = isSafeName(npc.head);
     const QString head = hasHead ? GamePlayerLoader::get().getPlayerHead(npc.head) : QString{};

@@ -185,6 +185,11 @@ void NpcDialog::closeNpcTalkWindow() {
         showNpcTalk->onCloseThis();
 }
 
+void NpcDialog::keepOpenForKeys() {
+    if (showNpcTalk)
+        showNpcTalk->isOpenBoolean = true;
+}
+
 void NpcDialog::closeMapDialog() {
     removeNpcTalk();
     closeNpcTalkWindow();

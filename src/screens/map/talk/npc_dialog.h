@@ -14,6 +14,8 @@ public:
     NpcDialog();
 
     void closeNpcTalkWindow();
+    /// Forgets the window, which stays as it is.
+    void reNull() { showNpcTalk = {}; }
     /// Closes the window and puts the picker bar away.
     void closeMapDialog();
     void OnePlayerHeadLoaded(const QString& id);
@@ -32,6 +34,8 @@ public:
     int taskstateEx = 0;
     /// The talk key has hit the same NPC twice, so the next opening closes the window instead.
     bool isRepeatedHit = false;
+    /// The talk key has asked for NPCs: the window shown counts as open, as though it offered links.
+    void keepOpenForKeys();
 
 private:
     void OpenNpcTalking(const Value& records);
