@@ -158,6 +158,7 @@ double covered(const QRectF& body, const std::vector<Obstacle>& obstacles) {
 void ArrowAim::placeAt(QPointF place) {
     placed = place;
     aimedAt = {};
+    fruitlessLooks = 0;
     rest();
 }
 
@@ -178,8 +179,16 @@ void ArrowAim::aim() {
 
 void ArrowAim::follow() {
     const Node* target = aimedAt.get();
-    if (!target || !target->isVisible())
-        return aim();
+    if (!target || !target->isVisible()) {
+        // A look around costs milliseconds: it looks at every turn while a screen fills, and then now and then.
+        constexpr int eagerLooks = 10;
+        constexpr int lookEvery = 20;
+        if (fruitlessLooks < eagerLooks || fruitlessLooks % lookEvery == 0)
+            aim();
+        const Node* found = aimedAt.get();
+        fruitlessLooks = found && found->isVisible() ? 0 : fruitlessLooks + 1;
+        return;
+    }
     if (target->areaOnStage() != aimedArea) {
         moving.dropCallbacks();
         keepUpWith(*target);

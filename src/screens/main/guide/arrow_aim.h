@@ -44,6 +44,8 @@ private:
     Weak<const Node> aimedAt;
     QRectF aimedArea;
     double aimedCover = 0;
+    /// How often it has looked for a control in vain since it was put.
+    int fruitlessLooks = 0;
     /// Frame by frame while the control moves.
     Owner moving;
 };
