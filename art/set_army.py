@@ -99,15 +99,16 @@ def hand():
 
 def drag_hand():
     file = ClipFile()
-    recruit = placed(cast.RECRUIT.draw(motion.walk(motion.CARRIES[cast.RECRUIT.use])(0)), at=(-4, 4), scale=0.7)
+    # Held by the finger near its head, as a drag holds what it carries: it hangs below the tip, under the hand.
+    recruit = placed(cast.RECRUIT.draw(motion.walk(motion.CARRIES[cast.RECRUIT.use])(0)), at=(-4, 49), scale=0.7)
     file.stills("load", {"hero": recruit, "mine": group(ordnance.ball_mine(), at=(-4, -14), scale=0.65)})
     clip = file.clip("dragHandMC", frames=24).label("_start0", 1).label("_end0", 17)
     clip.on(16, stop(), send("startDrag")).on(24, stop(), send("endDrag"))
     clip.layer(file.part(circle(0, 0, 16, None, tokens.GOLD, 3)),
                key(1, alpha=0), key(8, scale=0.3, tween=True), key(15, scale=1.2, alpha=0.5), key(16, alpha=0))
+    clip.child("mc", "load", key(1, alpha=0), key(16, alpha=0.85), key(24, alpha=0))
     clip.layer(file.part(hand()), key(1, x=8, y=10, scale=1.15, tween=True), key(10, scale=0.92),
                key(17, scale=0.92, tween=True), key(24, x=8, y=10, scale=1.15))
-    clip.child("mc", "load", key(1, alpha=0), key(16, alpha=0.85), key(24, alpha=0))
     return file
 
 

@@ -65,6 +65,7 @@ def write(out):
     out.picture("images/skins/startBtn", 240, 68, start_button(False))
     out.picture("images/skins/startBtn_down", 240, 68, start_button(True))
     out.picture("images/login/channelEmblem", 88, 88, group(channel_emblem(44), at=(44, 44)))
-    out.picture("images/login/floatingButton", 32, 48, rect(-16, 2, 46, 44, INK, None, radius=14, opacity=0.6),
-                group(channel_emblem(14), at=(14, 24)))
+    # A tab tucked into the stage's edge, a thumb's breadth wide where it shows.
+    out.picture("images/login/floatingButton", 44, 48, rect(-16, 2, 60, 44, INK, None, radius=14, opacity=0.6),
+                group(channel_emblem(16), at=(20, 24)))
     write_clip(out, "TamberLogMC", channel_logo)

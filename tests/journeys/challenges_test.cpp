@@ -207,6 +207,8 @@ TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     Game game{Account::veteran};
     XinShouYinDaoData::get().isOpenJinJiChang = true;
     openActivity(game, "_openArena");
+    // The arrow turns to the opponents once they have come.
+    game.wait(200ms);
     game.shot("challenges/arena_guided");
     game.push(MSG_GET_COMPETE_INFO,
         R"({"cd": [0, 10, [15, 15]], "usrs": [[9, "甲", 2, 35, 10005], [1003, "", 1, 60, 1234]], "ad": []})");

@@ -174,6 +174,9 @@ TEST(HeroScreen, OnlyTheUsedItemsChangeConfirmsAUse) {
     EXPECT_EQ(game.player().bag.count(16000), 1);
     expectShown(game, "HeroInfo", game.player().heroes[1]);
     game.wait(2s);
+    // The hero screen stands over the backpack whole, and hides it until it closes.
+    EXPECT_TRUE(game.get("HeroInfo/_heroMain").areaOnStage().contains(game.get("Backpack/window").areaOnStage()));
+    EXPECT_TRUE(game.shows("Backpack"));
     game.shot("heroes/items_tab");
 
     game.sandbox.server.mute(MSG_USE_HERO_ITEM);

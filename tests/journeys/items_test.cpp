@@ -283,6 +283,8 @@ TEST(Items, TheGuideLeadsThroughTheWorkshopAndStrengthening) {
     auto& guide = XinShouYinDaoData::get();
     guide.xsPromptStep = GuideStep::workshop;
     game.tap(workshopButton);
+    // The arrow turns to the list once it has come.
+    game.wait(200ms);
     game.shot("items/guided_list");
     game.tap("Workshop/well/_item0");
     game.shot("items/guided_assembly");

@@ -78,6 +78,9 @@ TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     EXPECT_EQ(roleName(), "赵铁军");
     EXPECT_EQ(UserInfo::get().HeroMsgList.level, 60);
     EXPECT_FALSE(game.shows("loadingBar") || game.shows("uiCom") || game.find("VelborXuYanMC"));
+    // The channel's button at the stage's edge takes taps over a thumb's breadth where it shows.
+    const QRectF floating = game.get("floatingButton").areaOnStage() & Stage::bounds;
+    EXPECT_GE(std::min(floating.width(), floating.height()), 44);
     game.tap("floatingButton");
     EXPECT_EQ(game.textOf("userCentre/role"), "赵铁军（1003）");
     game.shot("login/user_centre");

@@ -64,6 +64,8 @@ TEST(LayoutCheck, AScreenInFrontHidesTheMainScreenButAWindowCutShortOrBeneathANo
     other.add<Window>("frame", {.at = {520, 160}, .size = {300, 200}});
     Node& notice = Stage::get().popUps().add<Node>("notice");
     notice.add<Box>("strip", {.at = {600, 555}, .size = {650, 30}, .fill = 0x23201b, .fillAlpha = 0.8});
+    // Over the part of a text that a screen hides it overprints nothing.
+    notice.add<Box>("overHidden", {.at = {170, 195}, .size = {40, 30}, .fill = 0x23201b});
     EXPECT_THAT(
         findingsOn(rig), UnorderedElementsAre("overprinted: inFrame | background", "overprinted: clear | strip"));
 

@@ -253,6 +253,9 @@ private:
                 return;
             if (hidden < overprintedPixels || (isInFront(later, text, both) && !isCutShort(text, later)))
                 continue;
+            // What lies over the part of a text that a screen in front already hides is out of sight with it.
+            if (!isInFront(later, text, both) && isOutOfSight(text, both))
+                continue;
             over.push_back({LayoutFinding::Rule::overprinted, pathOf(*text.item), pathOf(*later.item),
                 "over " + describe(both) + " of the text \"" + textOf(text) + "\""});
         }

@@ -1,6 +1,7 @@
 #include "data/map/map_data.h"
 #include "screens/main/guide/guide_arrow.h"
 #include "shell/sound.h"
+#include "stage/controls/button.h"
 #include "tests/replies/recording_screens.h"
 #include "tests/screens/main/main_screen_fixture.h"
 
@@ -64,6 +65,52 @@ TEST_F(MainFunctions, ANewIconIsAnnouncedMadeRoomForAndPointedAt) {
         EXPECT_FALSE(arrow.areaOnStage().intersects(get("_tubiao" + str(icon)).areaOnStage())) << icon;
     EXPECT_EQ(XinShouYinDaoData::get().xsPromptStep, GuideStep::strengthening);
     EXPECT_TRUE(XinShouYinDaoData::get().isShowNewFunction);
+}
+
+TEST_F(MainFunctions, TheArrowKeepsToTheIconItPointsAtWhileTheBarMakesRoom) {
+    logIn(1);
+    reachLevel(2);
+    const auto& arrow = get<GuideArrow>("showXSMC");
+    const Node& hero = get("_tubiao0");
+    const auto coversAnotherIcon = [&] {
+        const QRectF body = arrow.reachOnStage(arrow.side(), arrow.tipOnStage(), arrow.length());
+        return std::ranges::any_of(
+            std::array{3, 9, 10}, [&](int icon) { return body.intersects(get("_tubiao" + str(icon)).areaOnStage()); });
+    };
+    const auto pointsAtHero = [&] {
+        const QPointF into = arrow.tipOnStage() + arrow.direction() * 6;
+        return hero.areaOnStage().contains(into) && !coversAnotherIcon();
+    };
+    ASSERT_TRUE(arrow.isVisible() && pointsAtHero());
+
+    reachLevel(3);
+    tap("unlockPrompt");
+    // Throughout the slide, and once the bag has taken the hero's old place.
+    for (int step = 1; step <= 24; ++step) {
+        wait(50ms);
+        EXPECT_TRUE(pointsAtHero()) << "after " << step * 50 << " ms";
+    }
+}
+
+TEST_F(MainFunctions, TheArrowTurnsToAControlThatComesWhereItWasPutLate) {
+    MainUI& screen = logIn(20);
+    auto& guide = dynamic_cast<IGuide&>(screen);
+    const auto& arrow = get<GuideArrow>("showXSMC");
+    guide.setXSMCSize(300, 250);
+    guide.showMCVisible(true, 1);
+    ASSERT_TRUE(arrow.isVisible());
+    const QPointF tip = arrow.tipOnStage();
+    // A screen that fills only once the server has answered, soon or after a long while.
+    for (const Millis late : {Millis{300ms}, Millis{6s}}) {
+        Node& panel = Stage::get().content().add<Node>("latePanel");
+        wait(late);
+        auto& button =
+            panel.add<velbor::Button>("button", {.at = tip + QPointF{10, -25}, .size = {120, 50}, .onTap = [] {}});
+        wait(2100ms);
+        EXPECT_TRUE(button.areaOnStage().contains(arrow.tipOnStage() + arrow.direction() * 6)) << late.count() << " ms";
+        panel.remove();
+        guide.setXSMCSize(300, 250);
+    }
 }
 
 TEST_F(MainFunctions, AnyLevelUpThatCrossesAnUnlockLaysTheBarOut) {

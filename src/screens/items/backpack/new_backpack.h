@@ -12,7 +12,8 @@
 namespace velbor {
 
 /// The bag: shows the player's items by tab and page, and uses, drops and sells them. It keeps to the right half of
-/// the stage, so that an NPC's shop fits beside it.
+/// the stage, so that an NPC's shop fits beside it, and within the hero screen, which opens over it when an item is
+/// used on a hero.
 class NewBackpack final : public Dialog, public IBackpack, public IFlushData {
 public:
     NewBackpack();
@@ -56,15 +57,15 @@ private:
     wupin* selected = nullptr;
 
     Window& window = add<Window>(
-        "window", {.at = {638, 2}, .size = {608, 530}, .title = text("title"), .onClose = [this] { close(); }});
+        "window", {.at = {601, 20}, .size = {604, 530}, .title = text("title"), .onClose = [this] { close(); }});
     TabBar& tabs =
-        window.add<TabBar>("tabs", {.at = {24, 56},
+        window.add<TabBar>("tabs", {.at = {22, 56},
                                        .size = {108, 44},
                                        .labels = {text("newbackpackmd1"), text("newbackpackmd2"),
                                            text("newbackpackmd3"), text("newbackpackmd4"), text("newbackpackmd5")},
                                        .onSelect = [this](int index) { changeLabel(index + 1); },
                                        .gap = 5});
-    Picture& well = window.add<Picture>("well", {.at = {22, 100}, .size = {564, 356}, .source = "panel"});
+    Picture& well = window.add<Picture>("well", {.at = {20, 100}, .size = {564, 356}, .source = "panel"});
     ScrollArea& container = well.add<ScrollArea>("container", {.at = {8, 8}, .size = {554, 342}});
     Picture& selectionGlow = container.content.add<Picture>(
         "selectionGlow", {.size = Icon::defaultSize, .source = "images/shop/glow.png", .visible = false});
@@ -75,13 +76,13 @@ private:
                                                         .visible = false});
     /// The slots in use (xianyou) and in all (zonggong).
     Label& _xianyou = window.add<Label>(
-        "_xianyou", {.at = {22, 462}, .size = {70, 44}, .style = theme::value.sized(22), .align = Align::right});
+        "_xianyou", {.at = {20, 462}, .size = {70, 44}, .style = theme::value.sized(22), .align = Align::right});
     Label& _zonggong =
-        window.add<Label>("_zonggong", {.at = {92, 462}, .size = {60, 44}, .style = theme::value.sized(22)});
+        window.add<Label>("_zonggong", {.at = {90, 462}, .size = {60, 44}, .style = theme::value.sized(22)});
     Arrow& _pageControl =
-        window.add<Arrow>("_pageControl", {.at = {172, 462}, .onPage = [this](int page) { changePage(page); }});
+        window.add<Arrow>("_pageControl", {.at = {170, 462}, .onPage = [this](int page) { changePage(page); }});
     Button& expandBtn = window.add<Button>(
-        "expandBtn", {.at = {464, 462}, .label = text("newbackpackmd6"), .onTap = [this] { kuochong(); }});
+        "expandBtn", {.at = {462, 462}, .label = text("newbackpackmd6"), .onTap = [this] { kuochong(); }});
     openUseWareUICom& useWnd = add<openUseWareUICom>("useWnd");
     ShopBuySell& sale = addPopUp<ShopBuySell>("sale");
 };

@@ -24,7 +24,7 @@ private:
     void BuyItem(const NewShopUi& cell);
 
     Window& window = add<Window>(
-        "window", {.at = {36, 2}, .size = {600, 530}, .title = text("shopTitle"), .onClose = [this] { close(); }});
+        "window", {.at = {0, 20}, .size = {600, 530}, .title = text("shopTitle"), .onClose = [this] { close(); }});
     Picture& counter = window.add<Picture>("counter", {.at = {22, 56}, .source = "images/shop/counter.png"});
     Picture& well = window.add<Picture>("well", {.at = {20, 148}, .size = {560, 362}, .source = "panel"});
     ScrollArea& sellContainer = well.add<ScrollArea>("sellContainer", {.at = {6, 6}, .size = {550, 350}});

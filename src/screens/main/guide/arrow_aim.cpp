@@ -1,5 +1,6 @@
 #include "screens/main/guide/arrow_aim.h"
 
+#include "core/clock.h"
 #include "screens/main/guide/guide_arrow.h"
 #include "shell/module.h"
 #include "stage/drawn.h"
@@ -135,21 +136,98 @@ double overlap(const QRectF& a, const QRectF& b) {
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
+/// As far as the whole arrow reaches from its target, whichever side it takes.
+constexpr double reachAround = 120;
+
+std::vector<Obstacle> obstaclesAround(const Node& root, const Node& target, const Node& window) {
+    const QRectF near = target.areaOnStage().adjusted(-reachAround, -reachAround, reachAround, reachAround);
+    std::vector<Obstacle> found;
+    collectObstacles(root, target, window, near, found);
+    return found;
+}
+
+double covered(const QRectF& body, const std::vector<Obstacle>& obstacles) {
+    double total = 0;
+    for (const Obstacle& other : obstacles)
+        total += other.weight * overlap(body, other.area);
+    return total;
+}
+
 } // namespace
 
-void aimAtControlAhead(GuideArrow& arrow) {
+void ArrowAim::placeAt(QPointF place) {
+    placed = place;
+    aimedAt = {};
+    fruitlessLooks = 0;
+    rest();
+}
+
+void ArrowAim::rest() {
+    moving.dropCallbacks();
     arrow.setLength(1);
+    arrow.pointFrom(Side::left);
+    arrow.setPos(placed);
+}
+
+void ArrowAim::aim() {
+    rest();
     const Node* target = controlAhead(arrow);
-    if (!target)
+    aimedAt = target;
+    if (target)
+        pointAt(*target);
+}
+
+void ArrowAim::follow() {
+    const Node* target = aimedAt.get();
+    if (!target || !target->isVisible()) {
+        // A look around costs milliseconds: it looks at every turn while a screen fills, and then now and then.
+        constexpr int eagerLooks = 10;
+        constexpr int lookEvery = 20;
+        if (fruitlessLooks < eagerLooks || fruitlessLooks % lookEvery == 0)
+            aim();
+        const Node* found = aimedAt.get();
+        fruitlessLooks = found && found->isVisible() ? 0 : fruitlessLooks + 1;
         return;
-    const QRectF goal = target->areaOnStage();
-    const Node& window = windowOf(*target);
+    }
+    if (target->areaOnStage() != aimedArea) {
+        moving.dropCallbacks();
+        keepUpWith(*target);
+        // It glides or slides: the arrow goes along frame by frame until it rests.
+        Clock::get().eachFrame(moving, [this] {
+            const Node* still = aimedAt.get();
+            if (!still || !still->isVisible() || still->areaOnStage() == aimedArea)
+                return moving.dropCallbacks();
+            keepUpWith(*still);
+        });
+        return;
+    }
+    // Rounding is nothing new.
+    constexpr double slack = 1;
+    if (coveredInWindow(*target) > aimedCover + slack)
+        pointAt(*target);
+}
+
+void ArrowAim::keepUpWith(const Node& target) {
+    // Where it was put moves along, so that it is the same control that lies there.
+    const QRectF area = target.areaOnStage();
+    const auto inParent = [this](QPointF point) {
+        return arrow.parentItem() ? arrow.parentItem()->mapFromScene(point) : point;
+    };
+    placed += inParent(area.topLeft()) - inParent(aimedArea.topLeft());
+    pointAt(target);
+}
+
+double ArrowAim::coveredInWindow(const Node& target) const {
+    const Node& window = windowOf(target);
+    return covered(
+        arrow.reachOnStage(arrow.side(), arrow.tipOnStage(), arrow.length()), obstaclesAround(window, target, window));
+}
+
+void ArrowAim::pointAt(const Node& target) {
+    const QRectF goal = target.areaOnStage();
+    const Node& window = windowOf(target);
     const QRectF room = window.areaOnStage() & Stage::bounds;
-    // As far as the whole arrow reaches from the target, whichever side it takes.
-    constexpr double reachAround = 120;
-    const QRectF near = goal.adjusted(-reachAround, -reachAround, reachAround, reachAround);
-    std::vector<Obstacle> others;
-    collectObstacles(Stage::get().root(), *target, window, near, others);
+    const std::vector<Obstacle> others = obstaclesAround(Stage::get().root(), target, window);
 
     struct Pose {
         Side side;
@@ -160,10 +238,7 @@ void aimAtControlAhead(GuideArrow& arrow) {
         const QRectF body = arrow.reachOnStage(pose.side, pose.tip, pose.length);
         // Out of its window it is worse than over a control.
         constexpr double outsideWeight = 20;
-        double covered = outsideWeight * (body.width() * body.height() - overlap(body, room));
-        for (const Obstacle& other : others)
-            covered += other.weight * overlap(body, other.area);
-        return covered;
+        return outsideWeight * (body.width() * body.height() - overlap(body, room)) + covered(body, others);
     };
     // The whole arrow first, then one drawn shorter; at each length the middle of an edge first, then towards its
     // ends; and the way that the screens have always pointed first among the sides.
@@ -186,6 +261,8 @@ void aimAtControlAhead(GuideArrow& arrow) {
     arrow.setLength(best.length);
     arrow.pointFrom(best.side);
     arrow.moveTipTo(best.tip);
+    aimedArea = goal;
+    aimedCover = coveredInWindow(target);
 }
 
 } // namespace velbor

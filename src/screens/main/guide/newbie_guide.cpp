@@ -60,8 +60,7 @@ void NewbieGuide::reachLevel(int level) {
 }
 
 void NewbieGuide::setXSMCSize(double x, double y, int middleWidth, bool isHeroShop) {
-    placed = {x, y};
-    showXSMC.setPos(placed);
+    arrowAim.placeAt({x, y});
     // At rest it must not float over a screen that hides the tracker; it stays above the talk with an NPC, though.
     if (const auto* mainScreen = getDataByName<Node>(ModuleDictionary::MAINUI); mainScreen && isAtTracker())
         mcGroup.setZValue(mainScreen->zValue() + 0.75);
@@ -70,6 +69,10 @@ void NewbieGuide::setXSMCSize(double x, double y, int middleWidth, bool isHeroSh
     showXSMC.setFrameWidth(middleWidth);
     showXSMC.setActive(!isAtTracker() || isTrackerOpen());
     aim();
+}
+
+bool NewbieGuide::isAimed() const {
+    return !isAtTracker() && showXSMC.isVisible() && !showXSMC.isFramed();
 }
 
 void NewbieGuide::aim() {
@@ -82,13 +85,21 @@ void NewbieGuide::aim() {
     // Under a screen that covers the stage, such as the chat, what lies around the target is not what the player will
     // see around it once that screen has gone.
     Covering::get().revealed.add(aiming, [this] { aimNow(); });
+    // What it points at may move, or be shown only when the server has answered.
+    constexpr Millis followed = 100ms;
+    Clock::get().every(aiming, followed, [this] {
+        if (!isAimed())
+            return aiming.dropCallbacks();
+        if (!showXSMC.isHidden())
+            arrowAim.follow();
+    });
 }
 
 void NewbieGuide::aimNow() {
-    showXSMC.pointFrom(GuideArrow::Side::left);
-    showXSMC.setPos(placed);
-    if (!isAtTracker() && showXSMC.isVisible() && !showXSMC.isFramed())
-        aimAtControlAhead(showXSMC);
+    if (isAimed())
+        arrowAim.aim();
+    else
+        arrowAim.rest();
 }
 
 void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {

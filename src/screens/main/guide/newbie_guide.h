@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/guide.h"
+#include "screens/main/guide/arrow_aim.h"
 #include "screens/main/guide/guide_arrow.h"
 
 namespace velbor {
@@ -30,9 +31,11 @@ public:
     bool isHeroShopPrompt() const;
 
 private:
-    bool isAtTracker() const { return placed.x() == restX; }
-    /// Turns the arrow to its target, unless it frames words or rests at the tracker, and once more when the screen
-    /// that it points into has settled.
+    bool isAtTracker() const { return arrowAim.place().x() == restX; }
+    /// Whether it is turned to its target: unless it frames words or rests at the tracker.
+    bool isAimed() const;
+    /// Turns the arrow to its target, once more when the screen that it points into has settled, and then keeps it
+    /// there for as long as it shows.
     void aim();
     void aimNow();
     bool isTrackerOpen() const;
@@ -44,8 +47,8 @@ private:
     FunctionBar& bar;
     Node& mcGroup = addPopUp<Node>("mcGroup");
     GuideArrow& showXSMC = mcGroup.add<GuideArrow>("showXSMC", {.scale = 1.5, .visible = false});
-    /// Where the last caller put the arrow.
-    QPointF placed;
+    /// From where the last caller put the arrow.
+    ArrowAim arrowAim{showXSMC};
     Owner aiming;
     /// It lasts as long as the guided levels, and owns the listeners that end with them.
     Weak<GuideArrow> clickPrompt;
