@@ -251,6 +251,10 @@ TEST(Training, StartsCountsDownSpeedsUpAndStops) {
     game.tap("HeroXunLianInfo/startBtn");
     game.tap("_xiuzhengCon/_nextTimeBtn");
     EXPECT_THAT(game.textsOf("_xiuzhengCon/row1"), IsSupersetOf({"3640", "7000"}));
+    // The plan stands between the list's column heads and its buttons, cutting neither.
+    const QRectF plan = game.get("_xiuzhengCon").areaOnStage();
+    EXPECT_GE(plan.top(), game.get("HeroXunLianInfo/_hero").areaOnStage().top());
+    EXPECT_LE(plan.bottom(), game.get("HeroXunLianInfo/_prevPageBtn").areaOnStage().top());
     game.shot("role/training_plan");
 
     game.tap("HeroXunLianInfo/startBtn"); // With the panel still open, and nobody chosen.

@@ -59,10 +59,11 @@ private:
     std::vector<Entry> entries;
     int inputValueTime = 1;
 
-    Window& window = add<Window>("window", {.size = {632, 500},
-                                               .title = trainingText("startTitle"),
-                                               .onClose = [this] { dismiss("heroxiuzheng4"); },
-                                               .centred = true});
+    // Below the training list's column heads, which it would otherwise cut in half, and above its buttons.
+    Window& window = add<Window>(
+        "window", {.at = {309, 101}, .size = {632, 474}, .title = trainingText("startTitle"), .onClose = [this] {
+                       dismiss("heroxiuzheng4");
+                   }});
     Picture& ground = window.add<Picture>("ground", {.at = {24, 62}, .source = "images/training/plan.png"});
     SimpleCanvasContainer& container =
         ground.add<SimpleCanvasContainer>("container", {.at = {10, 42}, .size = {568, 236}});
@@ -72,19 +73,19 @@ private:
                                                     .style = theme::caption.sized(20),
                                                     .align = Align::centre});
     Label& hoursCaption = window.add<Label>("hoursCaption",
-        {.at = {44, 362}, .size = {110, 44}, .text = trainingText("hours"), .style = theme::caption.sized(20)});
-    Picture& hoursGround = window.add<Picture>("hoursGround", {.at = {258, 362}, .size = {116, 44}, .source = "input"});
+        {.at = {44, 356}, .size = {110, 44}, .text = trainingText("hours"), .style = theme::caption.sized(20)});
+    Picture& hoursGround = window.add<Picture>("hoursGround", {.at = {258, 356}, .size = {116, 44}, .source = "input"});
     Label& _textInput = hoursGround.add<Label>("_textInput", {.size = {116, 44},
                                                                  .text = trainingText("heroxiuzheng4"),
                                                                  .style = theme::value.sized(22),
                                                                  .align = Align::centre});
-    Label& costCaption = window.add<Label>("costCaption", {.at = {44, 426},
+    Label& costCaption = window.add<Label>("costCaption", {.at = {44, 416},
                                                               .size = {110, 44},
                                                               .text = trainingText("heroxiuzheng12"),
                                                               .style = theme::caption.sized(20)});
-    PriceTag& useTb = window.add<PriceTag>("useTb", {.at = {164, 426}, .size = {240, 44}, .amount = 0});
+    PriceTag& useTb = window.add<PriceTag>("useTb", {.at = {164, 416}, .size = {240, 44}, .amount = 0});
     Button& _jumpBut = window.add<ButtonBigSizePublic>(
-        "_jumpBut", {.at = {440, 422}, .label = trainingText("heroxiuzheng2"), .onTap = [this] { onClickXunLian(); }});
+        "_jumpBut", {.at = {440, 412}, .label = trainingText("heroxiuzheng2"), .onTap = [this] { onClickXunLian(); }});
 };
 
 } // namespace velbor
