@@ -10,15 +10,28 @@ constexpr std::array allCurrencies{Currency::gold, Currency::coupons, Currency::
 
 class CurrencyBox final : public Node {
 public:
-    explicit CurrencyBox(Currency currency) : Node({.size = CurrencyChoice::optionSize}) {
-        add<Picture>("icon", {.at = {42, 7}, .size = {30, 30}, .source = iconOf(currency)});
-        add<Label>("name", {.at = {77, 0}, .size = {60, height()}, .text = nameOf(currency), .style = theme::value});
+    explicit CurrencyBox(Currency currency)
+        : Node({.size = CurrencyChoice::optionSize}),
+          icon(add<Picture>("icon", {.at = {0, 7}, .size = {30, 30}, .source = iconOf(currency)})),
+          name(add<Label>("name", {.size = {60, height()}, .text = nameOf(currency), .style = theme::value})) {
+        setIconX(CurrencyChoice::iconX);
     }
 
     void setTicked(bool ticked) { tick.setSource(ticked ? "radio_selected" : "radio"); }
 
+    /// Moves the icon and the name behind it; the box grows to hold them.
+    void setIconX(double x) {
+        icon.setX(x);
+        name.setX(x + nameGap);
+        setSize({std::max(CurrencyChoice::optionSize.width(), name.x() + name.width()), height()});
+    }
+
 private:
+    static constexpr double nameGap = 35;
+
     Picture& tick = add<Picture>("tick", {.at = {CurrencyChoice::tickX, 7}, .source = "radio"});
+    Picture& icon;
+    Label& name;
 };
 
 } // namespace
@@ -37,8 +50,10 @@ CurrencyChoice::CurrencyChoice(const Options& options) {
 }
 
 void CurrencyChoice::offer(const std::vector<Currency>& currencies) {
-    for (Node* box : boxes)
+    for (Node* box : boxes) {
         box->hide();
+        static_cast<CurrencyBox*>(box)->setIconX(iconX);
+    }
     double x = std::max(0.0, (width() - optionSize.width() * std::ssize(currencies)) / 2);
     for (const Currency currency : currencies) {
         boxOf(currency).setX(x);
@@ -46,6 +61,12 @@ void CurrencyChoice::offer(const std::vector<Currency>& currencies) {
         x += optionSize.width();
     }
     choose(currencies.empty() ? Currency::none : currencies.front());
+}
+
+void CurrencyChoice::placeBox(Currency currency, double tick, double icon) {
+    auto& box = static_cast<CurrencyBox&>(boxOf(currency));
+    box.setX(tick - tickX);
+    box.setIconX(icon - box.x());
 }
 
 void CurrencyChoice::choose(Currency currency) {

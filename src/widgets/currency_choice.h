@@ -12,8 +12,9 @@ class CurrencyChoice final : public Node {
 public:
     /// The room that one currency takes.
     static constexpr QSizeF optionSize{140, 44};
-    /// Where a currency's tick stands in its room.
+    /// Where a currency's tick and icon stand in its room, unless `placeBox` puts them elsewhere.
     static constexpr double tickX = 6;
+    static constexpr double iconX = 42;
 
     struct Options {
         QPointF at{};
@@ -29,8 +30,11 @@ public:
 
     explicit CurrencyChoice(const Options& options);
 
-    /// Shows just these, and chooses the first; of an empty list, none.
+    /// Shows just these side by side, and chooses the first; of an empty list, none.
     void offer(const std::vector<Currency>& currencies);
+    /// Stands the tick of a currency at `tick` and its icon, with its name after it, at `icon`, both from the row's
+    /// left. The next `offer` lines the boxes up again.
+    void placeBox(Currency currency, double tick, double icon);
     /// Changes only the choice: `onChoose` is not called.
     void choose(Currency currency);
     Currency chosen() const { return current; }

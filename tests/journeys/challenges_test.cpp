@@ -3,6 +3,9 @@
 #include "data/fight/fighting_data.h"
 #include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
+#include "screens/challenges/tower/new_tower_copy.h"
+#include "shell/bundle.h"
+#include "shell/modules.h"
 #include "tests/journeys/activities.h"
 #include "tests/support/fights.h"
 #include "widgets/rank_digits.h"
@@ -265,6 +268,20 @@ TEST(Tower, ClimbsWhileClosedAndStopsAfterTheAbortedFloor) {
     game.tap("SetArmy/closeBtn");
     game.tap("NewTowerCopy/closeBtn");
     EXPECT_FALSE(game.shows("NewTowerCopy"));
+}
+
+TEST(Tower, BuysTheItemOfAnAttemptByItself) {
+    Game game{Account::veteran};
+    game.talkTo(Npc::towerKeeper, Function::tower);
+    auto* tower = getDataByName<NewTowerCopy>(ModuleDictionary::NEWTOWERCOPY);
+    ASSERT_TRUE(tower);
+    tower->quickBuy();
+    game.settle();
+    EXPECT_EQ(game.lastRequest(MSG_GET_SELECT_ITEM_NEED), json(R"({"id": 11030, "num": 1})"));
+    ASSERT_TRUE(game.shows("quickBuy"));
+    EXPECT_EQ(game.textOf("quickBuy/_buyBut"), Bundle{"common"}("quickbuydialog3")) << "a purchase by itself";
+    game.tap("quickBuy/_buyBut");
+    EXPECT_THAT(game.requests(MSG_BUY_ITEMS), SizeIs(1));
 }
 
 } // namespace

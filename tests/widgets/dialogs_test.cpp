@@ -262,17 +262,28 @@ TEST_F(SharedDialogs, QuickBuyShowsAndChecksThePriceOfTheChosenCurrency) {
 }
 
 TEST_F(SharedDialogs, QuickBuyCurrenciesStandAtTheirPlaces) {
-    // Where each shown box's tick stands from the dialog's left edge.
-    const std::pair<const char*, std::map<QString, double>> cases[] = {
-        {R"({"items": [[13000, 1]], "yy": 5, "lj": 8})", {{"_pay0", 168}, {"_pay1", 350}}},
-        {R"({"items": [[13000, 1]], "lj": 8})", {{"_pay1", 210}}},
-        {R"({"items": [[13000, 1]], "tb": 900})", {{"_pay2", 210}}},
+    // Where each shown box's tick and icon stand from the dialog's left edge.
+    using Places = std::map<QString, std::pair<double, double>>;
+    const std::pair<const char*, Places> cases[] = {
+        {R"({"items": [[13000, 1]], "yy": 5, "lj": 8})", {{"_pay0", {168, 220}}, {"_pay1", {350, 414}}}},
+        {R"({"items": [[13000, 1]], "lj": 8})", {{"_pay1", {210, 268}}}},
+        {R"({"items": [[13000, 1]], "tb": 900})", {{"_pay2", {210, 268}}}},
     };
-    for (const auto& [offer, ticks] : cases) {
+    const auto fromLeft = [this](const QString& path) {
+        return get(path).areaOnStage().x() - get("quickBuy").areaOnStage().x();
+    };
+    for (const auto& [offer, places] : cases) {
         SCOPED_TRACE(offer);
         reply(126, offer);
-        for (const auto& [box, x] : ticks)
-            EXPECT_EQ(get(box + "/tick").areaOnStage().x() - get("quickBuy").areaOnStage().x(), x) << box;
+        for (const auto& [box, at] : places) {
+            EXPECT_EQ(fromLeft(box + "/tick"), at.first) << box;
+            EXPECT_EQ(fromLeft(box + "/icon"), at.second) << box;
+            EXPECT_LT(get(box + "/icon").areaOnStage().right(), get(box + "/name").areaOnStage().left()) << box;
+        }
+        if (places.size() == 2) {
+            EXPECT_FALSE(get("_pay0").areaOnStage().intersects(get("_pay1").areaOnStage()));
+            shot("dialogs/quick_buy_two_currencies");
+        }
     }
     // Copper beside another currency would share the middle; they stand apart.
     reply(126, R"({"items": [[13000, 1]], "lj": 8, "tb": 900})");

@@ -79,6 +79,7 @@ public:
     void openHeroSystem() { openers.openHeroSystem(); }
     void openDailyTask() { openers.openDailyTask(); }
     void openRank() { openers.openRank(); }
+    void openFriend() { openers.openFriend(); }
     void AutoFight() { openers.AutoFight(); }
     void openOnlineGift() { gifts.openOnlineGift(); }
     void showActivityGift() { gifts.showActivityGift(); }

@@ -27,11 +27,15 @@ constexpr std::array firstSlotX{180.0, 140.0, 90.0, 30.0};
 constexpr int mostSlots = 8;
 constexpr double settledButtonWidth = 158;
 constexpr QPointF buyPlace{158, 374};
-/// Where the ticks of the currency boxes stand: gold at the left; coupons at the right beside gold, and in the
+/// Where the tick and the icon of a currency box stand: gold at the left; coupons at the right beside gold, and in the
 /// middle without it; copper in the middle.
-constexpr double leftPlace = 168;
-constexpr double middlePlace = 210;
-constexpr double rightPlace = 350;
+struct BoxPlace {
+    double tick;
+    double icon;
+};
+constexpr BoxPlace leftPlace{168, 220};
+constexpr BoxPlace middlePlace{210, 268};
+constexpr BoxPlace rightPlace{350, 414};
 
 /// Whether the purchase stands by itself, or is followed at once by the item's use.
 bool isPlainPurchase(QuickBuyType kind) {
@@ -105,12 +109,10 @@ void QuickBuyDialog::placeCurrencies() {
     // Copper beside another currency would share a place with it; the row that `offer` centred keeps them apart.
     if (accepts(Currency::copper) && totals.size() > 1)
         return;
-    const auto placeTick = [this](Currency currency, double x) {
-        payType.boxOf(currency).setX(x - CurrencyChoice::tickX);
-    };
-    placeTick(Currency::gold, leftPlace);
-    placeTick(Currency::coupons, accepts(Currency::gold) ? rightPlace : middlePlace);
-    placeTick(Currency::copper, middlePlace);
+    const auto stand = [this](Currency currency, BoxPlace at) { payType.placeBox(currency, at.tick, at.icon); };
+    stand(Currency::gold, leftPlace);
+    stand(Currency::coupons, accepts(Currency::gold) ? rightPlace : middlePlace);
+    stand(Currency::copper, middlePlace);
 }
 
 void QuickBuyDialog::showTotal() {

@@ -20,7 +20,11 @@ HeroCopyDialog::HeroCopyDialog() {
     // Laid out at 612 by 446, it stands at (120, -50) drawn 1.6 times as large: from the top of the stage to its foot.
     setPos(120, 0);
     on(GameCompEvent::SELECT_COPY_HERO, [this](const Event& event) { onHeroChosen(event.param.toInt()); });
-    buyLink.onTap([] { CommonDialogManager::get().startQuickBuy(QuickBuyType::STRENGTHEN, attemptItem); });
+    buyLink.onTap([this] { quickBuy(); });
+}
+
+void HeroCopyDialog::quickBuy() {
+    CommonDialogManager::get().startQuickBuy(QuickBuyType::STRENGTHEN, attemptItem);
 }
 
 Label& HeroCopyDialog::addCount(const QString& name, const char* captionKey, double x) {

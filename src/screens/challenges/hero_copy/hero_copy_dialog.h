@@ -18,6 +18,8 @@ public:
     void refreshLevelScore() override;
     void flushFightTimes(int free, int item) override;
     void showArmyInfo() override {}
+    /// Buys an item attempt: the purchase is the hero-equipment kind's, and is not used at once.
+    void quickBuy();
 
 private:
     void showBasicInfo();

@@ -3,9 +3,13 @@
 #include "net/requests/challenges.h"
 #include "net/requests/fight.h"
 #include "shell/alert_show.h"
+#include "shell/sound.h"
+#include "widgets/dialogs/common_dialog_manager.h"
 
 namespace velbor {
 namespace {
+
+constexpr int attemptItem = 11030;
 
 /// By slot: the path climbs from the left through slots 1, 2, 3 and 0.
 constexpr QPointF landingPlaces[TowerClimb::slotCount] = {{664, 348}, {154, 498}, {324, 448}, {494, 398}};
@@ -21,6 +25,11 @@ NewTowerCopy::NewTowerCopy() {
         landings[slot].setPos(landingPlaces[slot]);
     formationBtn.onTap(CToS::CToS_RequestHeroFightInfo);
     showClimb();
+}
+
+void NewTowerCopy::quickBuy() {
+    playEffect(AllGameSound::OPEN);
+    CommonDialogManager::get().startQuickBuy(QuickBuyType::COPY_BOOK, attemptItem);
 }
 
 void NewTowerCopy::onStart() {

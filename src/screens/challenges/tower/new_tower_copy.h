@@ -13,6 +13,9 @@ class NewTowerCopy final : public Dialog, public IDialogAlways {
 public:
     NewTowerCopy();
 
+    /// Buys the item of a tower attempt. The purchase stands on its own: no use-item dialog spends it.
+    void quickBuy();
+
 private:
     void onStart();
     void onAbort();

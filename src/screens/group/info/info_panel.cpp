@@ -153,7 +153,7 @@ void InfoPanel::openUpgrade() {
     upgradeDialog.open(AllGameSound::OPEN);
 }
 
-void InfoPanel::openSpeedup() {
+void InfoPanel::speedUp() {
     CommonDialogManager::get().setSpeedupType(SpeedUpType::GROUP);
     CToS::CToS_RequestGroupSpeedup(ownGroup().id);
     playEffect(AllGameSound::OPEN);

@@ -26,6 +26,8 @@ public:
     void getDonateResult(const Value& content);
     void getUpgradeTime(const Value& content);
     void speedupResult(const Value& content);
+    /// Opens the paid speed-up of the running upgrade.
+    void speedUp();
     void handleDesResult(const Value& content) { storeSentText(content, ChangeContent::Kind::introduction); }
     void handleAdResult(const Value& content) { storeSentText(content, ChangeContent::Kind::announcement); }
 
@@ -45,7 +47,6 @@ private:
     void storeSentText(const Value& content, ChangeContent::Kind kind);
 
     void openUpgrade();
-    void openSpeedup();
     void openMembers();
     void openDonation();
     void openApplications();
@@ -82,7 +83,7 @@ private:
         upgradeStrip.add<Label>("_leftTime", {.at = {420, 0}, .size = {200, 58}, .style = theme::highlight.sized(20)});
     Label& levelNote = upgradeStrip.add<Label>("levelNote", {.at = {290, 0}, .size = {320, 58}, .style = theme::note});
     Button& _speedup =
-        addLink(upgradeStrip, "_speedup", {644, 7}, "ArmyGroupSpeedup", theme::good.colour, [this] { openSpeedup(); });
+        addLink(upgradeStrip, "_speedup", {644, 7}, "ArmyGroupSpeedup", theme::good.colour, [this] { speedUp(); });
     Button& _upgrade = upgradeStrip.add<ButtonBigSizePublic>(
         "_upgrade", {.at = {622, 7}, .size = {126, 44}, .label = groupText("ArmyGroupUpgrade"), .onTap = [this] {
                          openUpgrade();
