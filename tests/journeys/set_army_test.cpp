@@ -98,6 +98,7 @@ TEST(SetArmy, RankAndPurseLimitTheFormation) {
 
     game.tap(cell(6));
     EXPECT_THAT(game.textOf("buyPos/_text"), HasText("20"));
+    EXPECT_EQ(game.get<Label>("buyPos/_text").style().size, 14 * 2);
     const QRectF box = game.get("buyPos/suerBuy").parentNode()->areaOnStage();
     EXPECT_EQ(box.size(), QSizeF(522, 216)) << "twice its layout";
     EXPECT_EQ(box.center(), QPointF(625, 325));
