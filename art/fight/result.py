@@ -86,8 +86,8 @@ def write(out):
         3712: (72, 48, total()),
         3721: (147, 54, group(fine(frames.card, 147, 52, "#54472c", BRASS, rivets=False), at=(0, 1))),
         "line": (135, 60, group(fine(frames.card, 135, 58, rivets=False), at=(0, 1))),
-        "headFrame": (44, 44, [rect(1.5, 1.5, 41, 41, None, INK, 2.4, 2), rect(1.5, 1.5, 41, 41, None, BRASS, 1, 2),
-                               [circle(x, y, 1.3, BRASS, pen=0.5) for x in (2, 42) for y in (2, 42)]]),
+        "headFrame": (42, 42, [rect(1.5, 1.5, 39, 39, None, INK, 2.4, 2), rect(1.5, 1.5, 39, 39, None, BRASS, 1, 2),
+                               [circle(x, y, 1.3, BRASS, pen=0.5) for x in (2, 40) for y in (2, 40)]]),
     }
     for name, picture in pictures.items():
         out.picture(f"images/score/{name}", *picture)

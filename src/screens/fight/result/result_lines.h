@@ -25,8 +25,8 @@ private:
     void fill(int head, const QString& name, int Ex);
 
     Picture& plate = add<Picture>("plate", {.source = "images/score/line.png"});
-    HeadIcon& _heroImg = add<HeadIcon>("_heroImg", {.at = {3, 10}, .size = {40, 40}});
-    Picture& frame = add<Picture>("frame", {.at = {1, 8}, .size = {44, 44}, .source = "images/score/headFrame.png"});
+    HeadIcon& _heroImg = add<HeadIcon>("_heroImg", {.at = {3, 11}, .size = {38, 38}});
+    Picture& frame = add<Picture>("frame", {.at = {1, 9}, .size = {42, 42}, .source = "images/score/headFrame.png"});
     Label& _name = add<Label>("_name", {.at = {46, 9}, .size = {73, 20}, .style = theme::value.sized(13)});
     Label& _ex = add<Label>("_ex", {.at = {46, 31}, .size = {89, 20}, .style = theme::good.sized(12)});
 };
