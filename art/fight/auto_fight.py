@@ -12,6 +12,10 @@ from kit.props.paint import crossed
 from kit.svg import circle, ellipse, group, linear, path, polygon, rect
 from kit.tokens import GOLD
 
+# A report stands 130 apart from the next in the window's layout, drawn 1.6 times as large, less a gap of 6;
+# it leaves room for the list's scroll bar.
+REPORT_ROW = (464, 202)
+
 
 def sunrise(x, y):
     beams = [polygon([(x, y), polar(190, turn - 5, x, y), polar(190, turn + 5, x, y)], PAPER, None, fill_opacity=0.22)
@@ -42,11 +46,12 @@ def counter():
 
 
 def report_row():
-    return [frames.card(488, 124, rivets=False), medallion(42, 62, 31, dark(RED, 0.2)),
-            group(crossed(arms.rifle()), at=(42, 62), scale=0.8)]
+    middle = REPORT_ROW[1] / 2
+    return [frames.card(*REPORT_ROW, rivets=False), medallion(42, middle, 31, dark(RED, 0.2)),
+            group(crossed(arms.rifle()), at=(42, middle), scale=0.8)]
 
 
 def write(out):
     out.picture("images/autoFight/poster", 500, 256, poster())
     out.picture("images/autoFight/counter", 268, 72, counter())
-    out.picture("images/autoFight/4202", 488, 124, report_row())
+    out.picture("images/autoFight/4202", *REPORT_ROW, report_row())

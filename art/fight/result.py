@@ -12,7 +12,9 @@ from kit.svg import circle, ellipse, group, line, polygon, rect
 from kit.tokens import BLUE, GOLD
 
 SCALE = 1.6
-TITLE_SIZE = (340, 92)
+TITLE_SIZE = (340, 74)
+# What the window holds takes all of its height below the title: the panel reaches from y 52 to its foot at 425.
+BACKGROUND_SIZE = (541, 373)
 
 
 def fine(draw, width, height, *more, **options):
@@ -28,13 +30,16 @@ def squad():
 
 
 def background():
-    return [fine(frames.window, 541, 352), group(fine(frames.inset, 500, 58), at=(20, 43)),
-            group(squad(), at=(28, 154)), line([(28, 247.5), (513, 247.5)], KHAKI, 0.6, stroke_opacity=0.4)]
+    width, height = BACKGROUND_SIZE
+    return [fine(frames.window, width, height), group(fine(frames.inset, 500, 50), at=(20, 40)),
+            group(squad(), at=(28, 156)), line([(28, 271.5), (513, 271.5)], KHAKI, 0.6, stroke_opacity=0.4)]
 
 
 def title(words, cloth, letters, crest):
+    """Drawn at four fifths, so that the scores come up close beneath it."""
     middle = TITLE_SIZE[0] / 2
-    return group(crest, ribbon(0, 66, 250, 48, cloth), inscription(0, 61, words, 29, letters), at=(middle, 0))
+    return group(crest, ribbon(0, 66, 250, 48, cloth), inscription(0, 61, words, 29, letters), at=(middle, 0),
+                 scale=0.8)
 
 
 def victory():
@@ -70,7 +75,7 @@ def picture_button(sign, words):
 
 def write(out):
     pictures = {
-        3701: (541, 352, background()),
+        3701: (*BACKGROUND_SIZE, background()),
         3702: (*TITLE_SIZE, victory()),
         3703: (*TITLE_SIZE, defeat()),
         3722: (*TITLE_SIZE, stalemate()),
@@ -79,10 +84,10 @@ def write(out):
         3705: (175, 10, fine(frames.bar, 175, 10, BLUE)),
         3711: (32, 16, arrow()),
         3712: (72, 48, total()),
-        3721: (152, 48, fine(frames.card, 152, 48, "#54472c", BRASS, rivets=False)),
-        "line": (152, 44, fine(frames.card, 152, 44, rivets=False)),
-        "headFrame": (40, 40, [rect(1.5, 1.5, 37, 37, None, INK, 2.4, 2), rect(1.5, 1.5, 37, 37, None, BRASS, 1, 2),
-                               [circle(x, y, 1.3, BRASS, pen=0.5) for x in (2, 38) for y in (2, 38)]]),
+        3721: (147, 54, group(fine(frames.card, 147, 52, "#54472c", BRASS, rivets=False), at=(0, 1))),
+        "line": (135, 60, group(fine(frames.card, 135, 58, rivets=False), at=(0, 1))),
+        "headFrame": (42, 42, [rect(1.5, 1.5, 39, 39, None, INK, 2.4, 2), rect(1.5, 1.5, 39, 39, None, BRASS, 1, 2),
+                               [circle(x, y, 1.3, BRASS, pen=0.5) for x in (2, 40) for y in (2, 40)]]),
     }
     for name, picture in pictures.items():
         out.picture(f"images/score/{name}", *picture)

@@ -30,6 +30,9 @@ TEST(AutoFight, FightsOnceAMinuteWhileTheStaminaLasts) {
     EXPECT_EQ(game.textOf("AutoFight/fightsLeft"), "1");
     EXPECT_THAT(game.textsOf("AutoFight/result4"), AllOf(Contains("第4仗"), Contains(HasText("赵铁军经验+220"))));
     game.shot("fight/auto_running");
+    // 130 apart in the window's layout, drawn 1.6 times as large.
+    EXPECT_NEAR(game.get("AutoFight/result4").areaOnStage().top() - game.get("AutoFight/result3").areaOnStage().top(),
+        130 * 1.6, 0.5);
 
     game.wait(200s);
     EXPECT_EQ(game.player().stamina, 2);

@@ -63,6 +63,16 @@ TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
     EXPECT_THAT(cellsOf(game, 6), ElementsAre(3, 4, 2, 6, 10, 0));
     EXPECT_EQ(game.textOf(cell(2)), game.player().heroes[2].name);
     game.shot("army/formation");
+    // A cell of 100 by 100, its input area of 82 by 62 and a head of 60 by 60, all drawn 1.5 times as large.
+    const std::pair<QString, QSizeF> measures[] = {
+        {cell(3), {150, 150}}, {cell(3) + "/input", {123, 93}}, {"SetArmy/_head0", {90, 90}}};
+    for (const auto& [path, size] : measures)
+        EXPECT_EQ(game.get(path).areaOnStage().size(), size) << path;
+    const QRectF cellArea = game.get(cell(3)).areaOnStage();
+    const QPointF feet = game.get(cell(3) + "/heroAni").scenePos();
+    EXPECT_EQ(feet - cellArea.topLeft(), QPointF(45 * 1.5, 90 * 1.5));
+    EXPECT_TRUE(game.get(cell(3) + "/input").areaOnStage().contains(feet));
+    EXPECT_TRUE(game.get(cell(3) + "/input").areaOnStage().intersects(game.get(cell(3) + "/bg").areaOnStage()));
 
     game.drag("SetArmy/_head0", cell(6));
     game.drag(cell(10), "SetArmy/restContainer");
@@ -88,6 +98,7 @@ TEST(SetArmy, RankAndPurseLimitTheFormation) {
 
     game.tap(cell(6));
     EXPECT_THAT(game.textOf("buyPos/_text"), HasText("20"));
+    EXPECT_EQ(game.get<Label>("buyPos/_text").style().size, 14 * 2);
     const QRectF box = game.get("buyPos/suerBuy").parentNode()->areaOnStage();
     EXPECT_EQ(box.size(), QSizeF(522, 216)) << "twice its layout";
     EXPECT_EQ(box.center(), QPointF(625, 325));
@@ -122,6 +133,10 @@ TEST(SetArmy, MinesAreLaidMovedAndLifted) {
     EXPECT_THAT(game.requests(MSG_GET_FIGHT_BOMB), SizeIs(1));
     EXPECT_EQ(game.textOf("bombPanel/_allowdrag"), "还可埋设3颗地雷");
     game.shot("army/mines");
+    // A laid mine is 40 by 40 in the screen's layout, drawn 1.5 times as large, and lies within its pit.
+    const QRectF mine = game.get(pit(4) + "/_item").areaOnStage();
+    EXPECT_EQ(mine.size(), QSizeF(40 * 1.5, 40 * 1.5));
+    EXPECT_TRUE(game.get(pit(4)).areaOnStage().contains(mine));
 
     game.drag("SetArmy/_wp0", pit(1));
     EXPECT_THAT(game.requests(MSG_SET_FIGHT_BOMB), SizeIs(1));

@@ -10,9 +10,9 @@ constexpr unsigned firstFrontBit = 32;
 
 } // namespace
 
-// Laid out at 261 by 108 and drawn twice as large, in the middle of the stage.
+// In the middle of the stage.
 BuyPosDialog::BuyPosDialog()
-    : Window({.size = {522, 216}, .title = armyText("buyTitle"), .centred = true, .modal = true, .visible = false}) {}
+    : Window({.size = size, .title = armyText("buyTitle"), .centred = true, .modal = true, .visible = false}) {}
 
 void BuyPosDialog::setParam(unsigned p) {
     cellBit = p;

@@ -8,6 +8,9 @@ namespace velbor {
 /// Asks whether to buy a cell of the formation, and buys it.
 class BuyPosDialog final : public Window {
 public:
+    /// Laid out at 261 by 108 and drawn twice as large.
+    static constexpr QSizeF size{261 * 2, 108 * 2};
+
     BuyPosDialog();
 
     /// Takes the cell as its bit among the bought ones.
@@ -21,9 +24,13 @@ private:
     void toggleAsking();
 
     unsigned cellBit = 0;
-    Picture& emblem = add<Picture>("emblem", {.at = {30, 70}, .source = "images/army/buyMark"});
-    Label& _text = add<Label>(
-        "_text", {.at = {170, 56}, .size = {320, 88}, .style = theme::value.sized(21), .wrap = true, .middle = true});
+    /// White, 14 in the layout, centred across the box.
+    Label& _text = add<Label>("_text", {.at = {margin, 54},
+                                           .size = {size.width() - 2 * margin, 92},
+                                           .style = theme::value.sized(14 * 2),
+                                           .align = Align::centre,
+                                           .wrap = true,
+                                           .middle = true});
     Button& suerBuy =
         add<Button>("suerBuy", {.at = {110, 150}, .label = armyText("buyposdialog2"), .onTap = [this] { buy(); }});
     Button& cancel =

@@ -13,7 +13,6 @@ namespace velbor {
 namespace {
 
 constexpr Effects highlight{.glow = {.colour = 0xFFFF00, .radius = 3, .strength = 8}, .brightness = 1.15};
-constexpr QPointF feet{52, 62};
 
 /// What the mark of a cell in the rear column says: the rank that goes with it.
 Markup rankMarkText(int pos) {
@@ -27,9 +26,9 @@ Markup rankMarkText(int pos) {
 } // namespace
 
 DragHeroAni::DragHeroAni(int index) : pos(index + 1), junxianLv(RoleData::get().currentJunXian) {
-    setSize({136, 82});
-    makeDraggable(*this, [this] { return holdsHero() ? std::optional{hero.pickUp()} : std::nullopt; });
-    makeDropTarget(*this,
+    setSize(size);
+    makeDraggable(input, [this] { return holdsHero() ? std::optional{hero.pickUp()} : std::nullopt; });
+    makeDropTarget(input,
         {.accepts = [this](const Value& drag) { return accepts(DraggedHero::from(drag)); },
             .onDrop =
                 [this](const Value& drag) {
@@ -39,7 +38,7 @@ DragHeroAni::DragHeroAni(int index) : pos(index + 1), junxianLv(RoleData::get().
             .onEnter =
                 [this](const Value& drag) { bg.setEffects(accepts(DraggedHero::from(drag)) ? highlight : Effects{}); },
             .onExit = [this] { bg.setEffects({}); }});
-    onTap([this] {
+    input.onTap([this] {
         if (posFlag == State::buyable)
             report(GameCompEvent::BUY_HERO_POS, pos);
     });
@@ -62,6 +61,7 @@ void DragHeroAni::showHeroInfo(int hid, int ac, const QString& name, int pj) {
     nameLabel.setColour(GameConstData::heroColour(pj));
     namePlate.bringToFront();
     namePlate.show();
+    input.bringToFront();
 }
 
 void DragHeroAni::clearHeroShow() {

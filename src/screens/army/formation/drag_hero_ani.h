@@ -27,6 +27,17 @@ public:
     /// From 1, down each column of five, the rear column first.
     const int pos;
 
+    /// The screen's layout is drawn 1.5 times as large.
+    static constexpr double layoutScale = 1.5;
+    /// A cell of 100 by 100 in the layout.
+    static constexpr QSizeF size{100 * layoutScale, 100 * layoutScale};
+    /// Where the figure stands. Its name plate stands beside its feet: a name above its head would lie over the
+    /// hero of the row behind.
+    static constexpr QPointF feet{45 * layoutScale, 90 * layoutScale};
+    static constexpr QPointF nameAt = feet + QPointF{16, -9};
+    /// The cell's ground, under the figure's feet.
+    static constexpr QPointF ground{10, 64};
+
 private:
     bool accepts(const DraggedHero& dragged) const;
     void takeResting(const DraggedHero& dragged);
@@ -39,13 +50,16 @@ private:
     DraggedHero hero;
     State posFlag = State::open;
     int junxianLv;
-    Picture& bg = add<Picture>("bg", {.source = "images/army/cell"});
-    Picture& openflag = add<Picture>("openflag", {.at = {52, 24}, .source = "images/icons/lock", .visible = false});
-    Picture& addflag = add<Picture>("addflag", {.source = "images/army/buyMark", .visible = false});
+    Picture& bg = add<Picture>("bg", {.at = ground, .source = "images/army/cell"});
+    Picture& openflag =
+        add<Picture>("openflag", {.at = ground + QPointF{52, 24}, .source = "images/icons/lock", .visible = false});
+    Picture& addflag = add<Picture>("addflag", {.at = ground, .source = "images/army/buyMark", .visible = false});
     Box& namePlate =
-        add<Box>("namePlate", {.at = {68, 53}, .size = {62, 23}, .fillAlpha = 0.85, .radius = 6, .visible = false});
+        add<Box>("namePlate", {.at = nameAt, .size = {62, 23}, .fillAlpha = 0.85, .radius = 6, .visible = false});
     Label& nameLabel = namePlate.add<Label>(
         "name", {.at = {2, 0}, .size = {58, 23}, .style = theme::value.sized(17).bold(), .align = Align::centre});
+    /// Over all the rest: it takes the presses, taps and drops.
+    Node& input = add<Node>("input", {.at = {14, 56}, .size = {82 * layoutScale, 62 * layoutScale}});
     Weak<TroopFigure> heroAni;
 };
 

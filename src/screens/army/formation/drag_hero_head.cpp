@@ -8,7 +8,7 @@
 namespace velbor {
 
 DragHeroHead::DragHeroHead() {
-    setSize({124, 102});
+    setSize({side, side});
     makeDraggable(*this, [this] { return hero.pickUp(); });
     attachHeroTip(*this, [this] { return hero.heroId; });
 }

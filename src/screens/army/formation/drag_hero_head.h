@@ -9,15 +9,18 @@ namespace velbor {
 /// A resting hero, to be dragged onto the formation.
 class DragHeroHead final : public Node {
 public:
+    /// 60 by 60 in the screen's layout, which is drawn 1.5 times as large.
+    static constexpr double side = 60 * 1.5;
+
     DragHeroHead();
 
     void showHeroHead(int hid, int shape, int ac, const QString& name, int pj);
 
 private:
     DraggedHero hero;
-    FramedHead& head = add<FramedHead>("head", {.at = {26, 4}});
-    Label& nameLabel = add<Label>(
-        "name", {.at = {0, 77}, .size = {124, 24}, .style = theme::overlay.sized(17), .align = Align::centre});
+    FramedHead& head = add<FramedHead>("head", {.scale = side / FramedHead::side});
+    Label& nameLabel = add<Label>("name",
+        {.at = {(side - 124) / 2, side}, .size = {124, 18}, .style = theme::overlay.sized(15), .align = Align::centre});
 };
 
 } // namespace velbor

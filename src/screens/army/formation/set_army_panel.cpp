@@ -17,11 +17,12 @@ unsigned purchaseBit(int pos) {
     return 1U << (pos - firstCellForSale);
 }
 
-/// The ground is seen at a slant, so each row lies a little further left.
+/// The ground is seen at a slant, so each row lies a little further left. A cell reaches above its ground, over the
+/// row behind, for its hero's figure and name.
 QPointF placeOfCell(int pos) {
     const int column = (pos - 1) / rows;
     const int row = (pos - 1) % rows;
-    return {column * 140.0 - row * 20.0, row * 82.0};
+    return QPointF{column * 140.0 - row * 20.0, row * 82.0} - DragHeroAni::ground;
 }
 
 } // namespace

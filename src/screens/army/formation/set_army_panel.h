@@ -39,7 +39,7 @@ private:
 
     int junxianLv;
     Row<DragHeroHead>& _head = listArea.add<Row<DragHeroHead>>(
-        "_head", {.at = {10, 64}, .count = COUNT_PER_PAGE, .pitch = 128, .rowPitch = 105, .columns = 2});
+        "_head", {.at = {27, 58}, .count = COUNT_PER_PAGE, .pitch = 128, .rowPitch = 108, .columns = 2});
     Row<DragHeroAni>& _heroAni = add<Row<DragHeroAni>>("_heroAni", {.at = {408, 150}, .count = cellCount});
     BuyPosDialog& buyPos = addPopUp<BuyPosDialog>("buyPos");
 };

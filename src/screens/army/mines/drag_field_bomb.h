@@ -29,7 +29,8 @@ private:
 
     int bombId = -1;
     Picture& bg = add<Picture>("bg", {.source = "images/army/pit"});
-    ItemIcon& _item = add<ItemIcon>("_item", {.at = {14, 2}, .size = {70, 70}, .visible = false});
+    /// 40 by 40 in the screen's layout, which is drawn 1.5 times as large.
+    ItemIcon& _item = add<ItemIcon>("_item", {.at = {19, 7}, .size = {60, 60}, .visible = false});
 };
 
 } // namespace velbor

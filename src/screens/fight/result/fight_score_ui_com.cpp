@@ -55,14 +55,14 @@ FightScoreUICom::FightScoreUICom() {
 }
 
 void FightScoreUICom::addScoreFrames() {
-    for (const auto& [caption, y] : {std::pair{"attackScore", 118.0}, {"defenseScore", 142.0}}) {
+    for (const auto& [caption, y] : {std::pair{"attackScore", 96.0}, {"defenseScore", 118.0}}) {
         scoreFrames.add<Label>(
             caption, {.at = {48, y}, .size = {62, 16}, .text = text(caption), .style = theme::caption.sized(13)});
         scoreFrames.add<Picture>("frame", {.at = {115, y}, .source = "images/score/3704.png"});
         scoreFrames.add<Picture>("arrow", {.at = {306, y}, .source = "images/score/3711.png"});
     }
     // Over the bars, which a score far above full runs under it.
-    add<Picture>("total", {.at = {346, 114}, .source = "images/score/3712.png"});
+    add<Picture>("total", {.at = {346, 92}, .source = "images/score/3712.png"});
 }
 
 void FightScoreUICom::showInfo() {

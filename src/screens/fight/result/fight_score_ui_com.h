@@ -31,35 +31,37 @@ private:
     void changeWidth();
 
     Bundle text{"pingfensystem"};
-    Picture& background = add<Picture>("background", {.at = {17, 66}, .source = "images/score/3701.png"});
-    Picture& _title = add<Picture>("_title", {.at = {117.5, 20}});
+    Picture& background = add<Picture>("background", {.at = {17, 52}, .source = "images/score/3701.png"});
+    Picture& _title = add<Picture>("_title", {.at = {109, 18}});
     Node& scoreFrames = add<Node>("scoreFrames");
-    Picture& _atscore = add<Picture>("_atscore", {.at = {118, 121}, .source = "images/score/3710.png"});
-    Picture& _descore = add<Picture>("_descore", {.at = {118, 145}, .source = "images/score/3705.png"});
-    Clip& _fightscore = add<Clip>("_fightscore", {.at = {432, 116}, .of = builtinClip("fightscore")});
+    Picture& _atscore = add<Picture>("_atscore", {.at = {118, 99}, .source = "images/score/3710.png"});
+    Picture& _descore = add<Picture>("_descore", {.at = {118, 121}, .source = "images/score/3705.png"});
+    Clip& _fightscore = add<Clip>("_fightscore", {.at = {432, 94}, .of = builtinClip("fightscore")});
 
-    HeroEx& _hero1 = add<HeroEx>("_hero1", {.at = {45, 172}});
-    Row<HeroEx>& unitLines =
-        add<Row<HeroEx>>("unitLine", {.at = {211, 172}, .count = 5, .pitch = 166, .rowPitch = 47, .columns = 2});
-    Label& _hint = add<Label>("_hint", {.at = {211, 176},
+    // The lines take three rows of their full height between the scores and the rewards.
+    HeroEx& _hero1 = add<HeroEx>("_hero1", {.at = {45, 142}});
+    Row<HeroEx>& unitLines = add<Row<HeroEx>>(
+        "unitLine", {.at = {211, 142}, .count = 5, .pitch = 166, .rowPitch = HeroEx::size.height(), .columns = 2});
+    Label& _hint = add<Label>("_hint", {.at = {211, 146},
                                            .size = {318, 130},
                                            .text = text("fightscoreuicom2"),
                                            .style = theme::overlay.sized(14),
                                            .wrap = true});
-    Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 318}, .count = 3, .pitch = 166});
-    Label& noReward = add<Label>("noReward", {.at = {45, 318},
-                                                 .size = {484, 48},
+    Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 325}, .count = 3, .pitch = 166});
+    Label& noReward = add<Label>("noReward", {.at = {45, 325},
+                                                 .size = {480, RewardSlot::size.height()},
                                                  .text = text("noReward"),
                                                  .style = theme::note.sized(13),
                                                  .align = Align::centre});
 
-    Button& _sureBtn = add<Button>("_sureBtn", {.at = {228, 370},
+    Button& _sureBtn = add<Button>("_sureBtn", {.at = {228, 382},
                                                    .size = {120, 40},
                                                    .label = text("fightscoreuicom1"),
                                                    .style = theme::button.sized(15),
                                                    .onTap = [this] { close(); }});
-    Button& _rePlay = add<Button>("_rePlay", {.at = {469, 371}, .skin = "rePlay", .onTap = [this] { rePlay(); }});
-    Button& _sendReport = add<Button>("_sendReport", {.at = {403, 371}, .skin = "sendReport", .visible = false});
+    Button& _rePlay =
+        add<Button>("_rePlay", {.at = {469, 384}, .size = {60, 35}, .skin = "rePlay", .onTap = [this] { rePlay(); }});
+    Button& _sendReport = add<Button>("_sendReport", {.at = {403, 384}, .skin = "sendReport", .visible = false});
     /// Started by the first showing.
     Timer timeID{*this, Millis{1000}, [this] { changeWidth(); }, Timer::once};
     bool isSetUp = false;

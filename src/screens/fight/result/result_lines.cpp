@@ -23,6 +23,7 @@ void HeroEx::fill(int head, const QString& name, int Ex) {
 }
 
 RewardSlot::RewardSlot() {
+    setSize(size);
     attachItemTip(_wp);
     hide();
 }
