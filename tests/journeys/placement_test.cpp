@@ -6,6 +6,8 @@
 #include "tests/support/game.h"
 #include "widgets/window.h"
 
+#include <QRegularExpression>
+
 namespace velbor {
 namespace {
 
@@ -66,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         // 1.6 × 525 by 439, in the middle of the stage
         Placement{MALL, {205, 0, 840, 650}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
+
+/// A node of a screen, and the size that its layout gives it.
+struct Measure {
+    const char* module;
+    const char* node;
+    QSizeF layout;
+    /// How many times as large the screen draws its layout, across and down.
+    QSizeF scale;
+};
+
+void PrintTo(const Measure& measure, std::ostream* out) {
+    *out << measure.module << " " << measure.node;
+}
+
+class Measures : public testing::TestWithParam<Measure> {};
+
+TEST_P(Measures, EachNodeIsItsLayoutsSizeAsTheScreenDrawsIt) {
+    const Measure& row = GetParam();
+    Game game{Account::veteran};
+    loadModule(row.module);
+    game.settle();
+    const QSizeF drawn = game.get(QString(row.module) + "/" + row.node).areaOnStage().size();
+    EXPECT_NEAR(drawn.width(), row.layout.width() * row.scale.width(), 1);
+    EXPECT_NEAR(drawn.height(), row.layout.height() * row.scale.height(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Measures,
+    testing::Values(Measure{QIANGHUA, "equipmentMessage", {330, 331}, {1.5, 1.5}},
+        Measure{QIANGHUA, "equipmentMessage/_armImg", {43, 43}, {1.5, 1.5}}),
+    [](const testing::TestParamInfo<Measure>& info) {
+        QString name = QString(info.param.module) + "_" + info.param.node;
+        return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+    });
 
 } // namespace
 } // namespace velbor
