@@ -97,8 +97,7 @@ void HeroShowcase::showNobody() {
 }
 
 void HeroShowcase::showGrade(int grade) {
-    QString picture = layout.scenePicture;
-    scene.setSource(picture.chopped(1) + str(grade));
+    scene.setSource(layout.scenePicture.chopped(1) + str(grade));
 }
 
 void HeroShowcase::addArmToHeroBody(const std::vector<ArmPiece>& pieces) {
