@@ -76,4 +76,26 @@ inline void CToS_getTowerCopyInfo() {
     sendMessage(CProtocol::MSG_GET_TOWER_FB_INF);
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Starts a hero copy's fight.
+inline void CToS_StartCopyFight() {
+    sendMessage(CProtocol::MSG_OPEN_HERO_FB_FIGHT);
+}
+
+/// Opens the set-up of a tower floor.
+inline void CToS_EnterTowerPrepare() {
+    sendMessage(CProtocol::MSG_OPEN_TOWER_FIGHT_LAYOUT);
+}
+
+/// Starts the fight of a tower floor from its set-up.
+inline void CToS_StartTowerBattle() {
+    sendMessage(CProtocol::MSG_START_TOWER_FIGHT_LAYOUT);
+}
+
+/// Enters a tower floor.
+inline void CToS_EnterTowerLevel() {
+    sendMessage(CProtocol::MSG_ENTER_TOWER_FIGHT);
+}
+
 } // namespace velbor::CToS

@@ -83,9 +83,51 @@ inline void c2s_open_fight() {
     sendMessage(CProtocol::MSG_OPEN_FIGHT);
 }
 
-/// Moves a hero on the field. Nothing sends it: the formation is sent whole.
+/// Moves a hero on the field. Nothing sends it: a hero moves by `CToS_Fight_oldPosToNewPos`.
 inline void c2s_move_hero() {
     sendMessage(CProtocol::MSG_MOVE_HERO);
+}
+
+// Nothing calls these: each sends its message alone.
+
+/// Asks to fight an NPC.
+inline void CToS_Fight_Msg() {
+    sendMessage(CProtocol::MSG_OPEN_NPC_FIGHT);
+}
+
+/// Asks for a fight's round.
+inline void CToS_Fight_Round() {
+    sendMessage(CProtocol::MSG_FIGHT_CROUND);
+}
+
+/// Tells the server that a round has been played.
+inline void CToS_Fight_Complete() {
+    sendMessage(CProtocol::MSG_RESET_ROUND_TIME);
+}
+
+/// Starts a fight against the computer.
+inline void CToS_StartFight() {
+    sendMessage(CProtocol::MSG_PVE_START);
+}
+
+/// Leaves a fight against the computer.
+inline void CToS_ExitFight() {
+    sendMessage(CProtocol::MSG_PVE_EXIT);
+}
+
+/// Tells the server that the army is ready.
+inline void CToS_ReadyToFight() {
+    sendMessage(CProtocol::MSG_START_FIGHT);
+}
+
+/// Leaves the set-up before a fight.
+inline void CToS_QuitFightPrepare() {
+    sendMessage(CProtocol::MSG_EXIT_PVE_READY);
+}
+
+/// Asks for a fight to start.
+inline void CToS_StartFightEx() {
+    sendMessage(CProtocol::MSG_FIGHT_EX_START);
 }
 
 } // namespace velbor::CToS

@@ -217,4 +217,36 @@ inline void CToS_TaskGroupFightReward() {
     sendMessage(CProtocol::MSG_TAKE_CORPS_FIGHT_REWARD);
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Asks for the army group's battle.
+inline void CToS_GroupBattleInfo() {
+    sendMessage(CProtocol::MSG_HIT_CORPS_LABEL);
+}
+
+/// Asks for the group's battle teams again.
+inline void CToS_FlushBattleTeam() {
+    sendMessage(CProtocol::MSG_FLUSH_CORPS_TEAM);
+}
+
+/// Forms a battle team.
+inline void CToS_CreateBattleTeam() {
+    sendMessage(CProtocol::MSG_CREATE_CORPS_TEAM);
+}
+
+/// Joins a battle team.
+inline void CToS_JoinBattleTeam() {
+    sendMessage(CProtocol::MSG_JOIN_CORPS_TEAM);
+}
+
+/// Leaves a battle team.
+inline void CToS_LeaveBattleTeam() {
+    sendMessage(CProtocol::MSG_LEAVE_CORPS_TEAM);
+}
+
+/// Starts a battle team's fight.
+inline void CToS_StartBattleTeamFight() {
+    sendMessage(CProtocol::MSG_START_CORPS_TEAM_FIGHT);
+}
+
 } // namespace velbor::CToS

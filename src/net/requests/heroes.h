@@ -158,4 +158,46 @@ inline void CToS_AddTrainCapacity(int payType) {
     sendMessage(CProtocol::MSG_ADD_HERO_TRAIN_SIZE, Value::object({{"type", payType}}));
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Asks for a hero's attributes again.
+inline void CToS_FlushHeroAttr() {
+    sendMessage(CProtocol::MSG_FLUSH_HERO_ATTR);
+}
+
+/// Sends a hero (yingxiong) into the fight (chuzhan), or back.
+inline void CToS_YingXiongIsChuZhan() {
+    sendMessage(CProtocol::MSG_NET_CHANGE_STATS);
+}
+
+/// Asks what raising a hero needs.
+inline void CToS_GetHeroUpBZInfo() {
+    sendMessage(CProtocol::MSG_GET_UP_HERO_BZ_NEED);
+}
+
+/// Asks for what a hero wears again.
+inline void CToS_FlushHeroBeiBao() {
+    sendMessage(CProtocol::MSG_GET_A_HERO_EQUIPS);
+}
+
+/// Asks for a hero's passive (beidong) skills.
+inline void CToS_HeroBeiDongSkill() {
+    sendMessage(CProtocol::MSG_GET_HERO_PASS_SKILLS);
+}
+
+/// Asks for a hero's training again.
+inline void CToS_FlushHeroXunLianState() {
+    sendMessage(CProtocol::MSG_A_HERO_TRAIN);
+}
+
+/// Chooses a hero's skill for the fight.
+inline void CToS_SelectHeroSkill() {
+    sendMessage(CProtocol::MSG_SET_HERO_FIGHT_SKILL);
+}
+
+/// Asks for a hero's training by its id.
+inline void CToS_GetDefalutHeroXunLian() {
+    sendMessage(CProtocol::MSG_GET_TRAIN_BY_HEROID);
+}
+
 } // namespace velbor::CToS

@@ -111,4 +111,21 @@ inline void c2s_ShangDian_id() {
     sendMessage(CProtocol::MSG_NET_STORE);
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Mends a piece of a hero's equipment.
+inline void CToS_FixEquip() {
+    sendMessage(CProtocol::MSG_FIX_HERO_A_EQUIP);
+}
+
+/// Mends all of a hero's equipment.
+inline void CToS_FixAllEquip() {
+    sendMessage(CProtocol::MSG_FIX_HERO_ALL_EQUIPS);
+}
+
+/// Asks for a page of items to sell.
+inline void CToS_RequestSellItemPage() {
+    sendMessage(CProtocol::MSG_GET_SEL_ITEM);
+}
+
 } // namespace velbor::CToS

@@ -106,4 +106,16 @@ inline void c2s_Test_msg() {
     sendMessage(CProtocol::MSG_NET_ASK);
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Takes the farm's fruit.
+inline void CToS_GetFarmReward() {
+    sendMessage(CProtocol::MSG_TAKE_FRUIT);
+}
+
+/// Exchanges a key for a gift package.
+inline void CToS_GetGiftPackage() {
+    sendMessage(CProtocol::MSG_CHANGE_KEY);
+}
+
 } // namespace velbor::CToS

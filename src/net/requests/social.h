@@ -72,4 +72,36 @@ inline void cli_to_svr_msg() {
     sendMessage(CProtocol::MSG_NET_CHAT);
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Asks to join a team.
+inline void CToS_RequestTeam() {
+    sendMessage(CProtocol::MSG_USR_TEAM_RQS);
+}
+
+/// Leaves the team.
+inline void CToS_LeaveTeam() {
+    sendMessage(CProtocol::MSG_LEAVE_TEAM);
+}
+
+/// Puts a member out of the team.
+inline void CToS_KickOut() {
+    sendMessage(CProtocol::MSG_TEAM_BEAT_USR);
+}
+
+/// Hands the team to another member.
+inline void CToS_ChangeCaptain() {
+    sendMessage(CProtocol::MSG_GIVE_TEAMER);
+}
+
+/// Tells the team that this member is ready to fight.
+inline void CToS_TeamReadyToFight() {
+    sendMessage(CProtocol::MSG_PPVE_FIGHT_READY_OK);
+}
+
+/// Leaves the team's set-up before a fight.
+inline void CToS_ExitPrepare() {
+    sendMessage(CProtocol::MSG_EXIT_PPVE_READY);
+}
+
 } // namespace velbor::CToS

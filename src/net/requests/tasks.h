@@ -79,7 +79,7 @@ inline void CToS_GetAchieveReward() {
 /// Sends nothing: the list of daily tasks holds their details already.
 inline void CToS_RequestDailyDetail() {}
 
-/// Tells the server that the guide has ended. Nothing sends it: the guide's steps are told one by one.
+/// Tells the server that the guide has ended. Nothing sends it: the guide keeps its steps on the client alone.
 inline void XSYDCompleteToServer() {
     sendMessage(CProtocol::MSG_FINISH_GUIDE);
 }

@@ -88,4 +88,71 @@ inline void CToS_WSkillSpeedup(int skillId, int option, int payType) {
         CProtocol::MSG_SPEED_UP_WORK_SKILL, Value::object({{"sid", skillId}, {"id", option}, {"type", payType}}));
 }
 
+// Nothing calls these: each sends its message alone.
+
+/// Asks for a mine's assembly formula.
+inline void CToS_SendZuoFangToServer() {
+    sendMessage(CProtocol::MSG_NET_DILEI_CL);
+}
+
+/// Asks for a mine's composite (hecheng) formula.
+inline void CToS_HeChengDiLei() {
+    sendMessage(CProtocol::MSG_NET_HECHEN_CL);
+}
+
+/// Asks for a mine's dismantling (chaijie) formula.
+inline void CToS_ChaiJieDiLei() {
+    sendMessage(CProtocol::MSG_NET_CAIJIE_CL);
+}
+
+/// Assembles (zuzhuang) mines.
+inline void CToS_ZuZhuangDiLei() {
+    sendMessage(CProtocol::MSG_DILEI_GROUP);
+}
+
+/// Refines arms into a higher tier.
+inline void CToS_SendServerHeChengArm() {
+    sendMessage(CProtocol::MSG_HECHEN_GROUP);
+}
+
+/// Asks for the items that can be dismantled.
+inline void CToS_RequestItemsToBreak() {
+    sendMessage(CProtocol::MSG_CAIJIE_INFO);
+}
+
+/// Asks for the items that can be dismantled (chaijie).
+inline void CToS_ChaiJieSendToServer() {
+    sendMessage(CProtocol::MSG_CAIJIE_INFO);
+}
+
+/// Asks for a page of the workshop (zuofang).
+inline void CToS_ZuoFangGetServerMsg() {
+    sendMessage(CProtocol::MSG_ZUOFAN_PAGE);
+}
+
+/// Dismantles an item.
+inline void CToS_WorkshopDismantling() {
+    sendMessage(CProtocol::MSG_BREAK_ITEM);
+}
+
+/// Dismantles (chaijie) arms.
+inline void CToS_SendServerChaiJieArm() {
+    sendMessage(CProtocol::MSG_BREAK_ITEM);
+}
+
+/// Asks for the workshop's items of a kind.
+inline void CToS_ClickRightZuoFangViewList() {
+    sendMessage(CProtocol::MSG_GET_ZF_ITEM_TYPE);
+}
+
+/// Learns a work skill.
+inline void CToS_LearnWorkSkill() {
+    sendMessage(CProtocol::MSG_LEARN_WORK_SKILL);
+}
+
+/// Raises a work skill.
+inline void CToS_UpgradeWorkSkill() {
+    sendMessage(CProtocol::MSG_UP_GRADE_WORK_SKILL);
+}
+
 } // namespace velbor::CToS

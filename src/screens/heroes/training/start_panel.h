@@ -39,6 +39,8 @@ public:
     /// Takes the hours from their text.
     void onChangeText();
     void openBuyXunLianFree() const;
+    /// Centres the plan on the stage. Nothing calls it: the plan stands below the list's column heads.
+    void centre() { window.centreOnStage(); }
 
 private:
     static constexpr int mostHours = 10;
