@@ -14,7 +14,8 @@ from kit.props import arms, outfit, signs
 from kit.svg import ellipse, group, line, linear, path, polygon, rect
 
 FOLDER = "images/heroes"
-SHOWCASE, FIGURE, PLATE = (600, 370), (300, 290), (184, 52)
+# A plate of the hero list is 90 by 50 of the layout, drawn 1.5 times as wide and 1.34 times as high.
+SHOWCASE, FIGURE, PLATE = (600, 370), (300, 290), (135, 67)
 # The left of the showcase is for writing; the hero stands in the middle of the rest.
 WRITING, STAND_X, STAND_Y = 200, 398, 334
 
@@ -33,38 +34,55 @@ def _trim(grade):
     return BRASS if grade >= GILDED else light(grade_tone(grade), 0.15)
 
 
-def _sunburst(tone, grade):
+class Scene:
+    """Where a showcase's hero stands: the own hero screen's, with room for writing on the left, or another player's."""
+
+    def __init__(self, size, stand, writing):
+        self.size, self.stand, self.writing = size, stand, writing
+        self.rise = size[1] / SHOWCASE[1]
+
+    @property
+    def sky(self):
+        return self.stand[1] - 134 * self.rise
+
+
+OWN_SCENE = Scene(SHOWCASE, (STAND_X, STAND_Y), WRITING)
+# Another player's: 396 by 362, under a band for the head and the writing.
+OTHER_SCENE, OTHER_BAND = Scene((396, 362), (196, 296), 0), 108
+
+
+def _sunburst(tone, grade, scene):
     """Rays that end at the edges of the scene, since a picture cannot clip."""
-    centre_y, (width, height) = 200, SHOWCASE
+    (width, height), (stand_x, _), centre_y = scene.size, scene.stand, scene.sky
 
     def on_edge(degrees):
         dx, dy = polar(1, degrees)
-        reach = min((width - STAND_X - 4) / max(abs(dx), 1e-6),
+        reach = min((width - stand_x - 4 if dx > 0 else stand_x - max(scene.writing, 4)) / max(abs(dx), 1e-6),
                     (centre_y - 4 if dy < 0 else height - centre_y - 4) / max(abs(dy), 1e-6))
-        return STAND_X + dx * reach, centre_y + dy * reach
+        return stand_x + dx * reach, centre_y + dy * reach
 
-    return [polygon([(STAND_X, centre_y), *(on_edge(angle + turn) for turn in range(-5, 6))], light(tone, 0.5), None,
+    return [polygon([(stand_x, centre_y), *(on_edge(angle + turn) for turn in range(-5, 6))], light(tone, 0.5), None,
                     fill_opacity=0.03 + 0.025 * grade) for angle in range(0, 360, 20)]
 
 
-def _ridge(level, rise, colour, seed):
-    pick, (width, height) = random.Random(seed), SHOWCASE
+def _ridge(level, rise, colour, seed, size):
+    pick, (width, height) = random.Random(seed), size
     crest = [(4 + (width - 8) * step / 14, level - pick.uniform(0.6, 1) * rise * (0.35, 1)[step % 2])
              for step in range(15)]
     return polygon([*crest, (width - 4, height - 4), (4, height - 4)], colour, None)
 
 
-def _pedestal(grade):
+def _pedestal(grade, stand):
     tone, trim = grade_tone(grade), _trim(grade)
     return group(path("M-84 0V12A84 15 0 0 0 84 12V0z", metal(dark(trim, 0.25))),
                  ellipse(0, 0, 84, 15, mix(tone, WELL, 0.55)), ellipse(0, 0, 72, 11.5, None, light(trim), 1.2),
-                 ellipse(0, 0, 48, 8, INK, None, fill_opacity=0.45), at=(STAND_X, STAND_Y))
+                 ellipse(0, 0, 48, 8, INK, None, fill_opacity=0.45), at=stand)
 
 
-def _sparks(grade):
-    pick = random.Random(grade)
-    return [sparkle(pick.uniform(WRITING + 20, 580), pick.uniform(24, 280), pick.uniform(3, 8))
-            for _ in range(7 * max(grade - GILDED + 1, 0))]
+def _sparks(grade, scene):
+    pick, (width, _) = random.Random(grade), scene.size
+    return [sparkle(pick.uniform(scene.writing + 20, width - 20), pick.uniform(24, scene.stand[1] - 54),
+                    pick.uniform(3, 8)) for _ in range(7 * max(grade - GILDED + 1, 0))]
 
 
 def _frame(size, grade, weight):
@@ -81,20 +99,37 @@ def _stars(x, y, count, radius, colour=BRASS):
     return [star(x + index * radius * 2.1, y, radius, colour, radius / 8) for index in range(count)]
 
 
-def _showcase(grade):
-    tone, height = grade_tone(grade), SHOWCASE[1]
+def _landscape(grade, scene):
+    """The sky, the hills and the pedestal on which the hero stands."""
+    tone, (width, height), (stand_x, stand_y), rise = grade_tone(grade), scene.size, scene.stand, scene.rise
     dusk = mix(tone, SLATE, 0.6 - 0.1 * grade)
-    return [box(*SHOWCASE, 3, linear(mix(dusk, WELL, 0.72), mix(dusk, WELL, 0.2)), radius=9),
-            _sunburst(tone, grade), glow(STAND_X, 200, 165, light(tone, 0.6), 0.3 + 0.07 * grade),
-            _ridge(300, 62, mix(dusk, WELL, 0.55), 3), _ridge(330, 36, mix(dusk, WELL, 0.76), 8),
-            grade >= WINGED and group(wings(STAND_X, 214, 290), opacity=0.9),
-            grade >= JEWELLED and group(laurel(STAND_X, 204, 96, leaves=11), opacity=0.75),
-            _sparks(grade), _pedestal(grade),
-            rect(4, 4, WRITING - 4, height - 8, "#0b0c09", None, fill_opacity=0.88),
+    return [box(width, height, 3, linear(mix(dusk, WELL, 0.72), mix(dusk, WELL, 0.2)), radius=9),
+            _sunburst(tone, grade, scene), glow(stand_x, scene.sky, 165 * rise, light(tone, 0.6), 0.3 + 0.07 * grade),
+            _ridge(stand_y - 34 * rise, 62 * rise, mix(dusk, WELL, 0.55), 3, scene.size),
+            _ridge(stand_y - 4 * rise, 36 * rise, mix(dusk, WELL, 0.76), 8, scene.size),
+            grade >= WINGED and group(wings(stand_x, stand_y - 120 * rise, 290 * rise), opacity=0.9),
+            grade >= JEWELLED and group(laurel(stand_x, stand_y - 130 * rise, 96 * rise, leaves=11), opacity=0.75),
+            _sparks(grade, scene), _pedestal(grade, scene.stand)]
+
+
+def _head_frame(grade, x, y, side):
+    return [rect(x - 4, y - 4, side + 8, side + 8, metal(_trim(grade)), radius=4), rect(x, y, side, side, WELL, pen=1)]
+
+
+def _showcase(grade):
+    height = SHOWCASE[1]
+    return [_landscape(grade, OWN_SCENE), rect(4, 4, WRITING - 4, height - 8, "#0b0c09", None, fill_opacity=0.88),
             line([(WRITING, 5), (WRITING, height - 5)], dark(_trim(grade)), 1.5),
-            grade >= GILDED and wings(WRITING / 2, 58, 168),
-            rect(61, 19, 78, 78, metal(_trim(grade)), radius=4), rect(65, 23, 70, 70, WELL, pen=1),
+            grade >= GILDED and wings(WRITING / 2, 58, 168), _head_frame(grade, 65, 23, 70),
             _stars(WRITING / 2 - grade * 10.5, 115, grade + 1, 10), _frame(SHOWCASE, grade, 1)]
+
+
+def _other_showcase(grade):
+    """The head stands at the top left, 98 square, with the writing beside it."""
+    width = OTHER_SCENE.size[0]
+    return [_landscape(grade, OTHER_SCENE), rect(4, 4, width - 8, OTHER_BAND - 4, "#0b0c09", None, fill_opacity=0.7),
+            line([(5, OTHER_BAND), (width - 5, OTHER_BAND)], dark(_trim(grade)), 1.5), _head_frame(grade, 10, 4, 98),
+            _stars(59 - grade * 7.35, OTHER_BAND + 10, grade + 1, 7), _frame(OTHER_SCENE.size, grade, 1)]
 
 
 def _badge(grade):
@@ -105,12 +140,13 @@ def _badge(grade):
 
 
 def _plate(grade, selected):
-    tone = grade_tone(grade)
-    # The colour ends where the name begins, which is written in that same colour.
-    face = linear((0, mix(tone, WELL, 0.15 if selected else 0.6)), (0.42, "#0b0c09"), (1, "#0b0c09"), to=(1, 0))
+    """The name is written across the top, in the grade's colour; the badge stands below it at the left."""
+    tone, (width, height) = grade_tone(grade), PLATE
+    face = linear((0, mix(tone, WELL, 0.15 if selected else 0.6)), (0.6, "#0b0c09"), (1, "#0b0c09"), to=(0, 1))
     return [box(*PLATE, 1.5, face, INK, 2, 8), box(*PLATE, 3, None, mix(tone, WELL, 0.4), 1.2, 8),
             selected and box(*PLATE, 2.6, None, "#ffe074", 3, 8),
-            group(_badge(grade), at=(30, 26)), _stars(114 - grade * 5.25, 41, grade + 1, 5)]
+            group(_badge(grade), at=(22, height - 18), scale=0.75),
+            _stars(width / 2 + 8 - grade * 5.25, height - 16, grade + 1, 5)]
 
 
 def _socket(prop):
@@ -126,6 +162,7 @@ def build(out):
 
     for grade in range(len(GRADES)):
         out.picture(f"{FOLDER}/showcase{grade + 1}", *SHOWCASE, _showcase(grade))
+        out.picture(f"{FOLDER}/others{grade + 1}", *OTHER_SCENE.size, _other_showcase(grade))
         out.picture(f"{FOLDER}/plate{grade + 1}", *PLATE, _plate(grade, False))
         out.picture(f"{FOLDER}/plate{grade + 1}_selected", *PLATE, _plate(grade, True))
 

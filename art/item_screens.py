@@ -87,13 +87,14 @@ def anvil(x, top):
                  line([(-76, 3.5), (63, 3.5)], light(STEEL), 2), at=(x, top))
 
 
-def forge(width=448, height=170):
-    """The piece lies on the anvil."""
-    floor = height - 14
-    return [wall(width, height, BRICK), glow(224, 76, 74, FLAME, 0.8), hearth(68, floor, 38), anvil(230, floor - 50),
-            group(supplies.hammer(), at=(350, 56), scale=1.2), group(supplies.wrench(), at=(404, 56), scale=1),
-            group(supplies.whetstone(STEEL), at=(340, floor - 16), scale=0.8),
-            group(supplies.keg(), at=(402, floor - 26)), plank(width, floor, 12), rim(width, height)]
+def forge(width=488, height=170):
+    """The piece lies on the anvil, in the middle."""
+    floor, middle, right = height - 14, width / 2, width - 448
+    return [wall(width, height, BRICK), glow(middle, 76, 74, FLAME, 0.8), hearth(68, floor, 38),
+            anvil(middle + 6, floor - 50), group(supplies.hammer(), at=(right + 350, 56), scale=1.2),
+            group(supplies.wrench(), at=(right + 404, 56), scale=1),
+            group(supplies.whetstone(STEEL), at=(right + 340, floor - 16), scale=0.8),
+            group(supplies.keg(), at=(right + 402, floor - 26)), plank(width, floor, 12), rim(width, height)]
 
 
 def strengthening_flash():
@@ -117,5 +118,5 @@ def build(out):
     out.picture("images/workshop/blueprint", 580, 248, blueprint())
     out.picture("images/workshop/bays", 580, 104, bays())
     out.picture("images/workshop/furnace", 580, 132, furnace())
-    out.picture("images/strengthening/forge", 448, 170, forge())
+    out.picture("images/strengthening/forge", 488, 170, forge())
     out.clips("assets/builtin/updateEquipment", strengthening_flash())

@@ -8,9 +8,14 @@ from kit.palette import BRASS, GRADES, INK, PAPER, RED, WOOD, dark, light, mix
 from kit.props import produce, supplies
 from kit.svg import circle, ellipse, group, line, linear, path, polygon, rect, text
 
-WIDTH, ROOM_HEIGHT, COUNTER_HEIGHT = 914, 400, 180
-# A card of 77 by 164 in a layout drawn 1.55 times as large, in the window's measure.
+# The room is 517 by 349 of a layout drawn 1.55 times as large, in the window's measure; the counter lies over its foot.
+WIDTH, ROOM_HEIGHT, COUNTER_HEIGHT = 794, 536, 150
+# A card of 77 by 164 in that layout; the cards stand `PITCH` apart from `FIRST_CARD` on, their tops at `CARD_TOP`.
 CARD_WIDTH, CARD_HEIGHT = 118, 252
+PITCH, FIRST_CARD, CARD_TOP = 128, 18, 79
+# Where the writing and the buttons stand on the counter.
+KEEPER, REFRESH = 176, 472
+# Beneath the fifth card the counter leaves a gap between the refresh buttons, through which the guide points at it.
 LAMP = (52, 72)
 INNKEEPER = 2307
 TIMBER, PLASTER = dark(WOOD, 0.45), "#7a5c3a"
@@ -41,25 +46,28 @@ def bay(index):
     table = [[rect(x, 300, 10, 78, TIMBER) for x in (-48, 38)], rect(-58, 290, 116, 14, WOOD),
              path("M-42 274h34q-2 16-17 16t-17-16z", PAPER), group(supplies.buns(), at=(24, 272), scale=0.75)]
     return group(glow(0, 190, 74, BRASS, 0.35), shelf if index % 2 else lattice_window(-48, 100), table,
-                 at=(82 + 150 * index, 0))
+                 at=(FIRST_CARD + CARD_WIDTH / 2 + PITCH * index, CARD_TOP - 91))
 
 
 def room():
-    posts = [rect(x, 0, 14, 350, TIMBER) for x in range(0, WIDTH, 150)]
+    # Between the cards.
+    posts = [rect(FIRST_CARD - 10 + PITCH * index, 0, 10, 350, TIMBER) for index in range(7)]
     return [rect(0, 0, WIDTH, ROOM_HEIGHT, linear(dark(PLASTER, 0.45), PLASTER, dark(PLASTER)), None),
-            rect(0, 236, WIDTH, 114, dark(WOOD, 0.55)), rect(0, 350, WIDTH, 50, dark(WOOD, 0.7), None), posts,
+            rect(0, 236, WIDTH, 114, dark(WOOD, 0.55)), rect(0, 350, WIDTH, ROOM_HEIGHT - 350, dark(WOOD, 0.7), None),
+            posts,
             rect(0, 0, WIDTH, 26, TIMBER), [bay(index) for index in range(6)]]
 
 
 def counter():
     """The innkeeper behind her counter, a rail for the lanterns and a slate for the countdown."""
-    planks = [line([(x, 14), (x, COUNTER_HEIGHT)], dark(WOOD, 0.7), 1.5) for x in range(196, WIDTH, 60)]
+    planks = [line([(x, 14), (x, COUNTER_HEIGHT)], dark(WOOD, 0.7), 1.5) for x in range(KEEPER, WIDTH, 60)]
     return [rect(0, 6, WIDTH, COUNTER_HEIGHT - 6, linear(dark(WOOD, 0.35), dark(WOOD, 0.62)), None), planks,
-            rect(0, 6, 196, 174, dark(PLASTER, 0.45), None), glow(98, 92, 86, BRASS, 0.7),
+            rect(0, 6, KEEPER, COUNTER_HEIGHT - 6, dark(PLASTER, 0.45), None), glow(KEEPER / 2, 78, 74, BRASS, 0.7),
             rect(0, 4, WIDTH, 14, linear(light(WOOD), WOOD), radius=3),
-            group(portraits.half_length(cast.BASE_PEOPLE[INNKEEPER], 150, 160), at=(14, 8)),
-            rect(0, 160, 196, 19, linear(light(WOOD), WOOD)), jar(172, 138, 0.82),
-            group(frames.inset(304, 70), at=(210, 100)), group(frames.glass(368, 138, 0.45), at=(534, 32))]
+            group(portraits.half_length(cast.BASE_PEOPLE[INNKEEPER], 150, 134), at=(14, 8)),
+            rect(0, COUNTER_HEIGHT - 20, KEEPER, 19, linear(light(WOOD), WOOD)),
+            jar(KEEPER - 20, COUNTER_HEIGHT - 42, 0.82), group(frames.inset(288, 70), at=(KEEPER, 74)),
+            [group(frames.glass(142, 124, 0.45), at=(x, 18)) for x in (REFRESH - 4, WIDTH - 146)]]
 
 
 def card(grade):
@@ -89,7 +97,7 @@ def write(out):
     hall = file.clip("JiuGuanMainMC").layer(file.part(room()))
     lamp = file.part(group(lantern(RED), at=(-26, 0)))
     # Between the cards, clear of the names over them.
-    for x in range(157, WIDTH, 300):
+    for x in range(FIRST_CARD - 5 + PITCH, WIDTH, 2 * PITCH):
         hall.layer(lamp, key(1, x, 24, scale=0.9))
     out.clips("assets/builtin/JiuGuanMainMC", file)
 

@@ -285,6 +285,14 @@ TEST(HeroScreen, AnotherPlayersHeroesStayOnTheirOwnScreen) {
     lookAtHeroesOf(game, first);
     expectShown(game, "OtherPlayerMessage", first.heroes[0]);
     game.shot("heroes/other_player");
+    // The cells of the five body positions stand at their corners of the panel, drawn 1.4 times as large from
+    // (320, -50).
+    const QPointF corners[] = {{250, 186}, {293, 239}, {288, 319}, {216, 305}, {203, 238}};
+    for (int cell = 0; cell < 5; ++cell) {
+        const QPointF at = game.get("OtherPlayerMessage/heroArmImg" + str(cell)).areaOnStage().topLeft();
+        EXPECT_NEAR(at.x(), 320 + 1.4 * corners[cell].x(), 1) << cell;
+        EXPECT_NEAR(at.y(), -50 + 1.4 * corners[cell].y(), 1) << cell;
+    }
 
     game.sandbox.server.mute(MSG_NET_GET_A_HERO);
     game.tap("OtherPlayerMessage/_hero1");

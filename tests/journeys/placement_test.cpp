@@ -1,10 +1,13 @@
 // Where each screen stands on the stage: the corner and scale its layout is given, cut to the stage.
 
+#include "screens/heroes/parts/hero_measures.h"
 #include "shell/module_dictionary.h"
 #include "shell/modules.h"
 #include "stage/stage.h"
 #include "tests/support/game.h"
 #include "widgets/window.h"
+
+#include <QRegularExpression>
 
 namespace velbor {
 namespace {
@@ -64,8 +67,59 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         // (140, -50) + 1.6 × 541 by 429
         Placement{MAIL, {140, 0, 865.6, 636.4}},
         // 1.6 × 525 by 439, in the middle of the stage
-        Placement{MALL, {205, 0, 840, 650}}),
+        Placement{MALL, {205, 0, 840, 650}},
+        // (320, -50) + 1.4 × 430 by 501
+        Placement{OTHERPLAYER, {320, 0, 602, 650}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
+
+/// A node of a screen, and the size that its layout gives it.
+struct Measure {
+    const char* module;
+    const char* node;
+    /// A width of 0 is one that the layout leaves open.
+    QSizeF layout;
+    /// How many times as large the screen draws its layout, across and down.
+    QSizeF scale;
+};
+
+void PrintTo(const Measure& measure, std::ostream* out) {
+    *out << measure.module << " " << measure.node;
+}
+
+class Measures : public testing::TestWithParam<Measure> {};
+
+TEST_P(Measures, EachNodeIsItsLayoutsSizeAsTheScreenDrawsIt) {
+    const Measure& row = GetParam();
+    Game game{Account::veteran};
+    loadModule(row.module);
+    game.settle();
+    const QSizeF drawn = game.get(QString(row.module) + "/" + row.node).areaOnStage().size();
+    if (row.layout.width() > 0) {
+        EXPECT_NEAR(drawn.width(), row.layout.width() * row.scale.width(), 1);
+    }
+    EXPECT_NEAR(drawn.height(), row.layout.height() * row.scale.height(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Measures,
+    testing::Values(Measure{QIANGHUA, "equipmentMessage", {330, 331}, {1.5, 1.5}},
+        Measure{QIANGHUA, "equipmentMessage/_armImg", {43, 43}, {1.5, 1.5}},
+        // The hero widgets, on either hero screen.
+        Measure{HEROINFO, "heroList/_hero0", {90, 50}, ownHeroScale},
+        Measure{HEROINFO, "hero/_jinyanCon", {197, 11}, ownHeroScale},
+        Measure{HEROINFO, "hero/heroArmImg0", {44, 44}, ownHeroScale},
+        Measure{HEROINFO, "equipment/armImg0", {44, 44}, ownHeroScale},
+        Measure{OTHERPLAYER, "heroList/_hero12", {90, 50}, otherHeroScale},
+        Measure{OTHERPLAYER, "hero/_jinyanCon", {197, 11}, otherHeroScale},
+        Measure{OTHERPLAYER, "hero/heroArmImg4", {44, 44}, otherHeroScale},
+        // The chosen tab stands taller.
+        Measure{HEROINFO, "equipment/tabs0", {0, 28}, ownHeroScale},
+        Measure{HEROINFO, "equipment/tabs1", {0, 26}, ownHeroScale},
+        Measure{OTHERPLAYER, "_stateBtn0", {0, 35}, otherHeroScale},
+        Measure{OTHERPLAYER, "_stateBtn1", {0, 33}, otherHeroScale}),
+    [](const testing::TestParamInfo<Measure>& info) {
+        QString name = QString(info.param.module) + "_" + info.param.node;
+        return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+    });
 
 } // namespace
 } // namespace velbor

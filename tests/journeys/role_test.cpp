@@ -164,6 +164,15 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
     EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
     EXPECT_NEAR(game.get("HeroShop/_pjSpe0/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
+    // Behind everything the room, 517 by 349 drawn as large, which holds the cards; the counter lies over its foot.
+    const QRectF room = game.get("HeroShop/room").areaOnStage();
+    EXPECT_NEAR(room.width(), 517 * 1.55, 1);
+    EXPECT_NEAR(room.height(), 349 * 1.55, 1);
+    EXPECT_TRUE(room.contains(cardArea));
+    const QRectF counter = game.get("HeroShop/counter").areaOnStage();
+    EXPECT_TRUE(room.contains(counter));
+    EXPECT_NEAR(counter.bottom(), room.bottom(), 0.01);
+    EXPECT_GT(counter.top(), game.get("HeroShop/_container0/_buyBtn").areaOnStage().bottom());
     game.shot("role/tavern_first");
     const QString name = game.textOf("HeroShop/_container4/renName");
     game.tap("HeroShop/_container4/_buyBtn");

@@ -4,16 +4,46 @@
 #include "data/records.h"
 #include "data/reply_state.h"
 #include "net/requests/heroes.h"
-#include "screens/heroes/parts/hero_tabs.h"
 #include "shell/alert_show.h"
+#include "widgets/tab_lettering.h"
 
 namespace velbor {
 
+namespace {
+
+/// A corner of the panel's layout, in the window's pixels.
+constexpr QPointF drawn(double x, double y) {
+    return {x * otherHeroScale.width(), y * otherHeroScale.height() - 50};
+}
+
+} // namespace
+
+/// The scene stands beside the list, the head and the writing at its top; the five cells stand at their places of the
+/// layout around the hero.
+const ShowcaseLayout OtherPlayerMessage::showcaseLayout{.scene = {182, 108, 396, 362},
+    .scenePicture = "images/heroes/others1",
+    .figure = {303, 262, 150, 145},
+    .head = {192, 112, 98, 98},
+    .caption = {300, 112, 58, 32},
+    .value = {358, 112, 220, 32},
+    .linePitch = 33,
+    .plate = {182, 474, 194, 34},
+    .attributePitch = {202, 36},
+    .experience = {QPointF{182 + (396 - expBarLayout.width() * otherHeroScale.width()) / 2, 584},
+        drawnAt(expBarLayout, otherHeroScale)},
+    .ring = {{drawn(250, 186), drawn(293, 239), drawn(288, 319), drawn(216, 305), drawn(203, 238)}},
+    .cell = drawnAt(cellLayout, otherHeroScale)};
+
 OtherPlayerMessage::OtherPlayerMessage() {
     window.add<Label>("countCaption",
-        {.at = {38, 24}, .size = {94, 32}, .text = text("OtherPlayerString12"), .style = theme::caption});
+        {.at = {24, 64}, .size = {94, 36}, .text = text("OtherPlayerString12"), .style = theme::caption});
     hero._jinyanCon.setThisWidth(50, 50);
-    markHeroTab(_stateBtn, 0);
+    markTab();
+}
+
+void OtherPlayerMessage::markTab() {
+    showSelectedTab(_stateBtn, 0);
+    raiseSelectedTab(_stateBtn, 0, tabHeight, chosenTabHeight, tabsFoot);
 }
 
 QStringList OtherPlayerMessage::captions() const {
@@ -87,7 +117,7 @@ void OtherPlayerMessage::turnPage(int step) {
 }
 
 void OtherPlayerMessage::selectTab(int index) {
-    markHeroTab(_stateBtn, 0);
+    markTab();
     if (index != 0)
         AlertShow::info(text("OtherPlayerString13"));
 }

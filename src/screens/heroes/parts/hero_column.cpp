@@ -18,24 +18,39 @@ void LinkButtonUICom::showHero(const ListedHero& hero) {
     _heroNameText.setColour(fontColor);
 }
 
+void LinkButtonUICom::resized() {
+    idkuang.setSize(size());
+    _heroNameText.setSize({width(), 28});
+}
+
 bool LinkButtonUICom::hasKnownGrade() const {
     return saveHeroPinJie >= 1 && saveHeroPinJie <= std::ssize(heroNameColours);
 }
 
 HeroColumn::HeroColumn(const Options& options)
     : onSelect(options.onSelect),
+      well(add<Picture>("well", {.size = options.well, .source = "panel"})),
+      list(add<ScrollArea>("list", {.at = {inset, inset}, .size = options.well - QSizeF{2 * inset, 2 * inset}})),
       nobody(add<Label>("nobody", {.size = well.size(),
                                       .text = heroText("noHeroes"),
                                       .style = theme::caption,
                                       .align = Align::centre,
                                       .visible = false})) {
     place(options);
-    for (LinkButtonUICom& entry : _hero.all())
+    for (int index = 0; LinkButtonUICom & entry : _hero.all()) {
+        entry.setSize(options.entry);
+        entry.setPos((list.width() - options.entry.width()) / 2, (options.entry.height() + spacing) * index++);
         entry.idkuang.onTap([this, &entry] { select(entry); });
+    }
     add<Button>(
-        "_prevHeroBtn", {.at = {0, footer.y()}, .skin = "arrowLeft", .onTap = [turn = options.onTurn] { turn(-1); }});
-    add<Button>("_nextHeroBtn",
-        {.at = {footer.right() + 2, footer.y()}, .skin = "arrowRight", .onTap = [turn = options.onTurn] { turn(1); }});
+        "_prevHeroBtn", {.at = {0, footer().y()}, .skin = "arrowLeft", .onTap = [turn = options.onTurn] { turn(-1); }});
+    add<Button>("_nextHeroBtn", {.at = {footer().right() + 2, footer().y()},
+                                    .skin = "arrowRight",
+                                    .onTap = [turn = options.onTurn] { turn(1); }});
+}
+
+QRectF HeroColumn::footer() const {
+    return {arrowWidth + 2, well.height() + 6, well.width() - 2 * (arrowWidth + 2), 44};
 }
 
 void HeroColumn::showHeroes(const std::vector<ListedHero>& heroes) {

@@ -10,9 +10,7 @@ namespace velbor {
 /// One hero of a list: the name on a plate of the hero's grade (pinjie).
 class LinkButtonUICom final : public Node {
 public:
-    static constexpr QSizeF plateSize{184, 52};
-
-    LinkButtonUICom() : Node({.size = plateSize, .visible = false}) {}
+    LinkButtonUICom() : Node({.visible = false}) {}
 
     /// A grade outside 1 to 7 leaves the colour and the plate as they were.
     void showHero(const ListedHero& hero);
@@ -24,22 +22,26 @@ public:
     int saveHeroPinJie = 0;
     Rgb fontColor = theme::white;
     /// The plate (kuang), which is selected for the hero on show.
-    Button& idkuang = add<Button>("idkuang", {.size = plateSize, .skin = "images/heroes/plate1"});
+    Button& idkuang = add<Button>("idkuang", {.skin = "images/heroes/plate1"});
+
+protected:
+    void resized() override;
 
 private:
-    Label& _heroNameText = add<Label>("_heroNameText",
-        {.at = {54, 6}, .size = {120, 28}, .style = theme::overlay.sized(20).bold(), .align = Align::centre});
+    Label& _heroNameText =
+        add<Label>("_heroNameText", {.at = {0, 6}, .style = theme::overlay.sized(20).bold(), .align = Align::centre});
 };
 
 /// A page of heroes, of whom one is selected, above the buttons that turn the page. The room between those buttons,
-/// `footer`, is the screen's to fill.
+/// `footer()`, is the screen's to fill.
 class HeroColumn final : public Node {
 public:
-    static constexpr QRectF footer{46, 482, 122, 44};
-
     struct Options {
         QPointF at{};
         QSizeF size{};
+        /// Of the well that holds the entries.
+        QSizeF well{214, 476};
+        QSizeF entry{};
         /// Called when another entry has become the selected one.
         std::function<void(const LinkButtonUICom&)> onSelect{};
         /// Called with -1 or 1.
@@ -49,6 +51,9 @@ public:
     };
 
     explicit HeroColumn(const Options& options);
+
+    /// Between the buttons that turn the page.
+    QRectF footer() const;
 
     /// Lists the heroes and selects the first.
     void showHeroes(const std::vector<ListedHero>& heroes);
@@ -61,11 +66,14 @@ public:
 private:
     void select(LinkButtonUICom& entry);
 
+    static constexpr double inset = 7;
+    static constexpr double spacing = 4;
+    static constexpr double arrowWidth = 44;
+
     std::function<void(const LinkButtonUICom&)> onSelect;
-    Picture& well = add<Picture>("well", {.size = {214, 476}, .source = "panel"});
-    ScrollArea& list = add<ScrollArea>("list", {.at = {7, 7}, .size = {202, 462}});
-    Row<LinkButtonUICom>& _hero =
-        list.content.add<Row<LinkButtonUICom>>("_hero", {.count = heroesOnAPage, .rowPitch = 54});
+    Picture& well;
+    ScrollArea& list;
+    Row<LinkButtonUICom>& _hero = list.content.add<Row<LinkButtonUICom>>("_hero", {.count = heroesOnAPage});
     Label& nobody;
 };
 

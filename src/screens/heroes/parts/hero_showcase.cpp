@@ -1,10 +1,10 @@
 #include "screens/heroes/parts/hero_showcase.h"
 
+#include "screens/heroes/parts/hero_measures.h"
+
 namespace velbor {
 namespace {
 
-/// Clockwise from above the head.
-constexpr QPointF ring[bodyPositions] = {{366, 14}, {514, 108}, {496, 262}, {236, 262}, {218, 108}};
 constexpr int identityLines = 3;
 
 QString figureOf(int head) {
@@ -14,8 +14,26 @@ QString figureOf(int head) {
 
 } // namespace
 
-HeroShowcase::HeroShowcase(const Options& options) {
+const ShowcaseLayout HeroShowcase::ownScreen = [] {
+    const QSizeF cell = drawnAt(cellLayout, ownHeroScale);
+    const QSizeF experience = drawnAt(expBarLayout, ownHeroScale);
+    return ShowcaseLayout{.scene = {0, 0, 600, 370},
+        .scenePicture = "images/heroes/showcase1",
+        .figure = {248, 54, 300, 290},
+        .head = {65, 23, 70, 70},
+        .caption = {22, 136, 58, 32},
+        .value = {80, 136, 114, 32},
+        .linePitch = 35,
+        .plate = {0, 404, 297, 39},
+        .attributePitch = {303, 41},
+        .experience = {QPointF{(600 - experience.width()) / 2, 380}, experience},
+        .ring = {{{366, 14}, {514, 108}, {496, 262}, {236, 262}, {218, 108}}},
+        .cell = cell};
+}();
+
+HeroShowcase::HeroShowcase(const Options& options) : layout(*options.layout) {
     place(options);
+    showGrade(1);
     layOutIdentity(options.captions);
     layOutAttributes(options.captions.mid(identityLines));
     layOutRing();
@@ -24,29 +42,40 @@ HeroShowcase::HeroShowcase(const Options& options) {
 void HeroShowcase::layOutIdentity(const QStringList& captions) {
     Label* const values[identityLines] = {&_HeroName, &_HeroType, &_HeroLevel};
     for (int line = 0; line < identityLines; ++line) {
-        const double y = 136 + 35 * line;
-        fittings.add<Label>(
-            "caption", {.at = {22, y}, .size = {58, 32}, .text = captions.value(line), .style = theme::caption});
-        values[line]->place(Node::Options{.at = {80, y}, .size = {114, 32}});
+        const QPointF down{0, layout.linePitch * line};
+        fittings.add<Label>("caption", {.at = layout.caption.topLeft() + down,
+                                           .size = layout.caption.size(),
+                                           .text = captions.value(line),
+                                           .style = theme::caption});
+        values[line]->place(Node::Options{.at = layout.value.topLeft() + down, .size = layout.value.size()});
     }
 }
 
 void HeroShowcase::layOutAttributes(const QStringList& captions) {
+    const double high = layout.plate.height();
     for (int index = 0; index < heroAttributeCount; ++index) {
-        const QPointF at(index % 2 * 303, 404 + index / 2 * 41);
-        Node& plate = fittings.add<Picture>("plate", {.at = at, .size = {297, 39}, .source = "panel"});
-        plate.add<Picture>("emblem", {.at = {8, 2.5}, .source = "images/heroes/attribute" + str(index)});
-        plate.add<Label>("caption",
-            {.at = {52, 0}, .size = {80, 39}, .text = captions.value(index), .style = theme::caption.sized(20)});
+        const QPointF at = layout.plate.topLeft() + QPointF(index % 2 * layout.attributePitch.width(),
+                                                        index / 2 * layout.attributePitch.height());
+        Node& plate = fittings.add<Picture>("plate", {.at = at, .size = layout.plate.size(), .source = "panel"});
+        plate.add<Picture>(
+            "emblem", {.at = {high / 5, (high - 34) / 2}, .source = "images/heroes/attribute" + str(index)});
+        plate.add<Label>("caption", {.at = {high / 5 + 44, 0},
+                                        .size = {80, high},
+                                        .text = captions.value(index),
+                                        .style = theme::caption.sized(20)});
         _shuxing[index].setStyle(theme::value.sized(22).bold());
-        _shuxing[index].place(Node::Options{.at = at + QPointF{124, 0}, .size = {160, 39}});
+        _shuxing[index].place(Node::Options{
+            .at = at + QPointF{high / 5 + 116, 0}, .size = {layout.plate.width() - high / 5 - 128, high}});
     }
 }
 
 void HeroShowcase::layOutRing() {
     for (int index = 0; index < bodyPositions; ++index) {
-        fittings.add<Picture>("socket", {.at = ring[index], .source = "images/heroes/socket" + str(index + 1)});
-        heroArmImg[index].setPos(ring[index]);
+        const QPointF at = layout.ring.at(index);
+        fittings.add<Picture>(
+            "socket", {.at = at, .size = layout.cell, .source = "images/heroes/socket" + str(index + 1)});
+        heroArmImg[index].setPos(at);
+        heroArmImg[index].setSize(layout.cell);
     }
 }
 
@@ -68,7 +97,7 @@ void HeroShowcase::showNobody() {
 }
 
 void HeroShowcase::showGrade(int grade) {
-    scene.setSource("images/heroes/showcase" + str(grade));
+    scene.setSource(layout.scenePicture.chopped(1) + str(grade));
 }
 
 void HeroShowcase::addArmToHeroBody(const std::vector<ArmPiece>& pieces) {

@@ -6,11 +6,33 @@
 
 namespace velbor {
 
+/// Where a showcase puts its parts, in its own pixels.
+struct ShowcaseLayout {
+    /// The scene behind the hero, and its picture of grade 1; the grades count on from its last digit.
+    QRectF scene;
+    QString scenePicture;
+    QRectF figure;
+    QRectF head;
+    /// The first of the three lines of the name, the troop kind and the level: caption, then value.
+    QRectF caption;
+    QRectF value;
+    double linePitch;
+    /// The first attribute's plate; the others stand `attributePitch` on across and down, two a line.
+    QRectF plate;
+    QSizeF attributePitch;
+    QRectF experience;
+    /// The cells of the five body positions, clockwise from above the head.
+    std::array<QPointF, bodyPositions> ring;
+    QSizeF cell;
+};
+
 /// One hero, the player's or anybody's: the figure in a ring of worn pieces, the experience and the six attributes.
 /// The labels' texts are the screen's to write.
 class HeroShowcase final : public Node {
 public:
-    /// Left free for the screen's own buttons.
+    /// The player's own hero screen: the head and the writing on the left of the scene, the figure on the right.
+    static const ShowcaseLayout ownScreen;
+    /// Left free for the screen's own buttons, in the own screen's layout.
     static constexpr QRectF buttonRoom{30, 248, 144, 104};
 
     struct Options {
@@ -18,6 +40,7 @@ public:
         QSizeF size{};
         /// Of the name, the troop kind and the level, and then of the attributes.
         QStringList captions{};
+        const ShowcaseLayout* layout = &ownScreen;
         double scale = 1;
         bool visible = true;
     };
@@ -36,11 +59,13 @@ public:
     OneHeroArmImgUICom* cellAt(int position) const;
 
 private:
-    Picture& scene = add<Picture>("scene", {.source = "images/heroes/showcase1"});
+    const ShowcaseLayout& layout;
+    Picture& scene = add<Picture>("scene", {.at = layout.scene.topLeft(), .size = layout.scene.size()});
     Node& fittings = add<Node>("fittings");
     Node& person = add<Node>("person", {.visible = false});
-    Picture& figure = person.add<Picture>("figure", {.at = {248, 54}, .size = {300, 290}});
-    HeadIcon& _heroHeadImg = person.add<HeadIcon>("_heroHeadImg", {.at = {65, 23}, .size = {70, 70}});
+    Picture& figure = person.add<Picture>("figure", {.at = layout.figure.topLeft(), .size = layout.figure.size()});
+    HeadIcon& _heroHeadImg =
+        person.add<HeadIcon>("_heroHeadImg", {.at = layout.head.topLeft(), .size = layout.head.size()});
     /// Stands in the empty portrait while no hero is shown.
     Label& vacancy = add<Label>("vacancy", {.at = _heroHeadImg.pos(),
                                                .size = _heroHeadImg.size(),
@@ -55,7 +80,8 @@ public:
     /// The attributes (shuxing), in the order of `HeroParticulars::attributes`.
     Row<Label>& _shuxing = person.add<Row<Label>>("_shuxing", {.count = heroAttributeCount});
     /// The experience (jingyan).
-    ExpHpUICom& _jinyanCon = add<ExpHpUICom>("_jinyanCon", {.at = {0, 375}, .size = {600, 24}, .skin = "barBlue"});
+    ExpHpUICom& _jinyanCon = add<ExpHpUICom>(
+        "_jinyanCon", {.at = layout.experience.topLeft(), .size = layout.experience.size(), .skin = "barBlue"});
     Row<OneHeroArmImgUICom>& heroArmImg = add<Row<OneHeroArmImgUICom>>("heroArmImg", {.count = bodyPositions});
 
 private:

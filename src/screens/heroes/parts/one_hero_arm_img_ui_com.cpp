@@ -11,9 +11,15 @@ constexpr double drawnSide = 40;
 
 } // namespace
 
-OneHeroArmImgUICom::OneHeroArmImgUICom() : Node({.size = Icon::defaultSize, .visible = false}) {
+OneHeroArmImgUICom::OneHeroArmImgUICom() : Node({.visible = false}) {
+    setSize(Icon::defaultSize);
     attachItemTip(*this, [this] { return armID; });
     onRollOver([this] { filter.show(); }, [this] { filter.hide(); });
+}
+
+void OneHeroArmImgUICom::resized() {
+    for (Node* layer : std::initializer_list<Node*>{&bg, &filter, &picShow, &fg})
+        layer->setSize(size());
 }
 
 void OneHeroArmImgUICom::showPiece(const ArmPiece& piece) {

@@ -25,6 +25,9 @@ public:
     /// The body position of a worn piece, or the place in the bag.
     int armPosition = 0;
 
+protected:
+    void resized() override;
+
 private:
     Icon& bg = add<Icon>("bg");
     Picture& filter = add<Picture>("filter", {.source = "slot_selected", .visible = false});

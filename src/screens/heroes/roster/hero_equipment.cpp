@@ -1,13 +1,13 @@
 #include "screens/heroes/roster/hero_equipment.h"
 
 #include "data/records.h"
-#include "screens/heroes/parts/hero_tabs.h"
 #include "screens/heroes/roster/hero_rules.h"
 #include "screens/heroes/roster/outfitter.h"
 #include "screens/heroes/roster/own_requests.h"
 #include "screens/heroes/roster/use_ware_ui_com.h"
 #include "shell/alert_show.h"
 #include "widgets/pagers.h"
+#include "widgets/tab_lettering.h"
 #include "widgets/tips/tips.h"
 
 namespace velbor {
@@ -46,7 +46,8 @@ void HeroEquipment::selectItem(int tab) {
 void HeroEquipment::showGrid(int tab) {
     itemArmCon0.setVisible(tab == arm);
     itemArmCon1.setVisible(tab != arm);
-    markHeroTab(tabs, tab);
+    showSelectedTab(tabs, tab);
+    raiseSelectedTab(tabs, tab, tabHeight, chosenTabHeight, tabsFoot);
     heading.setText(heroText(tab == arm ? "usableEquipment" : "usableItems"));
     emptyNote.hide();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/heroes/parts/hero_measures.h"
 #include "screens/heroes/parts/hero_texts.h"
 #include "screens/heroes/parts/one_hero_arm_img_ui_com.h"
 #include "stage/controls/tabs.h"
@@ -39,8 +40,14 @@ private:
 
     static constexpr int pageTotal = 24;
     static constexpr int columns = 4;
-    static constexpr double pitch = 66;
+    static constexpr QSizeF cell = drawnAt(cellLayout, ownHeroScale);
+    static constexpr double pitch = 67;
+    static constexpr double rowPitch = 66;
     static constexpr QPointF gridAt{8, 76};
+    static constexpr double tabHeight = 26 * ownHeroScale.height();
+    static constexpr double chosenTabHeight = 28 * ownHeroScale.height();
+    /// Where the tabs stand on the well.
+    static constexpr double tabsFoot = 46;
 
     void showGrid(int tab);
     void followList(int entries);
@@ -63,14 +70,22 @@ private:
                                            .onSelect = [this](int tab) { selectItem(tab); }});
     Label& heading =
         add<Label>("heading", {.at = {8, 48}, .size = {262, 28}, .style = theme::caption, .align = Align::centre});
-    Row<Picture>& sockets = add<Row<Picture>>(
-        "socket", {.at = gridAt, .count = pageTotal, .pitch = pitch, .rowPitch = pitch, .columns = columns});
+    Row<Picture>& sockets = add<Row<Picture>>("socket", {.at = gridAt,
+                                                            .count = pageTotal,
+                                                            .pitch = pitch,
+                                                            .rowPitch = rowPitch,
+                                                            .columns = columns,
+                                                            .each = [](Node& socket, int) { socket.setSize(cell); }});
     Node& itemArmCon0 = add<Node>("itemArmCon0", {.at = gridAt});
-    Row<OneHeroArmImgUICom>& armImg = itemArmCon0.add<Row<OneHeroArmImgUICom>>(
-        "armImg", {.count = pageTotal, .pitch = pitch, .rowPitch = pitch, .columns = columns});
+    Row<OneHeroArmImgUICom>& armImg = itemArmCon0.add<Row<OneHeroArmImgUICom>>("armImg",
+        {.count = pageTotal, .pitch = pitch, .rowPitch = rowPitch, .columns = columns, .each = [](Node& piece, int) {
+             piece.setSize(cell);
+         }});
     Node& itemArmCon1 = add<Node>("itemArmCon1", {.at = gridAt, .visible = false});
-    Row<wupin>& wareImg = itemArmCon1.add<Row<wupin>>(
-        "wareImg", {.count = pageTotal, .pitch = pitch, .rowPitch = pitch, .columns = columns});
+    Row<wupin>& wareImg = itemArmCon1.add<Row<wupin>>("wareImg",
+        {.count = pageTotal, .pitch = pitch, .rowPitch = rowPitch, .columns = columns, .each = [](Node& slot, int) {
+             slot.setSize(cell);
+         }});
     Picture& emptyNote =
         add<Picture>("emptyNote", {.at = {24, 214}, .size = {230, 52}, .source = "tip", .visible = false});
     Label& emptyText =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/heroes/parts/hero_column.h"
+#include "screens/heroes/parts/hero_measures.h"
 #include "screens/heroes/parts/hero_showcase.h"
 #include "screens/heroes/roster/hero_equipment.h"
 #include "screens/heroes/roster/outfitter.h"
@@ -44,13 +45,14 @@ private:
 
     HeroColumn& list =
         add<HeroColumn>("heroList", {.at = {margin, top},
+                                        .entry = drawnAt(entryLayout, ownHeroScale),
                                         .onSelect = [this](const LinkButtonUICom& entry) { SelectedHeroMsg(entry); },
                                         .onTurn = [this](int step) { turnPage(step); }});
     /// Buys a place for one more hero.
-    Button& _hero13 = list.add<PublicButton>("_hero13", {.at = HeroColumn::footer.topLeft(),
-                                                            .size = HeroColumn::footer.size(),
-                                                            .label = heroText("addPlace"),
-                                                            .onTap = [this] { offerPlace(); }});
+    Button& _hero13 = list.add<PublicButton>("_hero13",
+        {.at = list.footer().topLeft(), .size = list.footer().size(), .label = heroText("addPlace"), .onTap = [this] {
+             offerPlace();
+         }});
     Label& _pageViewCom = list.add<Label>("_pageViewCom", {.visible = false});
     Label& _heroCountText = list.add<Label>("_heroCountText", {.visible = false});
     HeroShowcase& hero = add<HeroShowcase>("hero", {.at = {248, top}, .captions = heroText.list("captions")});

@@ -61,34 +61,47 @@ private:
                                                        close2();
                                                    },
                                                .fills = Window::placed({100, -50}, {670, 470}, {1.55, 1.55})});
-    MyMovieClipClass& room = window.add<MyMovieClipClass>("room", {.at = {18, 56}, .of = builtinClip("JiuGuanMainMC")});
-    Picture& counter = window.add<Picture>("counter", {.at = {18, 446}, .source = "images/tavern/1101.png"});
-    Row<OfferPanel>& _container =
-        window.add<Row<OfferPanel>>("_container", {.at = {41, 70}, .count = OfferList::mostOffers, .pitch = 150});
+    /// One pixel of the layout in the window's, which fills what the stage shows of the screen.
+    static constexpr double layoutPixel = 1.55 * 644 / 650;
+    static constexpr QRectF roomArea{18, 70, 517 * layoutPixel, 349 * layoutPixel};
+    static constexpr double counterHeight = 150;
+    /// The cards stand in a row across the room, the buttons just clear of the counter, where the guide's arrow points.
+    static constexpr double cardPitch = 128;
+    MyMovieClipClass& room = window.add<MyMovieClipClass>(
+        "room", {.at = roomArea.topLeft(), .size = roomArea.size(), .of = builtinClip("JiuGuanMainMC")});
+    /// Over the foot of the room. Beneath the fifth card's button it leaves room between the refresh buttons for the
+    /// guide's arrow, which points at that button from below.
+    Picture& counter = window.add<Picture>("counter", {.at = {roomArea.left(), roomArea.bottom() - counterHeight},
+                                                          .size = {roomArea.width(), counterHeight},
+                                                          .source = "images/tavern/1101.png"});
+    Row<OfferPanel>& _container = window.add<Row<OfferPanel>>("_container",
+        {.at = roomArea.topLeft() + QPointF{(roomArea.width() - 5 * cardPitch - OfferPanel::cardSize.width()) / 2, 2},
+            .count = OfferList::mostOffers,
+            .pitch = cardPitch});
     Row<GradeLamp>& _pjSpe =
-        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {222, 40}, .count = HeroOffer::highestGrade - 1, .pitch = 48});
+        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {190, 20}, .count = HeroOffer::highestGrade - 1, .pitch = 46});
 
-    Label& timeCaption = counter.add<Label>("timeCaption", {.at = {216, 106},
-                                                               .size = {292, 26},
+    Label& timeCaption = counter.add<Label>("timeCaption", {.at = {180, 80},
+                                                               .size = {280, 26},
                                                                .text = text("HeroShop5"),
                                                                .style = theme::caption,
                                                                .align = Align::centre});
     Label& showTime = counter.add<Label>("showTime",
-        {.at = {216, 132}, .size = {292, 32}, .style = theme::highlight.sized(24).bold(), .align = Align::centre});
+        {.at = {180, 106}, .size = {280, 32}, .style = theme::highlight.sized(24).bold(), .align = Align::centre});
     Button& _flushMsgBtn = counter.add<PublicButton>("_flushMsgBtn",
-        {.at = {548, 54}, .size = {160, 52}, .label = text("HeroShop6"), .onTap = [this] { onUpdateNow(); }});
-    Label& _flushInfo = counter.add<Label>("_flushInfo", {.at = {544, 114},
-                                                             .size = {168, 48},
+        {.at = {472, 26}, .size = {134, 52}, .label = text("HeroShop6"), .onTap = [this] { onUpdateNow(); }});
+    Label& _flushInfo = counter.add<Label>("_flushInfo", {.at = {466, 84},
+                                                             .size = {146, 48},
                                                              .text = text("HeroShop8"),
-                                                             .style = theme::overlay.sized(17),
+                                                             .style = theme::overlay.sized(16),
                                                              .align = Align::centre,
                                                              .wrap = true});
-    Button& _flushHeroEx = counter.add<ButtonBigSizePublic>(
-        "_flushHeroEx", {.at = {730, 54}, .label = text("HeroShop7"), .onTap = [this] { flushHeroEx(); }});
-    Label& _flushInfo0 = counter.add<Label>("_flushInfo0", {.at = {726, 114},
-                                                               .size = {168, 48},
+    Button& _flushHeroEx = counter.add<ButtonBigSizePublic>("_flushHeroEx",
+        {.at = {656, 26}, .size = {134, 52}, .label = text("HeroShop7"), .onTap = [this] { flushHeroEx(); }});
+    Label& _flushInfo0 = counter.add<Label>("_flushInfo0", {.at = {650, 84},
+                                                               .size = {146, 48},
                                                                .text = text("HeroShop9"),
-                                                               .style = theme::overlay.sized(17),
+                                                               .style = theme::overlay.sized(16),
                                                                .align = Align::centre,
                                                                .wrap = true});
     Clip& aniContainer = window.add<Clip>("aniContainer", {.at = {475, 230}});

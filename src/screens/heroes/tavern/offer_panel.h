@@ -19,7 +19,12 @@ public:
     void showPhoto(int head, int armType);
     Button& buyButton() { return _buyBtn; }
 
+    /// The card is 77 by 164 of a layout drawn 1.55 times as large; the name stands above it and the button below.
+    static constexpr QSizeF cardSize{118, 252};
+
 private:
+    static constexpr double cardTop = 77;
+
     /// Colours the name and the frame by the grade (pinjie).
     void SetPinJieColorFun(int grade);
     /// Shows the head, and names the arm type.
@@ -27,9 +32,6 @@ private:
     void showArmType(int armType);
 
     Bundle text{"HeroShop"};
-    /// The card is 77 by 164 of a layout drawn 1.55 times as large; the name stands above it and the button below.
-    static constexpr QSizeF cardSize{118, 252};
-    static constexpr double cardTop = 77;
 
     MyMovieClipClass& _filterBG = add<MyMovieClipClass>(
         "_filterBG", MyMovieClipClass::Options{.at = {0, cardTop}, .of = builtinClip("HeroPinJieMC")});

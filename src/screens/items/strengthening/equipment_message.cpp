@@ -15,11 +15,11 @@ Rgb colourOfCost(int cost, int owned) {
 
 } // namespace
 
-EquipmentMessage::EquipmentMessage() {
+EquipmentMessage::EquipmentMessage() : Node({.size = panelSize}) {
     for (double x = attributes.x(); const QString& heading : text.list("attributeHeadings")) {
         table.add<Label>("heading",
-            {.at = {x, 8}, .size = {136, 28}, .text = heading, .style = theme::caption, .align = Align::centre});
-        x += 136;
+            {.at = {x, 8}, .size = {column, 28}, .text = heading, .style = theme::caption, .align = Align::centre});
+        x += column;
     }
     _success.setStyle(theme::highlight.sized(26).bold());
     attachItemTip(_armImg, [this] { return showsEquipment() ? wupinId : 0; });

@@ -9,12 +9,18 @@ namespace velbor {
 
 inline constexpr int highestStrengthening = 99;
 
+/// The strengthening screen is laid out at 646 by 461 and drawn 1.5 times as large from (100, -50), so that the stage
+/// shows it from its 34th row down; its window, 940 by 632, fills what shows. One pixel of the layout in the window's.
+inline constexpr double qianghuaLayoutPixel = 1.5 * 632 / (461 * 1.5 - 50);
+
 /// The detail panel of the strengthening screen: a piece's attributes now and after the next step, and what that step
 /// takes. It asks the server for the cost itself.
 class EquipmentMessage final : public Node {
 public:
-    /// The middle of the piece's picture.
-    static constexpr QPointF pictureCentre{224, 62};
+    /// 330 by 331 in the layout, like the piece's picture box of 43 by 43 below.
+    static constexpr QSizeF panelSize{330 * qianghuaLayoutPixel, 331 * qianghuaLayoutPixel};
+    /// The middle of the piece's picture, on the anvil.
+    static constexpr QPointF pictureCentre{panelSize.width() / 2, 62};
 
     EquipmentMessage();
 
@@ -36,13 +42,17 @@ public:
 private:
     static constexpr Bundle text{"qianghuamodule"};
 
+    static constexpr double column = 148;
+
     struct AttributeLine : Node {
         Label& name =
-            add<Label>("_property", {.size = {136, 30}, .style = theme::body.sized(20), .align = Align::centre});
+            add<Label>("_property", {.size = {column, 30}, .style = theme::body.sized(20), .align = Align::centre});
         Label& now = add<Label>(
-            "now", {.at = {136, 0}, .size = {136, 30}, .style = theme::value.sized(20), .align = Align::centre});
-        Label& next = add<Label>(
-            "next", {.at = {272, 0}, .size = {136, 30}, .style = theme::good.sized(20).bold(), .align = Align::centre});
+            "now", {.at = {column, 0}, .size = {column, 30}, .style = theme::value.sized(20), .align = Align::centre});
+        Label& next = add<Label>("next", {.at = {2 * column, 0},
+                                             .size = {column, 30},
+                                             .style = theme::good.sized(20).bold(),
+                                             .align = Align::centre});
     };
 
     Label& addCondition(const QString& name, QPointF at, const QString& captionKey);
@@ -50,14 +60,15 @@ private:
     /// {sc, need: [[material, needed, owned, copper]]}
     void setmeseeage(const Value& content);
 
-    Picture& forge = add<Picture>("forge", {.source = "images/strengthening/forge.png"});
-    /// 43 by 43 in the layout, drawn 1.5 times as large.
+    Picture& forge =
+        add<Picture>("forge", {.size = {panelSize.width(), 170}, .source = "images/strengthening/forge.png"});
+    static constexpr QSizeF armSize{43 * qianghuaLayoutPixel, 43 * qianghuaLayoutPixel};
     wupin& _armImg =
-        add<wupin>("_armImg", {.at = pictureCentre - QPointF{43 * 1.5, 43 * 1.5} / 2, .size = {43 * 1.5, 43 * 1.5}});
-    Picture& table = add<Picture>("table", {.at = {0, 176}, .size = {448, 136}, .source = "panel"});
-    Row<AttributeLine>& attributes =
-        table.add<Row<AttributeLine>>("_attribute", {.at = {20, 38}, .count = 3, .rowPitch = 30});
-    Picture& needs = add<Picture>("needs", {.at = {0, 318}, .size = {448, 118}, .source = "panel"});
+        add<wupin>("_armImg", {.at = pictureCentre - QPointF{armSize.width(), armSize.height()} / 2, .size = armSize});
+    Picture& table = add<Picture>("table", {.at = {0, 176}, .size = {panelSize.width(), 136}, .source = "panel"});
+    Row<AttributeLine>& attributes = table.add<Row<AttributeLine>>(
+        "_attribute", {.at = {(panelSize.width() - 3 * column) / 2, 38}, .count = 3, .rowPitch = 30});
+    Picture& needs = add<Picture>("needs", {.at = {0, 318}, .size = {panelSize.width(), 118}, .source = "panel"});
     Label& _condition0 = addCondition("_condition0", {16, 326}, "copperCost");
     Label& _condition1 = addCondition("_condition1", {16, 360}, "material");
     Label& _currHas = addCondition("_currHas", {16, 394}, "owned");

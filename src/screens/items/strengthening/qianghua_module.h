@@ -96,23 +96,23 @@ private:
     Button& _nextPageBtn = window.add<Button>(
         "_nextPageBtn", {.at = {108, 562}, .skin = "arrowRight", .onTap = [this] { GoToNextPage(); }});
 
-    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {268, 544}, .source = "panel"});
+    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {256, 544}, .source = "panel"});
     /// 151 by 330 in the layout, in the middle of its well.
     ScrollArea& container = well.add<ScrollArea>(
-        "container", {.at = {(268 - 151 * 1.5) / 2, (544 - 330 * 1.5) / 2}, .size = {151 * 1.5, 330 * 1.5}});
+        "container", {.at = {(256 - 151 * 1.5) / 2, (544 - 330 * 1.5) / 2}, .size = {151 * 1.5, 330 * 1.5}});
     Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
-                                                  .size = {248, 36},
+                                                  .size = {236, 36},
                                                   .text = text("qianhuamd4"),
                                                   .style = theme::caption,
                                                   .align = Align::centre});
-    Button& _tips1 = well.add<Button>("_tips1", {.at = {34, 240},
+    Button& _tips1 = well.add<Button>("_tips1", {.at = {28, 240},
                                                     .size = {200, 44},
                                                     .label = text("qianhuamd5"),
                                                     .skin = "",
                                                     .style = theme::good.sized(20).underlined(),
                                                     .onTap = [this] { gotoBuyEquiptment(); }});
 
-    EquipmentMessage& equipmentMessage = window.add<EquipmentMessage>("equipmentMessage", {.at = {468, 64}});
+    EquipmentMessage& equipmentMessage = window.add<EquipmentMessage>("equipmentMessage", {.at = {452, 64}});
     Button& quickBuyLink = window.add<Button>("quickBuy", {.at = {780, 419},
                                                               .size = {126, 44},
                                                               .label = text("qianhuamd2"),
