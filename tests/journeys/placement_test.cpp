@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         // (140, -50) + 1.6 × 541 by 429
         Placement{MAIL, {140, 0, 865.6, 636.4}},
         // 1.6 × 525 by 439, in the middle of the stage
-        Placement{MALL, {205, 0, 840, 650}}),
+        Placement{MALL, {205, 0, 840, 650}},
+        // (150, -50) + 2.3 × 405 by 292
+        Placement{ONLINEGIFT, {150, 0, 931.5, 621.6}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
 
 } // namespace

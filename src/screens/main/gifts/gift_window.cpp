@@ -7,14 +7,17 @@ namespace velbor {
 GiftWindow::GiftWindow(const Look& look)
     : Window({.at = look.at.value_or(QPointF{}),
           .size = look.size,
-          .title = mainText(look.title),
+          .title = look.title ? mainText(look.title) : QString{},
           .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{},
           .centred = !look.at,
           .modal = true,
           .scale = look.scale,
           .visible = false}) {
-    if (!look.picture.isEmpty())
-        add<Picture>("picture", {.at = {margin, top}, .source = look.picture});
+    if (!look.picture.isEmpty()) {
+        add<Picture>("picture", {.at = look.pictureAt, .source = look.picture});
+        // A picture put at the frame's edge reaches beneath the close button.
+        closeButton().bringToFront();
+    }
 }
 
 void GiftWindow::open() {

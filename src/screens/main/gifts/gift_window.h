@@ -14,10 +14,11 @@ public:
 protected:
     struct Look {
         QSizeF size{};
-        /// The key of its title.
+        /// The key of its title; without one it has no title plate.
         const char* title = nullptr;
-        /// Lies at the top left corner of the content.
+        /// Lies at the top left corner of the content, or where it is put.
         QString picture{};
+        QPointF pictureAt{margin, top};
         bool hasCloseButton = true;
         /// Where it stands, and at what scale; in the middle of the stage without a place.
         std::optional<QPointF> at{};
