@@ -46,7 +46,8 @@ TEST_F(MainGifts, TheRewardAndVipDialogsStandInTheMiddleAtTheSizesOfTheirLayouts
          },
             {487.5, 253.5}, {"caption", "_kill", "_reward"}},
         {[&]() -> GiftWindow& {
-             RoleData::get().vipTime = 99 * 24 * 3600 + 3599;
+             // Three digits of days: the widest time a year of it shows.
+             RoleData::get().vipTime = 365 * 24 * 3600 + 24 * 3600 - 1;
              auto& dialog = stage.add<VIPDialog>("vip");
              dialog.resetShow();
              return dialog;
@@ -66,6 +67,7 @@ TEST_F(MainGifts, TheRewardAndVipDialogsStandInTheMiddleAtTheSizesOfTheirLayouts
         dialog.open();
         if (auto* vip = dynamic_cast<VIPDialog*>(&dialog))
             vip->updateTime();
+        shot("gifts/measured_" + dialog.nodeName());
         const QRectF area = dialog.areaOnStage();
         EXPECT_EQ(area.size(), size);
         EXPECT_EQ(area.center(), Stage::bounds.center());

@@ -32,11 +32,12 @@ void GiftWindow::close() {
     closed();
 }
 
-Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent) {
+Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent, int labelSize) {
     return add<Button>(name, {.at = at,
                                  .size = {150, 46},
                                  .label = mainText(name),
                                  .skin = isProminent ? "bigBtnStyle" : "publicBut",
+                                 .style = theme::button.sized(labelSize),
                                  .onTap = std::move(action)});
 }
 

@@ -28,7 +28,8 @@ protected:
     explicit GiftWindow(const Look& look);
 
     /// A button whose caption is the text of its name. A prominent one is what the window is there for.
-    Button& addButton(const QString& name, QPointF at, Action action, bool isProminent = false);
+    Button& addButton(
+        const QString& name, QPointF at, Action action, bool isProminent = false, int labelSize = theme::button.size);
     /// Called after every closing.
     virtual void closed() {}
 };

@@ -10,6 +10,9 @@ namespace {
 /// How far the frame's border reaches in.
 constexpr double edge = 18;
 
+/// Size 15, drawn at 1.5 times.
+constexpr int takeLabelSize = 22;
+
 /// Beneath the figures, in the middle of their well.
 QPointF takeAt(const Node& well) {
     return {well.x() + well.width() / 2 - 75, well.y() + well.height() + 6};
@@ -30,7 +33,7 @@ ArenaRewardDialog::ArenaRewardDialog()
         CToS::CToS_RequestArenaReward();
         close();
     };
-    addButton("arenareward1", takeAt(well), take, true);
+    addButton("arenareward1", takeAt(well), take, true, takeLabelSize);
 }
 
 void ArenaRewardDialog::showInfo(int rank) {
@@ -47,7 +50,7 @@ GroupRewardDialog::GroupRewardDialog()
         CToS::CToS_TaskGroupFightReward();
         close();
     };
-    addButton("groupreward1", takeAt(well), take, true);
+    addButton("groupreward1", takeAt(well), take, true, takeLabelSize);
 }
 
 void GroupRewardDialog::showReward(int kill, int score) {

@@ -23,15 +23,15 @@ private:
     Label& _vipLabel = add<Label>(
         "_vipLabel", {.at = {34, 30}, .text = "当前身份： VIP", .style = theme::heading.sized(18).outlined()});
     Label& _timeLabel =
-        add<Label>("_timeLabel", {.at = {34, 60}, .text = "剩余时间：", .style = theme::caption.sized(16).outlined()});
-    Label& _timeLeft = add<Label>("_timeLeft", {.at = {114, 60}, .style = theme::highlight.sized(16).outlined()});
+        add<Label>("_timeLabel", {.at = {34, 60}, .text = "剩余时间：", .style = theme::caption.sized(15).outlined()});
+    Label& _timeLeft = add<Label>("_timeLeft", {.at = {110, 60}, .style = theme::highlight.sized(15).outlined()});
     Label& _notInfo = add<Label>("_notInfo", {.at = {34, 24},
                                                  .size = {206, 64},
                                                  .text = "您还不是vip玩家，不能领取奖励,在商城中购买vip卡使用成为vip！",
                                                  .style = theme::warning.sized(15).outlined(),
                                                  .wrap = true});
     Button& _reward =
-        add<Button>("_reward", {.at = {264, 36}, .size = {78, 46}, .label = "领取", .skin = "bigBtnStyle"});
+        add<Button>("_reward", {.at = {272, 34}, .size = {70, 46}, .label = "领取", .skin = "bigBtnStyle"});
     Label& rewardInfo =
         add<Label>("rewardInfo", {.at = {36, 96}, .size = {330, 156}, .style = theme::body.sized(15), .wrap = true});
 };
