@@ -61,9 +61,16 @@ def first_top_up():
             put(frames.glass(492, 140, 0.6, BRASS), 350, 242)]
 
 
-def reward_poster(colour, emblem, words):
-    return [sunburst(230, 272, colour, 115, 116), emblem, glints(115, 116, 82), slogan(115, 230, 206, words, 20),
-            well(242, 0, 290, 210)]
+def reward_badge(width, height, colour, emblem, words):
+    """A reward's poster beside its figures: the emblem on a sunburst over its slogan."""
+    middle = width / 2
+    return [sunburst(width, height, colour, middle, height * 0.42), put(emblem, middle, height * 0.42, width / 212),
+            glints(middle, height * 0.42, width * 0.4), slogan(middle, height - 30, width - 14, words, 17)]
+
+
+def vip_ground(width, height):
+    """Behind the VIP's status and privileges: rays from the top corner, over a well for the privileges."""
+    return [sunburst(width, height, PLUM, width - 40, 30), well(8, 72, width - 16, height - 80)]
 
 
 def newcomer_gift(words):
@@ -103,13 +110,11 @@ def build(out):
     out.picture("images/gifts/claimed", 112, 56, stamp("已领取", "#6fc24a"))
     out.picture("images/gifts/code", 196, 190, sunburst(196, 190, SLATE, 98, 95),
                 put(papers.ticket(GOLD), 98, 52, 1.5, -14), presents(98, 120, 0.8))
-    out.picture("images/gifts/arena", 532, 272,
-                reward_poster(SLATE, [laurel(115, 120, 78, GOLD), put(emblems.trophy(), 115, 112, 2.2)], "竞技扬威"))
-    siege = [put(crossed(arms.rifle()), 115, 110, 2.5), put(papers.flag(), 128, 80, 1.4),
-             put(signs.rampart(), 115, 150, 1.8)]
-    out.picture("images/gifts/cityWar", 532, 272, reward_poster(OLIVE, siege, "攻城有功"))
-    out.picture("images/zhujiemian/vip01", 228, 336, sunburst(228, 336, PLUM, 114, 114), crest(114, 108, "VIP", 1.5),
-                hoard(114, 250, 0.9))
+    out.picture("images/gifts/arena", 150, 186,
+                reward_badge(150, 186, SLATE, [laurel(0, 4, 78, GOLD), put(emblems.trophy(), 0, -4, 2.2)], "竞技扬威"))
+    siege = [put(crossed(arms.rifle()), 0, -6, 2.5), put(papers.flag(), 13, -36, 1.4), put(signs.rampart(), 0, 34, 1.8)]
+    out.picture("images/gifts/cityWar", 172, 218, reward_badge(172, 218, OLIVE, siege, "攻城有功"))
+    out.picture("images/zhujiemian/vip01", 364, 244, vip_ground(364, 244))
     out.picture("images/gifts/zuntInvitation", 482, 324, newcomer_gift("开通贵宾即可领取"))
     out.picture("images/gifts/zuntWelcome", 482, 324, newcomer_gift("欢迎您，贵宾！"))
     out.picture("images/gifts/zuntPrivileges", 653, 452, privileges())

@@ -60,6 +60,8 @@ public:
 
     /// The room that the text takes.
     QSizeF textSize() const { return textBox.size(); }
+    /// The share of its style's size at which the text is set: below 1 where it was set smaller to fit.
+    double fitted() const { return fit; }
     QRectF area() const override;
 
     /// Runs when a link is tapped, with what follows its "event:".

@@ -7,6 +7,7 @@
 #include "data/xin_shou_yin_dao_data.h"
 #include "shell/assets/game_pic_loader.h"
 #include "tests/replies/replies_fixture.h"
+#include "tests/widgets/item_tables.h"
 #include "widgets/award_ani.h"
 #include "widgets/dialogs/common_dialog_manager.h"
 #include "widgets/dialogs/hero_use_item.h"
@@ -153,6 +154,40 @@ TEST_F(SharedDialogs, HeroItemsArePagedAndCounted) {
 
     dialogs.showUseItemBar(json("[]"));
     EXPECT_EQ(press("sureBtn"), "");
+}
+
+TEST_F(SharedDialogs, TextsAreSetAtTheSizeOfTheirLayoutDrawnAtTwice) {
+    struct Case {
+        std::function<void()> open;
+        const char* label;
+        /// The layout's points, twice.
+        int size;
+    };
+    // Each with the longest text that the game puts there.
+    const Case cases[] = {
+        {[&] {
+             dialogs.showSimpleDialog(SimpleBuyData::TYPE_TRANSPORT_BUYCAR, "花费100000商会资金购买这辆车，确定吗？");
+         },
+            "simpleDialog/_text", 28},
+        {[&] { dialogs.showAddCapacity(AddCapacityType::BACKPACK, 290); }, "addCapacity/_info", 28},
+        {[&] { dialogs.showUseBooks(14102, 10, UseBookType::DAILY_TASK); }, "useBook/_Info", 28},
+        {[&] { dialogs.showUseBooks(14102, 10, UseBookType::DAILY_TASK); }, "useBook/_currCount", 30},
+        {[&] { dialogs.showSkillLearn(41100, 14102, 0, 7); }, "learnSkill/_currCount", 30},
+        {[&] { dialogs.showShopBuySell(19011, 1, 15, true, 1); }, "shopBuySell/_wupinUseArea", 24},
+    };
+    loadItemTables();
+    for (const auto& [open, path, size] : cases) {
+        SCOPED_TRACE(path);
+        open();
+        const auto& label = get<Label>(path);
+        ASSERT_FALSE(label.text().isEmpty());
+        EXPECT_EQ(label.style().size, size);
+        EXPECT_EQ(label.fitted(), 1) << "set smaller to fit its box";
+        EXPECT_GE(label.height(), label.textSize().height());
+        const QString dialog = QString{path}.section('/', 0, 0);
+        EXPECT_TRUE(get(dialog).areaOnStage().contains(label.areaOnStage()));
+        get(dialog).hide();
+    }
 }
 
 TEST_F(SharedDialogs, CapacityIsBoughtForGold) {

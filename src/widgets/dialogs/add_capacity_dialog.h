@@ -26,7 +26,7 @@ private:
     Picture& emblem = well.add<Picture>("emblem", {.at = {14, 14}});
     Label& _info = well.add<Label>("_info", {.at = {116, 10},
                                                 .size = {well.width() - 136, 104},
-                                                .style = theme::value.sized(22),
+                                                .style = theme::value.sized(questionSize),
                                                 .align = Align::centre,
                                                 .wrap = true,
                                                 .middle = true});

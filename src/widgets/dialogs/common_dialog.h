@@ -5,6 +5,11 @@
 
 namespace velbor {
 
+/// The shared dialogs' texts are sized in points of a layout that is drawn at twice its size.
+constexpr int dialogTextSize(int points) {
+    return 2 * points;
+}
+
 /// The frame that the shared dialogs wear: a modal window that is filled anew and shown again and again.
 class CommonDialog : public Window {
 public:
@@ -16,6 +21,8 @@ public:
 protected:
     static constexpr Bundle text{"common"};
     static constexpr QSizeF buttonSize{160, 50};
+    /// The size of a question, or of what an item is used for.
+    static constexpr int questionSize = dialogTextSize(14);
 
     struct Frame {
         /// On the stage; without one it stands in the middle.

@@ -10,10 +10,10 @@ NeededItemDialog::NeededItemDialog(std::optional<QPointF> at, const Wording& wor
     : CommonDialog({.at = at, .size = dialogSize, .title = wording.title, .hasCloseButton = true}),
       headline(add<Label>(headlineName, {.at = {margin, top},
                                             .size = {width() - 2 * margin, 42},
-                                            .style = theme::value.sized(23),
+                                            .style = theme::value.sized(questionSize),
                                             .align = Align::centre})) {
     attachItemTip(_item);
-    well.add<Label>("owned", {.at = {130, 70}, .size = {96, 32}, .text = text("owned"), .style = theme::caption});
+    well.add<Label>("owned", {.at = {130, 66}, .size = {96, 40}, .text = text("owned"), .style = theme::caption});
     well.add<Button>("buyLink",
         {.at = {410, 40},
             .size = {136, 50},
@@ -36,7 +36,7 @@ void NeededItemDialog::showNeed(const QString& purpose, int itemId, int has) {
     _item.ShowObject(itemId, 0, 1);
     showItemName(itemName, itemId);
     _currCount.setText(str(has));
-    _currCount.setStyle((has > 0 ? theme::value : theme::warning).sized(21));
+    _currCount.setStyle((has > 0 ? theme::value : theme::warning).sized(dialogTextSize(15)));
 }
 
 } // namespace velbor

@@ -38,7 +38,7 @@ private:
     Picture& well = addWell(108, 130);
     wupin& _item = well.add<wupin>("_item", {.at = {22, 21}, .size = {88, 88}});
     Label& itemName = well.add<Label>("itemName", {.at = {130, 24}, .size = {270, 34}, .style = theme::heading});
-    Label& _currCount = well.add<Label>("_currCount", {.at = {226, 70}, .size = {150, 32}});
+    Label& _currCount = well.add<Label>("_currCount", {.at = {226, 66}, .size = {150, 40}});
 };
 
 } // namespace velbor

@@ -21,15 +21,15 @@ constexpr int meritLabel = 4;
 
 } // namespace
 
-ShopBuySell::ShopBuySell() : CommonDialog({.size = {540, 440}}) {
+ShopBuySell::ShopBuySell() : CommonDialog({.size = {540, 464}}) {
     attachItemTip(_wp);
     addConfirm("_buyBut", Foot::left, shopText("Shop4"), [this] { onSure(); });
     addCancel("_cancel", shopText("Shop5"));
 
     // The count field's own buttons do the stepping here, so the stepper's arrows stay hidden.
     add<SimpleMouseDownClass>("stepper").addMouseDownEvent(
-        add<Button>("nextBtn", {.at = {466, 196}, .skin = "arrowUp", .visible = false}),
-        add<Button>("prevBtn", {.at = {466, 240}, .skin = "arrowDown", .visible = false}),
+        add<Button>("nextBtn", {.at = {466, 220}, .skin = "arrowUp", .visible = false}),
+        add<Button>("prevBtn", {.at = {466, 264}, .skin = "arrowDown", .visible = false}),
         [this](int number) { count.setCount(number); }, 1, mostEquipment);
 }
 

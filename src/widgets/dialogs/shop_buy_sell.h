@@ -31,19 +31,19 @@ private:
     bool isBuy = true;
     int price = 0;
 
-    Picture& well = addWell(top + 4, 140);
-    wupin& _wp = well.add<wupin>("_wp", {.at = {22, 26}, .size = {88, 88}});
+    Picture& well = addWell(top + 4, 164);
+    wupin& _wp = well.add<wupin>("_wp", {.at = {22, 38}, .size = {88, 88}});
     Label& itemName = well.add<Label>("itemName", {.at = {130, 14}, .size = {340, 34}, .style = theme::heading});
-    Label& _wupinUseArea =
-        well.add<Label>("_wupinUseArea", {.at = {130, 52}, .size = {344, 78}, .style = theme::value, .wrap = true});
-    Label& _count = addCaption("_count", 218);
+    Label& _wupinUseArea = well.add<Label>("_wupinUseArea",
+        {.at = {130, 52}, .size = {344, 102}, .style = theme::value.sized(dialogTextSize(12)), .wrap = true});
+    Label& _count = addCaption("_count", 242);
     CountField& count =
-        add<CountField>("count", {.at = {196, 218}, .onChange = [this](int) { _totalPay.setAmount(total()); }});
-    Label& _price = addCaption("_price", 268);
-    PriceTag& _totalPay = add<PriceTag>("_totalPay", {.at = {196, 268}, .size = {264, 44}});
-    Label& _style = addCaption("_style", 310);
+        add<CountField>("count", {.at = {196, 242}, .onChange = [this](int) { _totalPay.setAmount(total()); }});
+    Label& _price = addCaption("_price", 292);
+    PriceTag& _totalPay = add<PriceTag>("_totalPay", {.at = {196, 292}, .size = {264, 44}});
+    Label& _style = addCaption("_style", 334);
     Label& pay0 = add<Label>(
-        "pay0", {.at = {198, 310}, .size = {260, 44}, .text = shopText("Shop2"), .style = theme::value.sized(20)});
+        "pay0", {.at = {198, 334}, .size = {260, 44}, .text = shopText("Shop2"), .style = theme::value.sized(20)});
     Label& pay1 = add<Label>("pay1",
         {.at = pay0.pos(), .size = pay0.size(), .text = shopText("Shop3"), .style = pay0.style(), .visible = false});
 };

@@ -30,7 +30,7 @@ private:
     Picture& well = addWell(top + 4, 148);
     Label& _text = well.add<Label>("_text", {.at = {116, 10},
                                                 .size = {well.width() - 136, 128},
-                                                .style = theme::value.sized(21),
+                                                .style = theme::value.sized(questionSize),
                                                 .align = Align::centre,
                                                 .wrap = true,
                                                 .middle = true});

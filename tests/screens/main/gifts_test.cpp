@@ -1,4 +1,6 @@
+#include "data/role/role_data.h"
 #include "screens/main/gifts/reward_dialogs.h"
+#include "screens/main/gifts/vip_dialog.h"
 #include "tests/support/stage_rig.h"
 #include "widgets/rank_digits.h"
 
@@ -17,6 +19,66 @@ TEST_F(MainGifts, TheArenaDialogOffersTheMeritOfItsOwnBands) {
         dialog.showInfo(rank);
         EXPECT_EQ(get<RankDigits>("arenaRewardDialog/_rank").digits(), str(rank));
         EXPECT_EQ(textOf("arenaRewardDialog/_rewardText"), "获得战功：" + str(merit) + "\n获得铜币：" + str(3 * merit));
+    }
+}
+
+TEST_F(MainGifts, TheRewardAndVipDialogsStandInTheMiddleAtTheSizesOfTheirLayouts) {
+    struct Case {
+        std::function<GiftWindow&()> open;
+        QSizeF size;
+        /// Its texts, each of which must be set at its own size and stay within the dialog.
+        std::vector<QString> texts;
+    };
+    auto& stage = Stage::get().content();
+    const Case cases[] = {
+        // 269 by 148 at 1.5
+        {[&]() -> GiftWindow& {
+             auto& dialog = stage.add<ArenaRewardDialog>("arena");
+             dialog.showInfo(1);
+             return dialog;
+         },
+            {403.5, 222}, {"caption", "_rewardText"}},
+        // 325 by 169 at 1.5
+        {[&]() -> GiftWindow& {
+             auto& dialog = stage.add<GroupRewardDialog>("group");
+             dialog.showReward(99999, 99999);
+             return dialog;
+         },
+            {487.5, 253.5}, {"caption", "_kill", "_reward"}},
+        {[&]() -> GiftWindow& {
+             // Three digits of days: the widest time a year of it shows.
+             RoleData::get().vipTime = 365 * 24 * 3600 + 24 * 3600 - 1;
+             auto& dialog = stage.add<VIPDialog>("vip");
+             dialog.resetShow();
+             return dialog;
+         },
+            {400, 280}, {"_vipLabel", "_timeLabel", "_timeLeft", "rewardInfo"}},
+        {[&]() -> GiftWindow& {
+             RoleData::get().vipTime = 0;
+             auto& dialog = stage.add<VIPDialog>("notVip");
+             dialog.resetShow();
+             return dialog;
+         },
+            {400, 280}, {"_notInfo", "rewardInfo"}},
+    };
+    for (const auto& [open, size, texts] : cases) {
+        GiftWindow& dialog = open();
+        SCOPED_TRACE(dialog.nodeName().toStdString());
+        dialog.open();
+        if (auto* vip = dynamic_cast<VIPDialog*>(&dialog))
+            vip->updateTime();
+        shot("gifts/measured_" + dialog.nodeName());
+        const QRectF area = dialog.areaOnStage();
+        EXPECT_EQ(area.size(), size);
+        EXPECT_EQ(area.center(), Stage::bounds.center());
+        for (const QString& text : texts) {
+            const auto& label = get<Label>(dialog.nodeName() + "/" + text);
+            EXPECT_TRUE(label.isShown()) << text.toStdString();
+            EXPECT_FALSE(label.text().isEmpty()) << text.toStdString();
+            EXPECT_EQ(label.fitted(), 1) << text.toStdString() << " is set smaller to fit";
+            EXPECT_TRUE(area.contains(label.areaOnStage())) << text.toStdString();
+        }
+        dialog.close();
     }
 }
 

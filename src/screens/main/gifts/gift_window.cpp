@@ -7,14 +7,17 @@ namespace velbor {
 GiftWindow::GiftWindow(const Look& look)
     : Window({.at = look.at.value_or(QPointF{}),
           .size = look.size,
-          .title = mainText(look.title),
+          .title = look.title ? mainText(look.title) : QString{},
           .onClose = look.hasCloseButton ? Action{[this] { close(); }} : Action{},
           .centred = !look.at,
           .modal = true,
           .scale = look.scale,
           .visible = false}) {
-    if (!look.picture.isEmpty())
-        add<Picture>("picture", {.at = {margin, top}, .source = look.picture});
+    if (!look.picture.isEmpty()) {
+        add<Picture>("picture", {.at = look.pictureAt, .source = look.picture});
+        // A picture put at the frame's edge reaches beneath the close button.
+        closeButton().bringToFront();
+    }
 }
 
 void GiftWindow::open() {
@@ -29,11 +32,12 @@ void GiftWindow::close() {
     closed();
 }
 
-Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent) {
+Button& GiftWindow::addButton(const QString& name, QPointF at, Action action, bool isProminent, int labelSize) {
     return add<Button>(name, {.at = at,
                                  .size = {150, 46},
                                  .label = mainText(name),
                                  .skin = isProminent ? "bigBtnStyle" : "publicBut",
+                                 .style = theme::button.sized(labelSize),
                                  .onTap = std::move(action)});
 }
 

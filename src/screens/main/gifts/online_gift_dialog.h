@@ -24,27 +24,30 @@ private:
     void askToTake();
     void takeIfDue();
 
-    Window& window = add<Window>(
-        "window", {.size = {620, 380}, .title = mainText("olgft"), .onClose = [this] { close(); }, .centred = true});
-    Picture& picture =
-        window.add<Picture>("picture", {.at = {Window::margin, Window::top}, .source = "images/onlineLibao/4301.png"});
-    Label& giftCaption = window.add<Label>("giftCaption", {.at = {450, 76},
+    /// Its layout of 405 by 292 is put at (150, -50) and drawn at 2.3 times; the top is cut to the stage.
+    Window& window = add<Window>("window", {.size = {620, 414},
+                                               .title = mainText("olgft"),
+                                               .onClose = [this] { close(); },
+                                               .fills = Window::placed({150, -50}, {405, 292}, {2.3, 2.3})});
+    Picture& picture = window.add<Picture>(
+        "picture", {.at = {Window::margin, Window::top + 17}, .source = "images/onlineLibao/4301.png"});
+    Label& giftCaption = window.add<Label>("giftCaption", {.at = {450, 93},
                                                               .text = mainText("OnlineGiftString0"),
                                                               .style = theme::value.sized(20),
                                                               .align = Align::centre});
     Label& _tl =
-        window.add<Label>("_tl", {.at = {430, 112}, .size = {130, 64}, .text = "+20", .style = theme::title.sized(48)});
-    Label& timeCaption = window.add<Label>("timeCaption", {.at = {450, 200},
+        window.add<Label>("_tl", {.at = {430, 129}, .size = {130, 64}, .text = "+20", .style = theme::title.sized(48)});
+    Label& timeCaption = window.add<Label>("timeCaption", {.at = {450, 217},
                                                               .text = mainText("OnlineGiftString1"),
                                                               .style = theme::value.sized(20),
                                                               .align = Align::centre});
-    Label& _timeshow = window.add<Label>("_timeshow", {.at = {350, 232},
+    Label& _timeshow = window.add<Label>("_timeshow", {.at = {350, 249},
                                                           .size = {200, 44},
                                                           .text = "00：00：00",
                                                           .style = theme::title.sized(32),
                                                           .align = Align::centre});
     Button& _getWard = window.add<Button>("_getWard",
-        {.at = {370, 302}, .label = mainText("_getWard"), .skin = "bigBtnStyle", .onTap = [this] { askToTake(); }});
+        {.at = {370, 319}, .label = mainText("_getWard"), .skin = "bigBtnStyle", .onTap = [this] { askToTake(); }});
 };
 
 } // namespace velbor

@@ -7,8 +7,16 @@
 namespace velbor {
 namespace {
 
-constexpr QSizeF dialogSize{580, 356};
-constexpr QPointF takeAt{335, 284};
+/// How far the frame's border reaches in.
+constexpr double edge = 18;
+
+/// Size 15, drawn at 1.5 times.
+constexpr int takeLabelSize = 22;
+
+/// Beneath the figures, in the middle of their well.
+QPointF takeAt(const Node& well) {
+    return {well.x() + well.width() / 2 - 75, well.y() + well.height() + 6};
+}
 
 /// The reward dialog's own bands. Ranks 4 to 10 start 10000 lower than in the arena's tips, so rank 10 is offered
 /// less merit than rank 11.
@@ -17,27 +25,32 @@ constexpr ArenaBand rewardBands[] = {
 
 } // namespace
 
-ArenaRewardDialog::ArenaRewardDialog() : GiftWindow({dialogSize, "jjjl", "images/gifts/arena", false}) {
+// At their sizes a title plate would leave the figures no room; the poster's slogan names the reward.
+ArenaRewardDialog::ArenaRewardDialog()
+    : GiftWindow(
+          {.size = drawnSize, .picture = "images/gifts/arena", .pictureAt = {edge, edge}, .hasCloseButton = false}) {
     const auto take = [this] {
         CToS::CToS_RequestArenaReward();
         close();
     };
-    addButton("arenareward1", takeAt, take, true);
+    addButton("arenareward1", takeAt(well), take, true, takeLabelSize);
 }
 
 void ArenaRewardDialog::showInfo(int rank) {
     const qint64 merit = arenaMeritOf(rank, rewardBands);
     _rank.showRank(rank);
-    _rank.centreOn({410, 142});
+    _rank.centreOn({well.width() / 2, 46});
     _rewardText.setText(mainText("arenareward2") + str(merit) + "\n" + mainText("arenareward3") + str(3 * merit));
 }
 
-GroupRewardDialog::GroupRewardDialog() : GiftWindow({dialogSize, "gcjl", "images/gifts/cityWar", false}) {
+GroupRewardDialog::GroupRewardDialog()
+    : GiftWindow(
+          {.size = drawnSize, .picture = "images/gifts/cityWar", .pictureAt = {edge, edge}, .hasCloseButton = false}) {
     const auto take = [this] {
         CToS::CToS_TaskGroupFightReward();
         close();
     };
-    addButton("groupreward1", takeAt, take, true);
+    addButton("groupreward1", takeAt(well), take, true, takeLabelSize);
 }
 
 void GroupRewardDialog::showReward(int kill, int score) {

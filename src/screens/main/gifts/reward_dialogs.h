@@ -12,12 +12,17 @@ public:
 
     void showInfo(int rank);
 
+    /// 269 by 148, drawn at 1.5 times.
+    static constexpr QSizeF drawnSize{403.5, 222};
+
 private:
-    Label& caption = add<Label>(
-        "caption", {.at = {410, 74}, .text = mainText("arenaRank"), .style = theme::heading, .align = Align::centre});
-    RankDigits& _rank = add<RankDigits>("_rank", {.scale = 2});
-    Label& _rewardText = add<Label>(
-        "_rewardText", {.at = {320, 190}, .size = {230, 70}, .style = theme::value.sized(22).outlined(), .wrap = true});
+    Picture& well = add<Picture>("well", {.at = {178, 18}, .size = {207.5, 126}, .source = "panel"});
+    Label& caption = well.add<Label>("caption",
+        {.at = {well.width() / 2, 6}, .text = mainText("arenaRank"), .style = theme::heading, .align = Align::centre});
+    RankDigits& _rank = well.add<RankDigits>("_rank", {.scale = 1.1});
+    /// Size 15, drawn at 1.5 times.
+    Label& _rewardText = well.add<Label>(
+        "_rewardText", {.at = {12, 66}, .size = {184, 58}, .style = theme::value.sized(22).outlined(), .wrap = true});
 };
 
 /// Hands out the reward for the army group's city war. Taking it is the only way out.
@@ -27,15 +32,19 @@ public:
 
     void showReward(int kill, int score);
 
+    /// 325 by 169, drawn at 1.5 times.
+    static constexpr QSizeF drawnSize{487.5, 253.5};
+
 private:
-    Label& caption = add<Label>(
-        "caption", {.at = {410, 74}, .text = mainText("groupKills"), .style = theme::heading, .align = Align::centre});
-    Label& _kill = add<Label>("_kill", {.at = {290, 104},
-                                           .size = {240, 60},
-                                           .style = theme::title.sized(48).coloured(theme::yellow),
-                                           .align = Align::centre});
-    Label& _reward =
-        add<Label>("_reward", {.at = {320, 172}, .size = {230, 96}, .style = theme::value.sized(22), .wrap = true});
+    Picture& well = add<Picture>("well", {.at = {202, 18}, .size = {267.5, 168}, .source = "panel"});
+    Label& caption = well.add<Label>("caption",
+        {.at = {well.width() / 2, 4}, .text = mainText("groupKills"), .style = theme::heading, .align = Align::centre});
+    Label& _kill = well.add<Label>("_kill", {.at = {12, 30},
+                                                .size = {well.width() - 24, 44},
+                                                .style = theme::title.sized(36).coloured(theme::yellow),
+                                                .align = Align::centre});
+    Label& _reward = well.add<Label>(
+        "_reward", {.at = {20, 76}, .size = {well.width() - 32, 92}, .style = theme::value.sized(22), .wrap = true});
 };
 
 } // namespace velbor

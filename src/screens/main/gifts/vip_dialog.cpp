@@ -5,7 +5,9 @@
 
 namespace velbor {
 
-VIPDialog::VIPDialog() : GiftWindow({{770, 420}, "vipTitle", "images/zhujiemian/vip01.jpg"}) {
+// At its size a title plate would leave the privileges no room.
+VIPDialog::VIPDialog()
+    : GiftWindow({.size = drawnSize, .picture = "images/zhujiemian/vip01.jpg", .pictureAt = {18, 18}}) {
     rewardInfo.setText("VIP拥有以下特权：\n\n"
                        "1.拥有独享的商店购物九折优惠资格\n"
                        "2.每天领取2W铜币礼金，大步奔小康\n"
