@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace velbor {
 namespace {
@@ -24,6 +25,51 @@ constexpr Rgb paperOutline = 0xEFE4C8;
 /// Whether letters of this colour would be lost in an outline of ink. A full red or purple is not.
 bool isDark(Rgb colour) {
     return qGray(colour) < 90 && QColor{colour}.value() <= 0xA0;
+}
+
+/// A last line of no more than this many characters stands alone under the lines above it.
+constexpr qsizetype widowLength = 2;
+/// Longer texts, such as a page of chat, are not weighed line by line.
+constexpr qsizetype longestBalanced = 400;
+
+struct Lines {
+    int count = 0;
+    bool widowed = false;
+};
+
+Lines linesOf(QTextDocument& document) {
+    document.size();
+    Lines lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const int count = layout ? layout->lineCount() : 0;
+        lines.count += count;
+        if (count > 1) {
+            const QTextLine last = layout->lineAt(count - 1);
+            lines.widowed = lines.widowed || block.text().mid(last.textStart(), last.textLength()).trimmed().size() <=
+                                                 widowLength;
+        }
+    }
+    return lines;
+}
+
+/// Where the last line of a paragraph would hold a word or two alone, the lines are set narrower, as narrow as they
+/// go without taking another line, so that the last one takes its share.
+void avoidWidows(QTextDocument& document, double room) {
+    if (document.characterCount() > longestBalanced)
+        return;
+    const Lines atFull = linesOf(document);
+    if (!atFull.widowed)
+        return;
+    double fits = room;
+    double tooNarrow = room / 2;
+    constexpr double closeEnough = 1;
+    while (fits - tooNarrow > closeEnough) {
+        const double width = (fits + tooNarrow) / 2;
+        document.setTextWidth(width);
+        (linesOf(document).count == atFull.count ? fits : tooNarrow) = width;
+    }
+    document.setTextWidth(fits);
 }
 
 Qt::Alignment qtAlignment(Align align) {
@@ -96,6 +142,8 @@ QSizeF Label::measure(double room) const {
     document->setDefaultTextOption(option);
     document->setDefaultFont(look.font());
     document->setTextWidth(wrap && room < unbounded ? room : -1);
+    if (wrap && room < unbounded)
+        avoidWidows(*document, room);
     document->setTextWidth(std::ceil(document->idealWidth()) + 1);
     return document->size() - QSizeF{1, 0};
 }
