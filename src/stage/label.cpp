@@ -35,7 +35,13 @@ constexpr qsizetype longestBalanced = 400;
 struct Lines {
     int count = 0;
     bool widowed = false;
+    /// Every line but the last of each paragraph ends at a stop or a blank.
+    bool endAtStops = true;
 };
+
+bool isStop(QChar character) {
+    return character.isSpace() || QStringView{u"，。！？；：、,.!?;:"}.contains(character);
+}
 
 Lines linesOf(QTextDocument& document) {
     document.size();
@@ -44,6 +50,11 @@ Lines linesOf(QTextDocument& document) {
         const QTextLayout* layout = block.layout();
         const int count = layout ? layout->lineCount() : 0;
         lines.count += count;
+        for (int index = 0; index + 1 < count; ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const QString words = block.text().mid(line.textStart(), line.textLength());
+            lines.endAtStops = lines.endAtStops && !words.isEmpty() && isStop(words.back());
+        }
         if (count > 1) {
             const QTextLine last = layout->lineAt(count - 1);
             lines.widowed = lines.widowed || block.text().mid(last.textStart(), last.textLength()).trimmed().size() <=
@@ -53,23 +64,30 @@ Lines linesOf(QTextDocument& document) {
     return lines;
 }
 
-/// Where the last line of a paragraph would hold a word or two alone, the lines are set narrower, as narrow as they
-/// go without taking another line, so that the last one takes its share.
-void avoidWidows(QTextDocument& document, double room) {
+/// Where the last line of a paragraph would hold a word or two alone, the lines are set narrower so that the last
+/// one takes its share, without taking another line: as wide as they can be while each line ends at a stop, or else
+/// as narrow as they go.
+void avoidWidows(QTextDocument& document, double room, double letter) {
     if (document.characterCount() > longestBalanced)
         return;
     const Lines atFull = linesOf(document);
     if (!atFull.widowed)
         return;
-    double fits = room;
+    double narrowest = room;
     double tooNarrow = room / 2;
     constexpr double closeEnough = 1;
-    while (fits - tooNarrow > closeEnough) {
-        const double width = (fits + tooNarrow) / 2;
+    while (narrowest - tooNarrow > closeEnough) {
+        const double width = (narrowest + tooNarrow) / 2;
         document.setTextWidth(width);
-        (linesOf(document).count == atFull.count ? fits : tooNarrow) = width;
+        (linesOf(document).count == atFull.count ? narrowest : tooNarrow) = width;
     }
-    document.setTextWidth(fits);
+    for (double width = room - letter / 2; width > narrowest; width -= letter / 2) {
+        document.setTextWidth(width);
+        const Lines lines = linesOf(document);
+        if (lines.count == atFull.count && !lines.widowed && lines.endAtStops)
+            return;
+    }
+    document.setTextWidth(narrowest);
 }
 
 Qt::Alignment qtAlignment(Align align) {
@@ -143,7 +161,7 @@ QSizeF Label::measure(double room) const {
     document->setDefaultFont(look.font());
     document->setTextWidth(wrap && room < unbounded ? room : -1);
     if (wrap && room < unbounded)
-        avoidWidows(*document, room);
+        avoidWidows(*document, room, look.size);
     document->setTextWidth(std::ceil(document->idealWidth()) + 1);
     return document->size() - QSizeF{1, 0};
 }

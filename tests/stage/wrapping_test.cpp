@@ -39,17 +39,24 @@ QStringList shownLines(const Label& label) {
     return lines;
 }
 
-TEST(Wrapping, NoParagraphEndsInALineOfOneWordAloneAndNoneTakesAnotherLine) {
+TEST(Wrapping, NoParagraphLeavesAWordAloneOnItsLastLineOrTakesAnotherAndItBreaksAtAStopWhereItCan) {
     StageRig rig;
     Node& screen = Stage::get().content().add<Node>("screen");
     int widowsMet = 0;
+    int stopsTried = 0;
     for (const QString text : {"武将在训练期间不能出战，确定开始训练吗？", "要停止这名武将的训练吗？已获得的经验会保留，铜币不退还。",
              "花费10个元宝让车队立即到达？"}) {
         for (double width = 120; width <= 520; width += 6) {
             auto& label = screen.add<Label>("text", {.size = {width, 0}, .text = text, .wrap = true});
             const QStringList full = fullLines(text, label.style().font(), width);
-            widowsMet += full.size() > 1 && full.back().size() <= 2;
+            const bool widowed = full.size() > 1 && full.back().size() <= 2;
+            widowsMet += widowed;
             const QStringList shown = shownLines(label);
+            // Of two lines, the first may end at the comma.
+            if (widowed && full.size() == 2 && full.front().size() >= 12 && text.startsWith("武将")) {
+                EXPECT_EQ(shown.front(), "武将在训练期间不能出战，") << width;
+                ++stopsTried;
+            }
             EXPECT_EQ(shown.size(), full.size()) << text.toStdString() << " at " << width;
             if (shown.size() > 1) {
                 EXPECT_GT(shown.back().size(), 2) << shown.join('|').toStdString() << " at " << width;
@@ -59,6 +66,7 @@ TEST(Wrapping, NoParagraphEndsInALineOfOneWordAloneAndNoneTakesAnotherLine) {
         }
     }
     EXPECT_GT(widowsMet, 3) << "the widths tried must meet lines left alone";
+    EXPECT_GT(stopsTried, 0);
 }
 
 } // namespace
