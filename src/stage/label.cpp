@@ -57,8 +57,8 @@ Lines linesOf(QTextDocument& document) {
         }
         if (count > 1) {
             const QTextLine last = layout->lineAt(count - 1);
-            lines.widowed = lines.widowed || block.text().mid(last.textStart(), last.textLength()).trimmed().size() <=
-                                                 widowLength;
+            lines.widowed =
+                lines.widowed || block.text().mid(last.textStart(), last.textLength()).trimmed().size() <= widowLength;
         }
     }
     return lines;

@@ -44,8 +44,8 @@ TEST(Wrapping, NoParagraphLeavesAWordAloneOnItsLastLineOrTakesAnotherAndItBreaks
     Node& screen = Stage::get().content().add<Node>("screen");
     int widowsMet = 0;
     int stopsTried = 0;
-    for (const QString text : {"武将在训练期间不能出战，确定开始训练吗？", "要停止这名武将的训练吗？已获得的经验会保留，铜币不退还。",
-             "花费10个元宝让车队立即到达？"}) {
+    for (const QString text : {"武将在训练期间不能出战，确定开始训练吗？",
+             "要停止这名武将的训练吗？已获得的经验会保留，铜币不退还。", "花费10个元宝让车队立即到达？"}) {
         for (double width = 120; width <= 520; width += 6) {
             auto& label = screen.add<Label>("text", {.size = {width, 0}, .text = text, .wrap = true});
             const QStringList full = fullLines(text, label.style().font(), width);
