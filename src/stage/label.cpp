@@ -27,7 +27,7 @@ bool isDark(Rgb colour) {
     return qGray(colour) < 90 && QColor{colour}.value() <= 0xA0;
 }
 
-/// A last line of no more than this many characters stands alone under the lines above it.
+/// A last line of no more than this many characters, stops aside, stands alone under the lines above it.
 constexpr qsizetype widowLength = 2;
 /// Longer texts, such as a page of chat, are not weighed line by line.
 constexpr qsizetype longestBalanced = 400;
@@ -57,8 +57,10 @@ Lines linesOf(QTextDocument& document) {
         }
         if (count > 1) {
             const QTextLine last = layout->lineAt(count - 1);
-            lines.widowed =
-                lines.widowed || block.text().mid(last.textStart(), last.textLength()).trimmed().size() <= widowLength;
+            QString words = block.text().mid(last.textStart(), last.textLength());
+            while (!words.isEmpty() && isStop(words.back()))
+                words.chop(1);
+            lines.widowed = lines.widowed || words.size() <= widowLength;
         }
     }
     return lines;

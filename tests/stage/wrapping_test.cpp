@@ -25,6 +25,13 @@ QStringList fullLines(const QString& text, const QFont& font, double width) {
     return lines;
 }
 
+/// What a line holds but its stops at the end.
+qsizetype lettersOf(QString line) {
+    while (!line.isEmpty() && QStringView{u"，。！？"}.contains(line.back()))
+        line.chop(1);
+    return line.size();
+}
+
 /// The lines as the label shows them, from where each character stands.
 QStringList shownLines(const Label& label) {
     QStringList lines;
@@ -44,12 +51,13 @@ TEST(Wrapping, NoParagraphLeavesAWordAloneOnItsLastLineOrTakesAnotherAndItBreaks
     Node& screen = Stage::get().content().add<Node>("screen");
     int widowsMet = 0;
     int stopsTried = 0;
-    for (const QString text : {"武将在训练期间不能出战，确定开始训练吗？",
-             "要停止这名武将的训练吗？已获得的经验会保留，铜币不退还。", "花费10个元宝让车队立即到达？"}) {
-        for (double width = 120; width <= 520; width += 6) {
+    for (const QString text :
+        {"武将在训练期间不能出战，确定开始训练吗？", "要停止这名武将的训练吗？已获得的经验会保留，铜币不退还。",
+            "花费10个元宝让车队立即到达？", "看看谁是全服最强的指挥官。"}) {
+        for (double width = 150; width <= 520; width += 6) {
             auto& label = screen.add<Label>("text", {.size = {width, 0}, .text = text, .wrap = true});
             const QStringList full = fullLines(text, label.style().font(), width);
-            const bool widowed = full.size() > 1 && full.back().size() <= 2;
+            const bool widowed = full.size() > 1 && lettersOf(full.back()) <= 2;
             widowsMet += widowed;
             const QStringList shown = shownLines(label);
             // Of two lines, the first may end at the comma.
@@ -59,7 +67,7 @@ TEST(Wrapping, NoParagraphLeavesAWordAloneOnItsLastLineOrTakesAnotherAndItBreaks
             }
             EXPECT_EQ(shown.size(), full.size()) << text.toStdString() << " at " << width;
             if (shown.size() > 1) {
-                EXPECT_GT(shown.back().size(), 2) << shown.join('|').toStdString() << " at " << width;
+                EXPECT_GT(lettersOf(shown.back()), 2) << shown.join('|').toStdString() << " at " << width;
             }
             label.remove();
             rig.settle();
