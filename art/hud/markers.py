@@ -99,6 +99,8 @@ def click_hint():
             inked("M0 51h25", RED, 6)]
     file = ClipFile()
     clip = file.clip("ClickMouse", 48, hold=2)
+    # A plate of its own, so that the advice reads over a busy screen as well as over the map.
+    clip.layer(file.part(rect(-10, -4, 264, 82, INK, None, radius=24)))
     clip.layer(file.part(inscription(150, 38, "点击任意处继续", 24, PAPER)))
     clip.layer(file.part(circle(0, 0, 16, None, GOLD, 3)), key(22, 22, 14, scale=0.3, tween=True),
                key(48, 22, 14, scale=1.3, alpha=0))

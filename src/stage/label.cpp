@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace velbor {
 namespace {
@@ -24,6 +25,71 @@ constexpr Rgb paperOutline = 0xEFE4C8;
 /// Whether letters of this colour would be lost in an outline of ink. A full red or purple is not.
 bool isDark(Rgb colour) {
     return qGray(colour) < 90 && QColor{colour}.value() <= 0xA0;
+}
+
+/// A last line of no more than this many characters, stops aside, stands alone under the lines above it.
+constexpr qsizetype widowLength = 2;
+/// Longer texts, such as a page of chat, are not weighed line by line.
+constexpr qsizetype longestBalanced = 400;
+
+struct Lines {
+    int count = 0;
+    bool widowed = false;
+    /// Every line but the last of each paragraph ends at a stop or a blank.
+    bool endAtStops = true;
+};
+
+bool isStop(QChar character) {
+    return character.isSpace() || QStringView{u"，。！？；：、,.!?;:"}.contains(character);
+}
+
+Lines linesOf(QTextDocument& document) {
+    document.size();
+    Lines lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const int count = layout ? layout->lineCount() : 0;
+        lines.count += count;
+        for (int index = 0; index + 1 < count; ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const QString words = block.text().mid(line.textStart(), line.textLength());
+            lines.endAtStops = lines.endAtStops && !words.isEmpty() && isStop(words.back());
+        }
+        if (count > 1) {
+            const QTextLine last = layout->lineAt(count - 1);
+            QString words = block.text().mid(last.textStart(), last.textLength());
+            while (!words.isEmpty() && isStop(words.back()))
+                words.chop(1);
+            lines.widowed = lines.widowed || words.size() <= widowLength;
+        }
+    }
+    return lines;
+}
+
+/// Where the last line of a paragraph would hold a word or two alone, the lines are set narrower so that the last
+/// one takes its share, without taking another line: as wide as they can be while each line ends at a stop, or else
+/// as narrow as they go.
+void avoidWidows(QTextDocument& document, double room, double letter) {
+    if (document.characterCount() > longestBalanced)
+        return;
+    const Lines atFull = linesOf(document);
+    if (!atFull.widowed)
+        return;
+    double narrowest = room;
+    double tooNarrow = room / 2;
+    constexpr double closeEnough = 1;
+    while (narrowest - tooNarrow > closeEnough) {
+        const double width = (narrowest + tooNarrow) / 2;
+        document.setTextWidth(width);
+        (linesOf(document).count == atFull.count ? narrowest : tooNarrow) = width;
+    }
+    for (double width = room - letter / 2; width > narrowest; width -= letter / 2) {
+        document.setTextWidth(width);
+        const Lines lines = linesOf(document);
+        if (lines.count == atFull.count && !lines.widowed && lines.endAtStops)
+            return;
+    }
+    document.setTextWidth(narrowest);
 }
 
 Qt::Alignment qtAlignment(Align align) {
@@ -96,6 +162,8 @@ QSizeF Label::measure(double room) const {
     document->setDefaultTextOption(option);
     document->setDefaultFont(look.font());
     document->setTextWidth(wrap && room < unbounded ? room : -1);
+    if (wrap && room < unbounded)
+        avoidWidows(*document, room, look.size);
     document->setTextWidth(std::ceil(document->idealWidth()) + 1);
     return document->size() - QSizeF{1, 0};
 }

@@ -117,6 +117,7 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     game.wait(700ms);
     EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atLamp);
     follow("ps0/jiasu");
+    game.shot("caravan/guided_speed_up");
     confirmPurchase(game);
     takeNotice(game);
     const QPointF atIncome = game.get<GuideArrow>("showXSMC").tipOnStage();

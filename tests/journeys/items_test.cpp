@@ -222,6 +222,8 @@ TEST(Items, AssemblyFollowsFreshCountsQuickBuysAndTheClock) {
     game.tap("dismantling/certain");
     game.tap("dismantling/certain");
     EXPECT_EQ(game.requests(MSG_DILEI_GROUP).size(), 1);
+    // With no mine chosen any more, a tap says what to do first.
+    EXPECT_EQ(game.noticeText(), "请先在左边选择要组装的地雷");
     game.wait(2s);
 
     game.tap("Workshop/well/_item0");

@@ -234,5 +234,34 @@ TEST(MainScreen, AnArrowAimedUnderTheChatTakesItsPlaceWhenTheChatCloses) {
     game.shot("main/daily_activity_unlocked");
 }
 
+/// How far two pictures differ in a rectangle of the stage: the mean difference of their grey, 0 to 255.
+double differenceIn(const QImage& one, const QImage& other, const QRect& box) {
+    double total = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            total += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y)));
+    return total / (box.width() * box.height());
+}
+
+TEST(MainScreen, TheUnlockPromptsAdviceReadsAlikeOverTheMapAndOverAFullChat) {
+    Game game{Account::newcomer};
+    // The words of the click hint, beside its finger.
+    const QRect advice{570, 478, 160, 32};
+    game.command("/level 3");
+    game.wait(250ms);
+    const QImage overMap = game.screenshot();
+    game.tap("unlockPrompt");
+    game.wait(2500ms);
+
+    game.tap("MainUI/chatBtn");
+    game.command("/chatter 40");
+    game.wait(500ms);
+    game.command("/level 4");
+    game.wait(250ms);
+    const QImage overChat = game.screenshot();
+    game.shot("main/unlock_over_chat");
+    EXPECT_LT(differenceIn(overMap, overChat, advice), 6);
+}
+
 } // namespace
 } // namespace velbor

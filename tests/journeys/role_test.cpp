@@ -238,11 +238,14 @@ TEST(Tavern, ReadsAListWithinItsBounds) {
         EXPECT_EQ(tavernCountdown(seconds), words);
 }
 
-void train(Game& game, std::initializer_list<int> rows) {
+/// The question before the training starts goes into the gallery under a name, when one is given.
+void train(Game& game, std::initializer_list<int> rows, const QString& questionShot = {}) {
     for (const int row : rows)
         game.tap("HeroXunLianInfo/_hero" + str(row) + "/_selected");
     game.tap("HeroXunLianInfo/startBtn");
     game.tap("_xiuzhengCon/_jumpBut");
+    if (!questionShot.isEmpty())
+        game.shot(questionShot);
     game.confirmAlert();
     game.wait(1s);
 }
@@ -274,7 +277,7 @@ TEST(Training, StartsCountsDownSpeedsUpAndStops) {
     game.tap("_xiuzhengCon/closeBtn");
     game.wait(2s);
 
-    train(game, {1, 3, 4});
+    train(game, {1, 3, 4}, "role/training_question");
     EXPECT_EQ(game.textOf("HeroXunLianInfo/_hero1/_leftTime"), "0:59:59");
     game.tap("HeroXunLianInfo/_hero1/_selected");
     EXPECT_FALSE(game.get<CheckBox>("HeroXunLianInfo/_hero1/_selected").isChecked());

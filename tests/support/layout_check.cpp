@@ -1,6 +1,7 @@
 #include "tests/support/layout_check.h"
 
 #include "screens/main/guide/guide_arrow.h"
+#include "stage/clip.h"
 #include "stage/controls/button.h"
 #include "stage/controls/text_input.h"
 #include "stage/drawn.h"
@@ -221,18 +222,26 @@ private:
         return dynamic_cast<const CloseBtn*>(&node) || node.nodeName().contains("close", Qt::CaseInsensitive);
     }
 
+    /// The guide's own arrow, the prompt clip that a dialog shows for its step of the guide, or a dialog's marks.
     static bool isArrow(const Painted& entry) {
         const Node* node = entry.node;
         const Node* above = node ? node->parentNode() : nullptr;
         return above && entry.paints &&
-               ((dynamic_cast<const GuideArrow*>(above) && node->nodeName().startsWith("jiantou")) ||
+               ((isGuidePrompt(*above) && node->nodeName().startsWith("jiantou")) ||
                    (dynamic_cast<const GuideMarks*>(above) && node->nodeName() == "arrow"));
+    }
+
+    static bool isGuidePrompt(const Node& node) {
+        if (dynamic_cast<const GuideArrow*>(&node))
+            return true;
+        const auto* clip = dynamic_cast<const Clip*>(&node);
+        return clip && clip->clipClass().timeline == builtinClip("XinShouPromptMC").timeline;
     }
 
     /// The frame that the guide draws around a control is meant to lie over what it marks. Its arrow is not.
     static bool isGuideFrame(const Painted& entry) {
         for (const Node* at = entry.node; at && at->parentNode(); at = at->parentNode())
-            if ((dynamic_cast<const GuideArrow*>(at->parentNode()) && at->nodeName() == "kuang") ||
+            if ((isGuidePrompt(*at->parentNode()) && at->nodeName() == "kuang") ||
                 (dynamic_cast<const GuideMarks*>(at->parentNode()) && at->nodeName() == "frame"))
                 return true;
         return false;

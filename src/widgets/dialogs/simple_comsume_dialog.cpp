@@ -43,11 +43,7 @@ void endGuide() {
 
 SimpleComsumeDialog::SimpleComsumeDialog() : CommonDialog({.size = {540, 300}, .title = "confirmPurchase"}) {
     well.add<Picture>("emblem", {.at = {14, 26}, .source = "images/dialogs/purse.png"});
-    // Narrow, so that the guide's arrow leaves the confirm button's label clear.
-    addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] {
-        onSure();
-    }).place(Node::Options{.at = {152, 226}, .size = {110, 50}});
-    addCancel("cancel", text("simplecomsumedialog3")).place(Node::Options{.at = {278, 226}, .size = {110, 50}});
+    layOutFoot(0);
     _hook.changed.add(*this, [this](bool checked) { skipFlagOf(showType) = checked; });
 }
 
@@ -65,9 +61,23 @@ void SimpleComsumeDialog::createXSPrompt() {
         return;
     uiCon = &add<Node>("uiCon", {.at = {width() / 2, height() / 2}});
     uiCon->setTaps(Taps::none);
-    auto& xsPrompt = uiCon->add<Clip>("xsPrompt", {.at = {-304, 52}, .of = builtinClip("XinShouPromptMC"), .scale = 2});
+    constexpr QPointF promptAt{-304, 52};
+    constexpr double promptScale = 2;
+    auto& xsPrompt =
+        uiCon->add<Clip>("xsPrompt", {.at = promptAt, .of = builtinClip("XinShouPromptMC"), .scale = promptScale});
     if (Clip* frame = xsPrompt.child("kuang"))
         frame->hide();
+    // The arrow's tip, at the end of its swing, and the confirm button begins just beyond it.
+    constexpr double tipInPrompt = 110;
+    constexpr double gap = 4;
+    layOutFoot(uiCon->x() + promptAt.x() + tipInPrompt * promptScale + gap - footLeft);
+}
+
+void SimpleComsumeDialog::layOutFoot(double shift) {
+    constexpr QSizeF size{110, 50};
+    constexpr double between = 16;
+    suerBuy.place(Node::Options{.at = {footLeft + std::max(shift, 0.0), 226}, .size = size});
+    cancelBtn.place(Node::Options{.at = {suerBuy.x() + size.width() + between, 226}, .size = size});
 }
 
 void SimpleComsumeDialog::onSure() {
@@ -106,6 +116,7 @@ void SimpleComsumeDialog::send() const {
 void SimpleComsumeDialog::dismiss() {
     if (uiCon)
         uiCon->remove();
+    layOutFoot(0);
     close();
 }
 
