@@ -60,15 +60,15 @@ def paper_clip():
     return group(path(wire, None, INK, 7), path(wire, None, light(BRASS), 3.6), rotate=35)
 
 
-def letter_sheet(width, height):
+def letter_sheet(width, height, rule=100):
     """Writing paper with a red rule under its heading, a stamp and a postmark."""
     postmark = [circle(0, 0, 30, None, SLATE, 2), circle(0, 0, 25, None, SLATE, 1), text(0, 6, "军邮", 17, SLATE),
                 [path(f"M32 {y}q10-6 20 0t20 0t20 0", None, SLATE, 1.6) for y in (-8, 2, 12)]]
     stamp = [rect(-33, -39, 66, 78, WHITE, KHAKI, 3, stroke_dasharray="1 5"), rect(-27, -33, 54, 66, RED, None),
              group(signs.feather(), scale=0.9)]
-    return [frames.paper(width, height), line([(36, 116), (width - 36, 116)], RED, 2.5),
-            line([(36, 121), (width - 36, 121)], RED, 1), group(stamp, at=(width - 78, 63), rotate=4),
-            group(postmark, at=(width - 146, 72), rotate=-10, opacity=0.6)]
+    return [frames.paper(width, height), line([(24, rule), (width - 24, rule)], RED, 2.5),
+            line([(24, rule + 5), (width - 24, rule + 5)], RED, 1), group(stamp, at=(width - 70, 52), rotate=4),
+            group(postmark, at=(width - 140, 60), rotate=-10, opacity=0.6)]
 
 
 def spotlit(*shapes):
@@ -114,7 +114,8 @@ def build(out):
     icon("mail/01904", papers.letter())
     icon("mail/01901", opened_letter())
     icon("mail/0199", paper_clip())
-    out.picture("images/mail/sheet", 856, 436, letter_sheet(856, 436))
+    # The mail form: 400 by 290 in the mail dialog's layout, drawn 1.6 times as large.
+    out.picture("images/mail/sheet", 640, 464, letter_sheet(640, 464))
     out.picture("images/mail/empty", 180, 180, spotlit(group(papers.letter(), at=(-6, 12), rotate=-10, scale=2),
                                                       group(signs.feather(), at=(34, -18), scale=1.6)))
 

@@ -22,8 +22,8 @@ def briefing():
             inscription(130, 459, "使命必达", 28, PAPER)]
 
 
-def activity_banner():
-    return [sunburst(714, 176, SLATE, 112, 88, 24), put(outfit.compass(), 56, 120, 1.1, -10),
+def activity_banner(width):
+    return [sunburst(width, 176, SLATE, 112, 88, 24), put(outfit.compass(), 56, 120, 1.1, -10),
             put(supplies.chest(RED, GOLD), 124, 96, 2.1), put(tokens.gold(), 180, 138, 1.4), glints(116, 96, 76)]
 
 
@@ -48,7 +48,7 @@ def build(out):
     out.picture("images/DailyTask/0204", 12, 44, inked("M9 3H3v38h6", BRASS, 2.5, 1))
     out.picture("images/DailyTask/0205", 12, 44, inked("M3 3h6v38H3", BRASS, 2.5, 1))
 
-    out.picture("images/flushTask/banner", 714, 176, activity_banner())
+    out.picture("images/flushTask/banner", 832, 176, activity_banner(832))
     out.picture("images/flushTask/02003", 112, 56, stamp("已领取", GREEN))
 
     out.picture("images/achievements/poster", 230, 424, hall_of_fame())

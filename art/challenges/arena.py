@@ -69,7 +69,7 @@ def write(out):
     for place, metal in enumerate((GOLD, SILVER, BRONZE), 1):
         out.picture(f"{FOLDER}/medal{place}", 44, 44, medallion(22, 22, 19, dark(metal, 0.4), metal))
 
-    # Each digit is centred on its origin.
+    # Each digit is centred on its origin and fills a place of 15 by 15.
     file = ClipFile()
-    file.stills("ranknumber", {f"digit{digit}": inscription(0, 0, str(digit), 30, GOLD) for digit in range(10)})
+    file.stills("ranknumber", {f"digit{digit}": inscription(0, 0, str(digit), 20, GOLD) for digit in range(10)})
     out.clips("assets/builtin/ranknumber", file)

@@ -206,6 +206,32 @@ TEST(ArenaJourney, AWinTakesTheOpponentsPlaceAndCanBeReplayed) {
     EXPECT_FALSE(game.shows("arenaRankList/row2"));
 }
 
+TEST(ArenaJourney, RankFiguresAndRankRowsStandAtTheMeasuresOfTheirLayout) {
+    Game game{Account::veteran};
+    openActivity(game, "_openArena");
+    game.push(MSG_GET_COMPETE_INFO,
+        R"({"cd": [0, 1, [0, 0]], "usrs": [[9, "甲", 2, 35, 4321], [1003, "", 1, 60, 1234]], "ad": []})");
+    // Places of 15 by 15 in the arena's layout, which is drawn 1.3 times as large.
+    constexpr double slot = 15 * 1.3;
+    for (const char* path : {"Arena/card0/rank", "Arena/own/rank"}) {
+        // The widget's origin is the corner of its first place.
+        const QPointF corner = game.get(QString{path}).mapToScene(0, 0);
+        for (int digit = 0; digit < 4; ++digit) {
+            const QRectF figure = game.get(QString{path} + "/digit" + str(digit)).areaOnStage();
+            const QPointF middle = corner + QPointF{(digit + 0.5) * slot, slot / 2};
+            EXPECT_NEAR(figure.center().x(), middle.x(), 1) << path << " " << digit;
+            EXPECT_NEAR(figure.center().y(), middle.y(), 1.5) << path << " " << digit;
+        }
+    }
+    game.tap("Arena/rankListBtn");
+    game.push(MSG_GET_COMPETE_RANK, R"([["甲", 30, 12], ["乙", 28, 9], ["丙", 25, 7]])");
+    // One row 25 under another.
+    for (const char* row : {"arenaRankList/row0", "arenaRankList/row1", "arenaRankList/row2"})
+        EXPECT_NEAR(game.get(row).areaOnStage().height(), 25, 0.01) << row;
+    EXPECT_NEAR(game.get("arenaRankList/row2").y() - game.get("arenaRankList/row1").y(), 25, 0.01);
+    game.shot("challenges/arena_rank_rows");
+}
+
 TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     Game game{Account::veteran};
     XinShouYinDaoData::get().isOpenJinJiChang = true;

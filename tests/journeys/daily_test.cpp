@@ -147,6 +147,30 @@ TEST(DailyActivity, PointsOpenChestsAndFoldsSurviveARedraw) {
     EXPECT_TRUE(game.shows("DailyFlushTask/chest0/_getReward"));
 }
 
+TEST(DailyActivity, TheListStandsAtTheMeasuresOfItsLayout) {
+    Game game{Account::member};
+    openActivity(game, "_openDailyFlushTask");
+    // The layout is drawn 1.6 times as wide and 1.52 times as high.
+    constexpr double across = 1.6, down = 1.52;
+    const std::pair<const char*, double> widths[] = {{"_name", 150}, {"_times", 60}, {"_activity", 56}};
+    for (const char* line : {"_processTitle", "_task0", "_finishTitle", "_task4"})
+        for (const auto& [cell, width] : widths)
+            EXPECT_NEAR(
+                game.get(QString{"DailyFlushTask/"} + line + "/" + cell).areaOnStage().width(), width * across, 0.01)
+                << line << " " << cell;
+    // Titles and rows stand one pitch of 26 apart, in both sections, within the list.
+    const QRectF list = game.get("DailyFlushTask/_scrollss").areaOnStage();
+    std::vector<double> tops;
+    for (const char* line : {"_processTitle", "_task0", "_task1", "_task2", "_task3", "_task4", "_finishTitle"}) {
+        const QRectF area = game.get(QString{"DailyFlushTask/"} + line).areaOnStage();
+        EXPECT_TRUE(list.contains(area)) << line;
+        tops.push_back(area.top());
+    }
+    std::ranges::sort(tops);
+    for (int line = 1; line < std::ssize(tops); ++line)
+        EXPECT_NEAR(tops[line] - tops[line - 1], 26 * down, 0.01) << line;
+}
+
 TEST(Achievements, OnlyAGrantedClaimIsCelebrated) {
     Game game{Account::member};
     game.tap("MainUI/_tubiao1");

@@ -301,6 +301,8 @@ TEST(Group, AnOutsiderAppliesWithdrawsAndAcceptsAnInvitation) {
 
 TEST(Group, AnOutsiderFoundsAGroupAndDissolvesIt) {
     GroupGame game{Account::member, {.prepare = makeOutsider}};
+    // The rules are set in size 12 of the screen's layout, which is drawn 1.6 times as large.
+    EXPECT_EQ(game.get<Label>("NewArmyGroup/_rules").style().size, std::lround(12 * 1.6));
     game.type("NewArmyGroup/_name", "铁血先锋团队员");
     game.shot("group/create");
     game.tap("NewArmyGroup/_createBut");

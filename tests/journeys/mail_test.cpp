@@ -80,6 +80,46 @@ TEST(Mail, RefusedMailComesBackUnlessAnotherIsBegun) {
     EXPECT_DOUBLE_EQ(game.get("Mail/tabs1").areaOnStage().bottom(), game.get("Mail/tabs0").areaOnStage().bottom());
 }
 
+TEST(Mail, TheInboxAndTheFormStandAtTheMeasuresOfTheLayout) {
+    Game game{Account::veteran};
+    game.tap(mailButton);
+    struct Measure {
+        /// What shows the node, and what leads back to the inbox.
+        const char* opener;
+        const char* back;
+        const char* node;
+        /// In the dialog's layout, which is drawn 1.6 times as large.
+        QSizeF size;
+        /// What it stands along the foot of, if anything.
+        const char* foot = nullptr;
+    };
+    const Measure measures[] = {
+        {"Mail/tabs0", "Mail/tabs0", "Mail/_mail0/plate", {450, 20}},
+        {"Mail/tabs0", "Mail/tabs0", "Mail/_mail8/plate", {450, 20}},
+        {"Mail/_mail0", "readBox/_back", "readBox/form", {400, 290}},
+        {"Mail/_mail0", "readBox/_back", "readBox/sheet", {400, 290}},
+        {"Mail/_mail0", "readBox/_back", "readBox/_content", {390, 221}, "readBox/form"},
+        {"Mail/tabs1", "sendBox/_back", "sendBox/mail", {400, 290}},
+        {"Mail/tabs1", "sendBox/_back", "sendBox/_content", {390, 221}, "sendBox/mail"},
+    };
+    for (const Measure& row : measures) {
+        game.tap(row.opener);
+        const QRectF area = game.get(row.node).areaOnStage();
+        EXPECT_NEAR(area.width(), row.size.width() * 1.6, 1.5) << row.node;
+        EXPECT_NEAR(area.height(), row.size.height() * 1.6, 1) << row.node;
+        if (row.foot) {
+            EXPECT_NEAR(area.bottom(), game.get(row.foot).areaOnStage().bottom(), 0.5) << row.node;
+        }
+        game.tap(row.back);
+    }
+    // 8.5 of the layout between two rows.
+    EXPECT_NEAR(game.get("Mail/_mail1").y() - game.get("Mail/_mail0").y(), (20 + 8.5) * 1.6, 0.01);
+    // A tap between two rows opens one of them.
+    const QRectF first = game.get("Mail/_mail0/plate").areaOnStage();
+    game.tapAt({first.center().x(), first.bottom() + 3});
+    EXPECT_TRUE(game.shows("readBox/form"));
+}
+
 TEST(Mail, TwoPlayersWriteToEachOther) {
     Game game{Account::veteran};
     auto& other = game.sandbox.enter(Account::member);

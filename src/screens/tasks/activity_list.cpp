@@ -10,7 +10,6 @@ constexpr Bundle text{"DailyFlushTask"};
 constexpr Rgb titleColour = 0xFFE074;
 constexpr Rgb finishedColour = 0x00FF12;
 constexpr Rgb rowColour = 0xE1D9B8;
-constexpr double pitch = 50;
 
 QString outOf(qint64 done, int all) {
     return all == 0 ? QString{} : QString{str(done) + "/" + str(all)};
@@ -18,7 +17,7 @@ QString outOf(qint64 done, int all) {
 
 } // namespace
 
-FlushTaskInfo::FlushTaskInfo() : Node({.size = {354, 46}}) {
+FlushTaskInfo::FlushTaskInfo() : Node({.size = lineSize}) {
     for (Label* cell : {&_name, &_times, &_activity})
         cell->setText(text("DailyFlushTask_ui8"));
 }
@@ -84,7 +83,7 @@ void ActivityList::Initstate() {
 void ActivityList::layOut() {
     int line = 0;
     const auto stack = [&line](Node& node, bool isShown) {
-        node.setY(line * pitch);
+        node.setY(line * FlushTaskInfo::pitch);
         node.setVisible(isShown);
         line += isShown;
     };

@@ -57,7 +57,7 @@ private:
     Bundle text{"DailyFlushTask"};
     /// Placed so that the guide's arrow meets the first chest's button, and then the close button.
     Window& window = add<Window>(
-        "window", {.at = {244, 0}, .size = {762, 632}, .title = text("title"), .onClose = [this] { close(); }});
+        "window", {.at = {126, 0}, .size = {880, 632}, .title = text("title"), .onClose = [this] { close(); }});
     Picture& banner =
         window.add<Picture>("banner", {.at = {Window::margin, Window::top}, .source = "images/flushTask/banner"});
     Label& totalCaption = banner.add<Label>(
@@ -70,9 +70,10 @@ private:
         banner.add<Row<Picture>>("_status", {.at = {226, 80}, .count = starCount, .pitch = 35, .scale = 1.3});
     Label& _tex = banner.add<Label>("_tex",
         {.at = {226, 132}, .size = {460, 28}, .text = text("DailyFlushTask_ui0"), .style = theme::overlay.sized(18)});
-    ActivityList& _scrollss = window.add<ActivityList>("_scrollss", {.at = {Window::margin, 247}, .size = {372, 360}});
-    Row<ActivityChest>& chests =
-        window.add<Row<ActivityChest>>("chest", {.at = {404, 247}, .count = 5, .rowPitch = 73});
+    ActivityList& _scrollss = window.add<ActivityList>(
+        "_scrollss", {.at = {Window::margin, 247}, .size = {FlushTaskInfo::lineSize.width() + 18, 360}});
+    Row<ActivityChest>& chests = window.add<Row<ActivityChest>>(
+        "chest", {.at = {_scrollss.x() + _scrollss.width() + 8, 247}, .count = 5, .rowPitch = 73});
 };
 
 } // namespace velbor

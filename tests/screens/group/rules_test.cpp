@@ -45,6 +45,22 @@ TEST(GroupRules, TheWarsPhaseFollowsTheTimeOfDay) {
     EXPECT_EQ(WarTime::at(9, 5).statusOf(battle), "尚未开始");
 }
 
+TEST(GroupRules, EachPhasesHeadingSetsItsNameInYellowAtTwelve) {
+    using enum WarPhase;
+    const std::pair<WarPhase, const char*> headings[] = {{bidding, "00:00     竞标     12:59"},
+        {registration, "  13:00       报名       19:59"}, {battle, "20:00     开战     20:30"}};
+    for (const auto& [phase, text] : headings) {
+        const Markup heading = phaseHeading(phase);
+        EXPECT_EQ(heading.plainText(), text);
+        const auto runs = heading.runs();
+        const auto name = std::ranges::find_if(runs, [](const TextRun& run) { return run.size.has_value(); });
+        ASSERT_NE(name, runs.end()) << text;
+        EXPECT_EQ(name->size, 12) << text;
+        EXPECT_EQ(name->colour, 0xFFE074u) << text;
+        EXPECT_EQ(name->text, QString{text}.simplified().section(' ', 1, 1)) << text;
+    }
+}
+
 TEST(GroupRules, ABidIsCheckedForLeaderThenGoodsThenMinimumThenAnotherBid) {
     ownGroup() = {.name = "鹰", .leader = "甲", .item = 5, .des = {}, .ad = {}};
     EXPECT_STREQ(bidRefusal(100, {}), "ArmyGroupString4");

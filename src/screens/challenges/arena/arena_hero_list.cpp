@@ -4,7 +4,7 @@
 
 namespace velbor {
 
-OneTopHero::OneTopHero() : Node({.size = {616, 44}}) {}
+OneTopHero::OneTopHero() : Node({.size = rowSize}) {}
 
 void OneTopHero::showInfo(int rank, const QString& name, int lvl, int jx) {
     constexpr int medals = 3;
@@ -20,7 +20,7 @@ void OneTopHero::showHeadings() {
 }
 
 void OneTopHero::showCells(const QStringList& texts, const TextStyle& style) {
-    constexpr double cellWidth = 154;
+    constexpr double cellWidth = rowSize.width() / 4;
     cells.removeChildren();
     for (int column = 0; column < texts.size(); ++column)
         cells.add<Label>("cell" + str(column), {.at = {column * cellWidth, 0},

@@ -9,6 +9,9 @@ namespace velbor {
 /// A row of the arena's rank list: position, name, level and military rank.
 class OneTopHero final : public Node {
 public:
+    /// The rows stand 25 apart in the list, one under another.
+    static constexpr QSizeF rowSize{616, 25};
+
     OneTopHero();
 
     void showInfo(int rank, const QString& name, int lvl, int jx);
@@ -17,8 +20,9 @@ public:
 private:
     void showCells(const QStringList& texts, const TextStyle& style);
 
-    Picture& background = add<Picture>("background", {.size = {616, 44}, .source = "row", .visible = false});
-    Picture& medal = add<Picture>("medal", {.at = {55, 0}});
+    Picture& background = add<Picture>("background", {.size = rowSize, .source = "row", .visible = false});
+    /// Behind the position's figure.
+    Picture& medal = add<Picture>("medal", {.at = {77 - 12.5, 0}, .size = {25, 25}});
     Node& cells = add<Node>("cells");
 };
 
@@ -41,7 +45,7 @@ private:
                                                .modal = true});
     Picture& well = window.add<Picture>("well", {.at = {24, 60}, .size = {652, 516}, .source = "panel"});
     OneTopHero& headings = well.add<OneTopHero>("headings", {.at = {10, 4}});
-    ScrollArea& list = well.add<ScrollArea>("list", {.at = {10, 48}, .size = {636, 460}});
+    ScrollArea& list = well.add<ScrollArea>("list", {.at = {10, 40}, .size = {636, 468}});
 };
 
 } // namespace velbor

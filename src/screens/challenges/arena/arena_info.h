@@ -8,6 +8,8 @@
 namespace velbor {
 
 inline constexpr Bundle arenaText{"zujianArena"};
+/// The arena's layout is drawn 1.3 times as large, so that its middle part fills the stage.
+inline constexpr double arenaScale = 1.3;
 
 struct ArenaContender {
     int id = 0;

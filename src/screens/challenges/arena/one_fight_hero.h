@@ -28,7 +28,7 @@ private:
     Picture& frame = add<Picture>("frame", {.at = {26, 50}, .source = "images/arena/headFrame.png"});
     Label& rankCaption = add<Label>(
         "rankCaption", {.at = {38, 8}, .size = {48, 34}, .text = arenaText("ArenaRank"), .style = theme::button});
-    RankDigits& rank = add<RankDigits>("rank", {.at = {97, 25}});
+    RankDigits& rank = add<RankDigits>("rank", {.at = {88, 15}, .scale = arenaScale});
     Label& nameLabel =
         add<Label>("name", {.at = {10, 186}, .size = {164, 30}, .style = theme::button, .align = Align::centre});
     Label& levelLabel =

@@ -41,6 +41,8 @@ public:
 
 private:
     enum Panel { createPanel, joinPanel };
+    /// The rules are set in size 12 of the screen's layout, which is drawn 1.6 times as large.
+    static constexpr int rulesSize = 19;
 
     void showCreate() { changePanel(createPanel); }
     void showJoin();
@@ -62,7 +64,11 @@ private:
                     .onSelect = [this](int index) { index == joinPanel ? showJoin() : showCreate(); }});
     Picture& poster = window.add<Picture>("poster", {.at = {Window::margin, 76}});
     Label& _rules = addWell(window, {Window::margin, 382, 414, 216})
-                        .add<Label>("_rules", {.at = {16, 12}, .size = {386, 192}, .wrap = true, .middle = true});
+                        .add<Label>("_rules", {.at = {16, 12},
+                                                  .size = {386, 192},
+                                                  .style = theme::body.sized(rulesSize),
+                                                  .wrap = true,
+                                                  .middle = true});
 
     Picture& form = addWell(window, {448, 76, 698, 204});
     Label& slogan = form.add<Label>("slogan", {.at = {0, 14}, .size = {490, 44}, .style = theme::heading});

@@ -9,7 +9,6 @@ namespace {
 /// Each phase's column of the timeline is so much wider than its bar, which stands in the middle of it.
 constexpr double columnPerBar = 1.7;
 constexpr double barHeight = 11;
-constexpr Rgb phaseColour = 0xFFE074;
 
 struct PhaseLook {
     const char* name;
@@ -17,15 +16,10 @@ struct PhaseLook {
     double barWidth;
     const char* fill;
     const char* track;
-    /// The heading: the text of a key between the phase's times.
-    const char* from;
-    const char* key;
-    const char* until;
 };
 
-constexpr PhaseLook phaseLooks[] = {{"_left", 22, 174, "3923", "3922", "00:00     ", "ArmyGroupApply", "     12:59"},
-    {"_center", 335, 201, "3925", "3924", "  13:00       ", "ArmyGroupString13", "       19:59"},
-    {"_right", 694, 174, "3926", "3922", "20:00     ", "ArmyGroupString14", "     20:30"}};
+constexpr PhaseLook phaseLooks[] = {
+    {"_left", 22, 174, "3923", "3922"}, {"_center", 335, 201, "3925", "3924"}, {"_right", 694, 174, "3926", "3922"}};
 
 } // namespace
 
@@ -44,7 +38,7 @@ BattlePanel::Gauge BattlePanel::addGauge(WarPhase phase) {
         return timeline.add<Label>("_textarea" + str(number),
             {.at = {look.x, y}, .size = {look.barWidth * columnPerBar, 36}, .align = Align::centre});
     };
-    addLine(index, 10).setMarkup(look.from + Markup{groupText(look.key)}.coloured(phaseColour).sized(20) + look.until);
+    addLine(index, 10).setMarkup(phaseHeading(phase));
     const double margin = look.barWidth * (columnPerBar - 1) / 2;
     auto& bar = timeline.add<Bar>(look.name, {.at = {look.x + margin, 55},
                                                  .size = {look.barWidth, barHeight},

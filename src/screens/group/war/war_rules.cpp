@@ -22,7 +22,24 @@ struct Span {
 constexpr Span schedule[] = {{WarPhase::bidding, 0, 13 * 60, 12 * 60 + 59},
     {WarPhase::registration, 13 * 60, 20 * 60, 19 * 60 + 59}, {WarPhase::battle, 20 * 60, 20 * 60 + 30, 20 * 60 + 30}};
 
+struct Heading {
+    const char* from;
+    const char* key;
+    const char* until;
+};
+
+constexpr Heading headings[] = {{"00:00     ", "ArmyGroupApply", "     12:59"},
+    {"  13:00       ", "ArmyGroupString13", "       19:59"}, {"20:00     ", "ArmyGroupString14", "     20:30"}};
+
 } // namespace
+
+Markup phaseHeading(WarPhase phase) {
+    constexpr std::uint32_t colour = 0xFFE074;
+    // The panel is drawn at the size of its layout, so its markup's size stands as it is.
+    constexpr int nameSize = 12;
+    const Heading& heading = headings[static_cast<int>(phase)];
+    return heading.from + Markup{groupText(heading.key)}.coloured(colour).sized(nameSize) + heading.until;
+}
 
 QString warCityName(int id) {
     const WarCity* city = findBy(warCities, &WarCity::id, id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/markup.h"
 #include "screens/group/common/group_rules.h"
 
 #include <array>
@@ -39,6 +40,9 @@ struct WarTime {
     /// That the phase is over or still to come, or else its countdown.
     QString statusOf(WarPhase other) const;
 };
+
+/// The heading over a phase's bar: its times, and between them its name in the heading's own colour and size.
+Markup phaseHeading(WarPhase phase);
 
 /// Whether the list names the group as the bidder for any city.
 bool isBidding(const std::vector<CityBid>& bids, const QString& groupName);

@@ -4,13 +4,18 @@
 
 namespace velbor {
 
-OneMail::OneMail() : Node({.size = {800, 44}, .visible = false}) {
+OneMail::OneMail() : Node({.size = rowSize, .visible = false}) {
     _selected.changed.add(*this, [this](bool checked) { MailData::get().changeSelected(mailId, checked); });
     onTap([] { playEffect(AllGameSound::SELECT); });
     on(Event::tap, [this](const Event& event) {
         if (!_selected.holds(event.target))
             MailData::get().showMailContent(mailId);
     });
+}
+
+QRectF OneMail::area() const {
+    const double gap = pitch - rowSize.height();
+    return Node::area().adjusted(0, -gap / 2, 0, gap / 2);
 }
 
 void OneMail::flush(const Mail& mail) {

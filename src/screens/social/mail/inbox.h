@@ -12,21 +12,29 @@ namespace velbor {
 /// One row of the inbox. A tap opens its mail.
 class OneMail final : public Node {
 public:
-    static constexpr double senderX = 104, titleX = 284, timeX = 616;
+    /// 450 by 20 in the dialog's layout, drawn 1.6 times as large.
+    static constexpr QSizeF rowSize{450 * 1.6, 20 * 1.6};
+    /// Between the tops of two rows: 8.5 of the layout lies between them.
+    static constexpr double pitch = (20 + 8.5) * 1.6;
+    static constexpr double senderX = 88, titleX = 246, timeX = 538;
 
     OneMail();
 
     void flush(const Mail& mail);
+    /// Taps reach it across the gap to its neighbours as well, so that no tap between two rows is lost.
+    QRectF area() const override;
 
 private:
     int mailId = 0;
     Picture& plate = add<Picture>("plate", {.size = size(), .source = "row"});
-    CheckBox& _selected = add<CheckBox>("_selected", {.at = {10, 0}, .size = {44, 44}});
-    Picture& _readed = add<Picture>("_readed", {.at = {56, 4}, .size = {36, 36}});
-    Label& _from = add<Label>("_from", {.at = {senderX, 0}, .size = {168, 44}, .style = theme::body.sized(20)});
-    Label& _title = add<Label>("_title", {.at = {titleX, 0}, .size = {290, 44}, .style = theme::body.sized(20)});
-    Picture& _append = add<Picture>("_append", {.at = {578, 6}, .size = {32, 32}, .source = "images/mail/0199.png"});
-    Label& _time = add<Label>("_time", {.at = {timeX, 0}, .size = {180, 44}});
+    CheckBox& _selected = add<CheckBox>("_selected", {.at = {4, (rowSize.height() - 44) / 2}, .size = {44, 44}});
+    Picture& _readed = add<Picture>("_readed", {.at = {52, 2}, .size = {28, 28}});
+    Label& _from =
+        add<Label>("_from", {.at = {senderX, 0}, .size = {150, rowSize.height()}, .style = theme::body.sized(20)});
+    Label& _title =
+        add<Label>("_title", {.at = {titleX, 0}, .size = {250, rowSize.height()}, .style = theme::body.sized(20)});
+    Picture& _append = add<Picture>("_append", {.at = {502, 3}, .size = {26, 26}, .source = "images/mail/0199.png"});
+    Label& _time = add<Label>("_time", {.at = {timeX, 0}, .size = {176, rowSize.height()}});
 };
 
 /// The nine rows of one page of mails.
@@ -36,8 +44,7 @@ public:
     void flushSelf(int page);
 
 private:
-    /// Rows of 20 with 8.5 between them in the layout, drawn 1.6 times as large.
-    Row<OneMail>& _mail = add<Row<OneMail>>("_mail", {.count = MailData::COUNT_PER_PAGE, .rowPitch = (20 + 8.5) * 1.6});
+    Row<OneMail>& _mail = add<Row<OneMail>>("_mail", {.count = MailData::COUNT_PER_PAGE, .rowPitch = OneMail::pitch});
 };
 
 /// The inbox: a page of mails, and the buttons that tick and delete across all pages.
@@ -51,7 +58,7 @@ private:
     static void toggleAll();
     static void deleteWhere(bool Mail::*flag);
 
-    MailBox& mails = add<MailBox>("mails", {.at = {8, 34}});
+    MailBox& mails = add<MailBox>("mails", {.at = {(viewSize.width() - OneMail::rowSize.width()) / 2, 40}});
     EmptyListNote& noMail =
         add<EmptyListNote>("noMail", {.at = {408, 240}, .picture = "images/mail/empty", .text = text("noMail")});
     Button& _selectAll = addFootButton("_selectAll", 0, "mailboxcontain1", toggleAll);

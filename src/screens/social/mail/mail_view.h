@@ -6,21 +6,41 @@
 
 namespace velbor {
 
-/// What the three views of the mail dialog share: their size, their ground and the row of buttons beneath it.
+/// What the three views of the mail dialog share: their size, their ground and the places of their buttons.
 class MailView : public Node {
 public:
     static constexpr QSizeF viewSize{816, 504};
+    /// The form in which a mail is read or written: 400 by 290 in the dialog's layout, drawn 1.6 times as large.
+    static constexpr QSizeF formSize{400 * 1.6, 290 * 1.6};
+    /// Its body, 390 by 221, along the foot of the form.
+    static constexpr QSizeF bodySize{390 * 1.6, 221 * 1.6};
 
 protected:
     static constexpr QSizeF groundSize{viewSize.width(), 452};
     static constexpr double footY = 460;
+    static constexpr QSizeF footButtonSize{132, 44};
+    /// The form stands at the right, and its captions and buttons in the column to its left.
+    static constexpr QPointF formAt{
+        viewSize.width() - formSize.width() - 8, (viewSize.height() - formSize.height()) / 2};
+    static constexpr QPointF bodyAt{(formSize.width() - bodySize.width()) / 2, formSize.height() - bodySize.height()};
 
     MailView() : Node({.size = viewSize}) {}
 
+    /// Where a button of the column beside the form stands, counted from its foot.
+    static constexpr QPointF sideButtonAt(int fromFoot) {
+        constexpr double pitch = 52;
+        return {(formAt.x() - footButtonSize.width()) / 2,
+            formAt.y() + formSize.height() - footButtonSize.height() - fromFoot * pitch};
+    }
+
     /// A button of the bottom row, which clicks when tapped.
     Button& addFootButton(const QString& name, double x, const char* labelKey, Action action) {
+        return addButton(name, {x, footY}, labelKey, std::move(action));
+    }
+    /// A button that clicks when tapped.
+    Button& addButton(const QString& name, QPointF at, const char* labelKey, Action action) {
         return add<Button>(
-            name, {.at = {x, footY}, .size = {132, 44}, .label = text(labelKey), .onTap = [action = std::move(action)] {
+            name, {.at = at, .size = footButtonSize, .label = text(labelKey), .onTap = [action = std::move(action)] {
                        playEffect(AllGameSound::SELECT);
                        action();
                    }});

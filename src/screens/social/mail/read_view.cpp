@@ -15,16 +15,19 @@ void ReadMailContainer::showContent(const Mail& mail) {
 void ReadMailContainer::showBody(const QString& body) {
     constexpr int longestBody = 2000;
     constexpr double gap = 8;
+    // Clear of the paper's edge at the left, and of the scroll bar at the right.
+    constexpr double indent = 16, barRoom = 28;
     _content.content.removeChildren();
     // A label a paragraph, so that only those in view are ever drawn.
     double top = 0;
     for (const QString& paragraph :
         shortened(body, longestBody).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n')) {
-        const Label& label = _content.content.add<Label>("paragraph", {.at = {0, top},
-                                                                          .size = {_content.width() - 28, 0},
-                                                                          .text = oneLine(paragraph, longestBody),
-                                                                          .style = theme::onPaper.sized(22),
-                                                                          .wrap = true});
+        const Label& label =
+            _content.content.add<Label>("paragraph", {.at = {indent, top},
+                                                         .size = {_content.width() - indent - barRoom, 0},
+                                                         .text = oneLine(paragraph, longestBody),
+                                                         .style = theme::onPaper.sized(22),
+                                                         .wrap = true});
         top += std::max<double>(label.textSize().height(), label.style().size) + gap;
     }
     _content.scrollTo(0);

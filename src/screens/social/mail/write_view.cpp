@@ -9,11 +9,12 @@
 namespace velbor {
 
 SendBoxContainer::SendBoxContainer() {
+    ground.setSize(viewSize);
     addCaption("sendboxcontainer4", _sender.pos());
     addCaption("sendboxcontainer5", _friendList.pos());
     addCaption("titleCaption", _title.pos());
     addCaption("bodyCaption", _content.pos());
-    add<Picture>("ornament", {.at = {8, 336}, .size = {96, 96}, .source = "images/mail/empty"});
+    add<Picture>("ornament", {.at = {36, 180}, .size = {96, 96}, .source = "images/mail/empty"});
     freshFriends();
     MailData::get().sendRefused.add(*this, [this] {
         if (draft() == Draft{})
@@ -22,7 +23,7 @@ SendBoxContainer::SendBoxContainer() {
 }
 
 void SendBoxContainer::addCaption(const char* key, QPointF fieldAt) {
-    add<Label>(key, {.at = fieldAt - QPointF{108, 0},
+    add<Label>(key, {.at = mail.pos() + fieldAt - QPointF{108, 0},
                         .size = {100, 44},
                         .text = text(key),
                         .style = theme::caption.sized(20),

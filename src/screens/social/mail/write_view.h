@@ -35,27 +35,30 @@ private:
 
     /// Comes back into the form if the server refuses it.
     Draft lastSent;
-    TextInput& _sender = add<TextInput>("_sender", {.at = {112, 16}, .size = {300, 44}, .maxChars = 6});
-    DropDown& _friendList = add<DropDown>("_friendList",
-        {.at = {536, 16}, .size = {260, 44}, .prompt = text("chooseFriend"), .onSelect = [this](int index) {
-             _sender.setText(_friendList.items().value(index));
-         }});
-    TextInput& _title = add<TextInput>("_title", {.at = {112, 70}, .size = {684, 44}, .maxChars = 10});
-    TextInput& _content = add<TextInput>("_content", {.at = {112, 124},
-                                                         .size = {684, 312},
-                                                         .prompt = text("bodyPrompt"),
-                                                         .style = theme::value.sized(22),
-                                                         .maxChars = longestBody,
-                                                         .multiline = true,
-                                                         .onChange = [this] { onBodyChanged(); }});
-    Button& clearBtn = addFootButton("clearBtn", 0, "sendboxcontainer1", [this] { _content.setText({}); });
-    Button& sendBtn = add<Button>("sendBtn", {.at = {542, footY},
-                                                 .size = {132, 44},
+    Node& mail = add<Node>("mail", {.at = formAt, .size = formSize});
+    TextInput& _sender = mail.add<TextInput>("_sender", {.at = {bodyAt.x(), 4}, .size = {260, 44}, .maxChars = 6});
+    DropDown& _friendList = mail.add<DropDown>(
+        "_friendList", {.at = {400, 4},
+                           .size = {formSize.width() - 400 - bodyAt.x(), 44},
+                           .prompt = text("chooseFriend"),
+                           .onSelect = [this](int index) { _sender.setText(_friendList.items().value(index)); }});
+    TextInput& _title =
+        mail.add<TextInput>("_title", {.at = {bodyAt.x(), 56}, .size = {bodySize.width(), 44}, .maxChars = 10});
+    TextInput& _content = mail.add<TextInput>("_content", {.at = bodyAt,
+                                                              .size = bodySize,
+                                                              .prompt = text("bodyPrompt"),
+                                                              .style = theme::value.sized(22),
+                                                              .maxChars = longestBody,
+                                                              .multiline = true,
+                                                              .onChange = [this] { onBodyChanged(); }});
+    Button& clearBtn = addButton("clearBtn", sideButtonAt(2), "sendboxcontainer1", [this] { _content.setText({}); });
+    Button& sendBtn = add<Button>("sendBtn", {.at = sideButtonAt(1),
+                                                 .size = footButtonSize,
                                                  .label = text("sendboxcontainer2"),
                                                  .skin = "bigBtnStyle",
                                                  .onTap = [this] { send(); }});
-    Button& _back = addFootButton(
-        "_back", 684, "sendboxcontainer3", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
+    Button& _back = addButton(
+        "_back", sideButtonAt(0), "sendboxcontainer3", [this] { dispatch({.type = GameCompEvent::BACK_TO_MAILBOX}); });
 };
 
 } // namespace velbor
