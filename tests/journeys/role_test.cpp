@@ -164,6 +164,15 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
     EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
     EXPECT_NEAR(game.get("HeroShop/_pjSpe0/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
+    // The talents and their captions keep clear of the trim of the card's frame, 8 in from its edges.
+    const QRectF withinTrim = cardArea.adjusted(7.5, 0, -7.5, 0);
+    for (const Node* text : game.get("HeroShop/_container0").childNodes()) {
+        if (text->nodeName() == "caption") {
+            EXPECT_TRUE(withinTrim.contains(text->areaOnStage())) << "a caption";
+        }
+    }
+    for (int line = 0; line < 4; ++line)
+        EXPECT_TRUE(withinTrim.contains(game.get("HeroShop/_container0/talent" + str(line)).areaOnStage())) << line;
     // Behind everything the room, 517 by 349 drawn as large, which holds the cards; the counter lies over its foot.
     const QRectF room = game.get("HeroShop/room").areaOnStage();
     EXPECT_NEAR(room.width(), 517 * 1.55, 1);

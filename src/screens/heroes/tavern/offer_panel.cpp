@@ -23,11 +23,12 @@ QStringList AttributeArr(int armType) {
 
 OfferPanel::OfferPanel() {
     _buyBtn.isMouseOver = true;
+    // Within the frame's trim, a caption and its stars a line.
     for (int line = 0; Label & talent : talents.all()) {
-        talent.setSize({76, 24});
+        talent.setSize({cardSize.width() - 2 * frameInset - captionWidth, 24});
         talent.setStyle(theme::overlay.coloured(theme::yellow));
-        add<Label>("caption", {.at = {4, talents.y() + talent.y()},
-                                  .size = {34, 24},
+        add<Label>("caption", {.at = {frameInset, talents.y() + talent.y()},
+                                  .size = {captionWidth, 24},
                                   .text = text("HeroShop" + str(line++)),
                                   .style = theme::note});
     }

@@ -21,6 +21,9 @@ public:
 
     /// The card is 77 by 164 of a layout drawn 1.55 times as large; the name stands above it and the button below.
     static constexpr QSizeF cardSize{118, 252};
+    /// How far in from the card's edges its frame's trim runs.
+    static constexpr double frameInset = 8;
+    static constexpr double captionWidth = 30;
 
 private:
     static constexpr double cardTop = 77;
@@ -46,7 +49,8 @@ private:
     Label& _typeName = add<Label>("_typeName",
         {.at = {14, cardTop + 106}, .size = {90, 24}, .style = theme::button.sized(17), .align = Align::centre});
     /// Attack, constitution, agility and intelligence.
-    Row<Label>& talents = add<Row<Label>>("talent", {.at = {38, cardTop + 138}, .count = 4, .rowPitch = 24});
+    Row<Label>& talents =
+        add<Row<Label>>("talent", {.at = {frameInset + captionWidth, cardTop + 138}, .count = 4, .rowPitch = 24});
     PublicButton& _buyBtn =
         add<PublicButton>("_buyBtn", {.at = {1, 333}, .size = {116, 44}, .label = text("HeroShop11")});
 };
