@@ -28,6 +28,7 @@ int play() {
 
 int main(int argc, char** argv) {
     keepFewMemoryArenas();
+    handLargeBlocksBackAtOnce();
     const QApplication application{argc, argv};
     const int status = play();
     endRun();

@@ -26,6 +26,12 @@ void keepFewMemoryArenas() {
 #endif
 }
 
+void handLargeBlocksBackAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

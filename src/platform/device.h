@@ -81,5 +81,10 @@ void returnFreedMemory();
 /// The allocator gives each thread that allocates an arena of its own, which keeps what it freed apart from the rest.
 /// The game draws on one thread and lends large pictures to a few others: two arenas serve it. Call it first.
 void keepFewMemoryArenas();
+/// A block of 256 KB or more, such as a large picture's pixels, goes back to the system as soon as it is freed. Left to
+/// itself the allocator raises that bound to the largest block freed so far, up to 32 MB, and from then on keeps the
+/// pages of such blocks: a fight's field and the veil's picture, each 9 MB at 2400 by 1080, stayed with the game after
+/// they were let go. Call it first.
+void handLargeBlocksBackAtOnce();
 
 } // namespace velbor

@@ -62,6 +62,14 @@ QTransform toDevice(const QGraphicsView& view) {
     return view.viewportTransform() * QTransform::fromScale(ratio, ratio);
 }
 
+/// What lies wholly hidden lets its large pictures go, down to the last thing that it holds.
+void letGoOfLargePictures(QGraphicsItem& item) {
+    if (auto* drawn = dynamic_cast<Drawn*>(&item))
+        drawn->letGoOfLargePicture();
+    for (QGraphicsItem* child : item.childItems())
+        letGoOfLargePictures(*child);
+}
+
 } // namespace
 
 Covering::Covering() {
@@ -103,32 +111,48 @@ void Covering::apply() {
     std::erase_if(candidates,
         [](const Weak<Node>& candidate) { return !candidate || (!candidate->coversStage() && !candidate->veil()); });
 
-    Node* top = nullptr;
-    std::vector<qsizetype> topPlace;
-    for (const auto& candidate : candidates) {
-        Node& node = *candidate;
-        if (!node.scene() || !node.isVisible() || (!node.veil() && node.shownOpacity() < 1))
-            continue;
-        if (auto place = placeOf(node); !top || place > topPlace) {
-            top = &node;
-            topPlace = std::move(place);
+    // Of the candidates that show and pass, the one painted last, or the last painted before a place.
+    const auto topmost = [this](auto passes, const std::vector<qsizetype>* before, std::vector<qsizetype>& place) {
+        Node* found = nullptr;
+        for (const auto& candidate : candidates) {
+            Node& node = *candidate;
+            if (!node.scene() || !node.isVisible() || !passes(node))
+                continue;
+            if (auto at = placeOf(node); (!before || at < *before) && (!found || at > place)) {
+                found = &node;
+                place = std::move(at);
+            }
         }
-    }
+        return found;
+    };
+    std::vector<qsizetype> topPlace, coverPlace;
+    Node* const top =
+        topmost([](const Node& node) { return node.veil() || node.shownOpacity() >= 1; }, nullptr, topPlace);
+    // What a node beneath it that covers the stage hides is not seen through its veil either.
+    Node* const cover = top ? topmost([](const Node& node) { return node.coversStage() && node.shownOpacity() >= 1; },
+                                  &topPlace, coverPlace)
+                            : nullptr;
     Veil* const veil = top ? top->veil() : nullptr;
     for (const auto& candidate : candidates)
         if (Veil* other = candidate->veil(); other && other != veil)
             other->setShowing(false);
 
     if (veil && !veil->hasPicture() && viewOf(*veil)) {
-        // The picture shows the stage beneath as it is, without what stands on it and above it.
+        // The picture shows the stage beneath as it is, without what stands on it and above it. What a node that
+        // covers the stage hides stays out of it, unpainted: it is not seen, and has let its large pictures go.
+        const std::vector<Node*> outOfSight = cover ? beneath(*cover) : std::vector<Node*>{};
         for (const auto& node : std::exchange(covered, {}))
             if (node)
                 node->setHiddenUnder(Node::Hider::nothing);
         const auto above = fromOnUp(*top);
+        for (Node* node : outOfSight)
+            node->setHiddenUnder(Node::Hider::cover);
         for (Node* node : above)
             node->setHiddenUnder(Node::Hider::veil);
         veil->takePicture();
         for (Node* node : above)
+            node->setHiddenUnder(Node::Hider::nothing);
+        for (Node* node : outOfSight)
             node->setHiddenUnder(Node::Hider::nothing);
     }
     if (veil)
@@ -141,8 +165,10 @@ void Covering::apply() {
         if (node && std::ranges::count(nowCovered, node.get()) == 0)
             node->setHiddenUnder(Node::Hider::nothing);
     covered.assign(nowCovered.begin(), nowCovered.end());
-    for (Node* node : nowCovered)
+    for (Node* node : nowCovered) {
         node->setHiddenUnder(veil ? Node::Hider::veil : Node::Hider::cover);
+        letGoOfLargePictures(*node);
+    }
     if (std::ranges::any_of(wereCovered,
             [&](const Weak<Node>& node) { return node && std::ranges::count(nowCovered, node.get()) == 0; }))
         revealed.dispatch();

@@ -213,6 +213,16 @@ bool Drawn::groundCovers(const QTransform& sceneToDevice, const QRect& deviceAre
     return QRect{origin + ground->baked.offset, ground->baked.pixmap.size()}.contains(deviceArea);
 }
 
+void Drawn::letGoOfLargePicture() {
+    if (costOf(baked.pixmap) < largePicture)
+        return;
+    if (artKey)
+        PixmapCache::get().entries.remove(qHashMulti(bakedFor, artKey));
+    baked = {};
+    bakedFor = 0;
+    waiting = false;
+}
+
 void Drawn::beginFrame() {
     Baking::get().spent = 0;
 }
@@ -378,8 +388,9 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
-    // Screens are never unloaded, so a hidden one must not hold on to its pixels.
+    // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones.
     if (change == ItemVisibleHasChanged && !value.toBool()) {
+        letGoOfLargePicture();
         baked = {};
         bakedFor = 0;
     }

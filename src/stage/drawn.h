@@ -27,6 +27,13 @@ public:
     /// Whether its last paint showed its own picture, and not an earlier one while it waited for its turn.
     bool isUpToDate() const { return !waiting; }
 
+    /// A picture of at least so many bytes is let go, the shared copy too, while its node is hidden or lies wholly
+    /// covered: baking it again when it shows (a map's ground at 2400 by 1080 in about 0.1 s) costs less than keeping
+    /// it all the while. Smaller ones are kept, and show again at once.
+    static constexpr qsizetype largePicture = 256 * 1024;
+    /// Lets its pixmap go, and the shared copy of it, if it is large; it is baked again when it is next painted.
+    void letGoOfLargePicture();
+
     /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
     /// grows with its screen.
     static constexpr double sharedScreens = 3;

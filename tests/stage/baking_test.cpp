@@ -330,5 +330,70 @@ TEST(Baking, TheStageIsClearedOnlyWhereNoGroundThatNothingShowsThroughCoversIt) 
     }
 }
 
+TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComesOut) {
+    struct Case {
+        const char* what;
+        std::function<void(StageRig& rig, Node& world, Node& over)> hide;
+        /// A small picture under a cover is kept, to show again at once; a hidden node gives all of its pixels up.
+        bool keepsSmall;
+    };
+    const Case cases[] = {
+        {"under a node that covers the stage", [](StageRig&, Node&, Node& over) { over.setCoversStage(true); }, true},
+        {"under a modal box, whose veil shows the stage as it was",
+            [](StageRig&, Node&, Node& over) { over.setModal(true); }, true},
+        {"under a modal box that opens over a node that covers the stage",
+            [](StageRig& rig, Node&, Node& over) {
+                Stage::get()
+                    .content()
+                    .add<Box>("curtain", {.size = {Stage::width, Stage::height}, .fill = 0x000000})
+                    .setCoversStage(true);
+                rig.settle();
+                rig.frame();
+                over.moveInto(Stage::get().content());
+                over.setModal(true);
+            },
+            true},
+        {"hidden, as a screen that closes", [](StageRig&, Node& world, Node&) { world.hide(); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StageRig rig{{2077, 1080}};
+        auto& content = Stage::get().content();
+        auto& world = content.add<Node>("world", {.size = {Stage::width, Stage::height}});
+        auto& ground = world.add<Box>("ground", {.size = {Stage::width, Stage::height}, .fill = 0x336699});
+        int drawn = 0;
+        auto& mural =
+            world.add<Drawing>("mural", {.at = {200, 50}, .size = {800, 500}, .paint = [&](QPainter& painter) {
+                                             ++drawn;
+                                             painter.fillRect(QRectF{0, 0, 800, 500}, QColor{0, 200, 0, 128});
+                                         }});
+        auto& figure = world.add<Box>("figure", {.at = {600, 300}, .size = {40, 60}, .fill = 0xFF0000});
+        const QImage before = rig.frame();
+        const qsizetype sharedBefore = Drawn::sharedHeld();
+        ASSERT_FALSE(ground.bakedPixmap().isNull());
+        ASSERT_EQ(drawn, 1);
+
+        auto& over = content.add<Box>("over", {.at = {100, 100}, .size = {300, 200}, .fill = 0xFFFFFF});
+        each.hide(rig, world, over);
+        rig.settle();
+        rig.frame();
+        EXPECT_TRUE(ground.bakedPixmap().isNull() && mural.bakedPixmap().isNull())
+            << "a large picture out of sight is let go";
+        EXPECT_LT(Drawn::sharedHeld(), sharedBefore - 2000 * 1000 * 4) << "and so is its shared copy";
+        EXPECT_EQ(drawn, 1) << "and it is not drawn again while it is out of sight";
+        EXPECT_EQ(figure.bakedPixmap().isNull(), !each.keepsSmall);
+
+        over.remove();
+        if (Node* curtain = rig.find("curtain"))
+            curtain->remove();
+        world.show();
+        rig.settle();
+        EXPECT_EQ(rig.frame(), before) << "it comes out as it was";
+        EXPECT_FALSE(ground.bakedPixmap().isNull());
+        EXPECT_EQ(drawn, 2);
+        content.removeChildren();
+    }
+}
+
 } // namespace
 } // namespace velbor

@@ -1,11 +1,13 @@
 #include "screens/social/chat/chat_ui.h"
 
 #include "contracts/main_screen.h"
+#include "core/clock.h"
 #include "data/heroes/hero_data.h"
 #include "data/map/map_data.h"
 #include "data/role/role_data.h"
 #include "net/messages.h"
 #include "net/requests/social.h"
+#include "platform/device.h"
 #include "screens/social/social_parts.h"
 #include "shell/alert_show.h"
 #include "shell/tell.h"
@@ -52,6 +54,12 @@ ChatUI::ChatUI() {
     onMessage(
         *this, CProtocol::s2chat_hero_info_broad, [this](const Value& content) { MyTextShowToTextField(content); });
     onMessage(*this, CProtocol::MSG_BROADCAST_AD, [this](const Value& content) { showBroadcastInfo(content); });
+}
+
+void ChatUI::closePage() {
+    hide();
+    // A burst of lines makes and drops a document for each: what the allocator keeps of them is handed back too.
+    Clock::get().soon(*this, &returnFreedMemory);
 }
 
 void ChatUI::MyTextViewPrompt(const Value& content) {

@@ -20,6 +20,8 @@ public:
     ChatUI();
 
     void init() override { hide(); }
+    /// Hides the page; what it baked goes back to the system once it is gone from sight.
+    void closePage();
     void addplayChat(const QString& playerName) override;
     void showMessageToTextArea(const QString& line, bool isSuccess) override;
 
@@ -59,7 +61,7 @@ private:
     Bundle text{"ChatUI"};
     Picture& background = add<Picture>("background", {.source = "images/ChatImages/page"});
     Label& title = add<Label>("title", {.at = {88, 12}, .text = text("ChatUI_title"), .style = theme::title});
-    CloseBtn& closeBtn = add<CloseBtn>("closeBtn", {.at = {1190, 4}, .onTap = [this] { hide(); }});
+    CloseBtn& closeBtn = add<CloseBtn>("closeBtn", {.at = {1190, 4}, .onTap = [this] { closePage(); }});
     Row<TextAreaUICom>& con = add<Row<TextAreaUICom>>("con", {.at = {28, 60}, .count = ChatChannel::viewCount});
     TabBar& hboxBtn = add<TabBar>(
         "hboxBtn", {.at = {28, 539}, .size = {160, 48}, .labels = channelNames(), .onSelect = [this](int view) {
