@@ -31,6 +31,13 @@ TEST(Gifts, OnlineGiftCountsDownAndIsTaken) {
     EXPECT_TRUE(game.textOf("OnlineGiftDialog/_timeshow").startsWith("09:5"));
     EXPECT_FALSE(game.get("OnlineGiftDialog/_getWard").isEnabled());
     game.shot("gifts/online");
+    // It stands below its own button, whose second tap closes it.
+    EXPECT_GE(
+        game.get("OnlineGiftDialog/window").areaOnStage().top(), game.get("MainUI/_tubiao11").areaOnStage().bottom());
+    game.tap("MainUI/_tubiao11");
+    EXPECT_FALSE(game.shows("OnlineGiftDialog"));
+    game.tap("MainUI/_tubiao11");
+    EXPECT_TRUE(game.shows("OnlineGiftDialog"));
 
     const auto skipTheWait = [&] {
         game.player().world.skipTo(game.player().world.now().time().addSecs(1800));

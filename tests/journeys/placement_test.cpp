@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         Placement{MALL, {205, 0, 840, 650}},
         // (320, -50) + 1.4 × 430 by 501
         Placement{OTHERPLAYER, {320, 0, 602, 650}},
-        // (150, -50) + 2.3 × 405 by 292
-        Placement{ONLINEGIFT, {150, 0, 931.5, 621.6}}),
+        // (150, -50) + 2.3 × 405 by 292, its top below the activity panel's buttons
+        Placement{ONLINEGIFT, {150, 92, 931.5, 529.6}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });
 
 /// A node of a screen, and the size that its layout gives it.

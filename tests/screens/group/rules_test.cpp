@@ -45,7 +45,7 @@ TEST(GroupRules, TheWarsPhaseFollowsTheTimeOfDay) {
     EXPECT_EQ(WarTime::at(9, 5).statusOf(battle), "尚未开始");
 }
 
-TEST(GroupRules, EachPhasesHeadingSetsItsNameInYellowAtTwelve) {
+TEST(GroupRules, EachPhasesHeadingSetsItsNameInYellowAtTwelveOfTheLayout) {
     using enum WarPhase;
     const std::pair<WarPhase, const char*> headings[] = {{bidding, "00:00     竞标     12:59"},
         {registration, "  13:00       报名       19:59"}, {battle, "20:00     开战     20:30"}};
@@ -55,7 +55,8 @@ TEST(GroupRules, EachPhasesHeadingSetsItsNameInYellowAtTwelve) {
         const auto runs = heading.runs();
         const auto name = std::ranges::find_if(runs, [](const TextRun& run) { return run.size.has_value(); });
         ASSERT_NE(name, runs.end()) << text;
-        EXPECT_EQ(name->size, 12) << text;
+        // Size 12 of the screen's layout, drawn 1.6 times as large, as the founding screen's rules are.
+        EXPECT_EQ(name->size, 19) << text;
         EXPECT_EQ(name->colour, 0xFFE074u) << text;
         EXPECT_EQ(name->text, QString{text}.simplified().section(' ', 1, 1)) << text;
     }

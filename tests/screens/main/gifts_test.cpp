@@ -22,6 +22,24 @@ TEST_F(MainGifts, TheArenaDialogOffersTheMeritOfItsOwnBands) {
     }
 }
 
+TEST_F(MainGifts, TheArenaDialogsFiguresStandInPlacesOfFifteenDrawnAtOneAndAHalf) {
+    auto& dialog = Stage::get().content().add<ArenaRewardDialog>("arenaRewardDialog");
+    dialog.open();
+    dialog.showInfo(1234);
+    constexpr double place = 15 * 1.5;
+    const QPointF corner = get("arenaRewardDialog/_rank").mapToScene(0, 0);
+    const QRectF caption = get("arenaRewardDialog/caption").areaOnStage();
+    const QRectF reward = get("arenaRewardDialog/_rewardText").areaOnStage();
+    for (int digit = 0; digit < 4; ++digit) {
+        SCOPED_TRACE(digit);
+        const QRectF figure = get("arenaRewardDialog/_rank/digit" + str(digit)).areaOnStage();
+        EXPECT_NEAR(figure.center().x(), corner.x() + (digit + 0.5) * place, 1);
+        EXPECT_NEAR(figure.center().y(), corner.y() + place / 2, 1.5);
+        EXPECT_FALSE(figure.intersects(caption));
+        EXPECT_FALSE(figure.intersects(reward));
+    }
+}
+
 TEST_F(MainGifts, TheRewardAndVipDialogsStandInTheMiddleAtTheSizesOfTheirLayouts) {
     struct Case {
         std::function<GiftWindow&()> open;

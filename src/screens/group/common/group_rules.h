@@ -9,6 +9,11 @@ namespace velbor {
 inline constexpr Bundle groupText{"ArmyGroup"};
 inline constexpr int topGroupLevel = 10;
 
+/// The group's screens are laid out in points and drawn 1.6 times as large: the pixels of a text of that size.
+constexpr int groupTextSize(int points) {
+    return static_cast<int>(points * 1.6 + 0.5);
+}
+
 inline BasicInfo& ownGroup() {
     return ArmyGroupData::get().basicInfo;
 }

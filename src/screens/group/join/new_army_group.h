@@ -41,8 +41,7 @@ public:
 
 private:
     enum Panel { createPanel, joinPanel };
-    /// The rules are set in size 12 of the screen's layout, which is drawn 1.6 times as large.
-    static constexpr int rulesSize = 19;
+    static constexpr int rulesSize = groupTextSize(12);
 
     void showCreate() { changePanel(createPanel); }
     void showJoin();

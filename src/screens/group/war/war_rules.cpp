@@ -35,8 +35,8 @@ constexpr Heading headings[] = {{"00:00     ", "ArmyGroupApply", "     12:59"},
 
 Markup phaseHeading(WarPhase phase) {
     constexpr std::uint32_t colour = 0xFFE074;
-    // The panel is drawn at the size of its layout, so its markup's size stands as it is.
-    constexpr int nameSize = 12;
+    // The size that the markup gives, of the screen's layout.
+    constexpr int nameSize = groupTextSize(12);
     const Heading& heading = headings[static_cast<int>(phase)];
     return heading.from + Markup{groupText(heading.key)}.coloured(colour).sized(nameSize) + heading.until;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/gifts.h"
+#include "screens/main/panels/activity_panel.h"
 #include "shell/bundle.h"
 #include "shell/module.h"
 #include "widgets/prize_slot.h"
@@ -46,7 +47,9 @@ private:
     Bundle text{"LandingBag"};
     // It stands at x 200, as near the top as leaves the main screen's button that opens and closes it uncovered.
     Window& window = add<Window>(
-        "window", {.at = {200, 92}, .size = {952, 556}, .title = text("title"), .onClose = [this] { close(); }});
+        "window", {.at = {200, ActivityPanel::openFoot}, .size = {952, 556}, .title = text("title"), .onClose = [this] {
+                       close();
+                   }});
     Picture& poster = window.add<Picture>(
         "poster", {.at = {37, Window::top}, .size = {191, 470}, .source = "images/gifts/sevenDays"});
     Row<OneDayLandingBag>& _onedayCon =

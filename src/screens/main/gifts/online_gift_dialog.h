@@ -2,6 +2,7 @@
 
 #include "contracts/gifts.h"
 #include "screens/main/main_texts.h"
+#include "screens/main/panels/activity_panel.h"
 #include "shell/module.h"
 #include "widgets/window.h"
 
@@ -11,6 +12,8 @@ namespace velbor {
 /// all dialogs leaves it open.
 class OnlineGiftDialog final : public Module, public IOnlineGift {
 public:
+    OnlineGiftDialog() { window.centreContentAcross(); }
+
     void init() override { open(); }
     void open();
     void close() { hide(); }
@@ -24,11 +27,16 @@ private:
     void askToTake();
     void takeIfDue();
 
-    /// Its layout of 405 by 292 is put at (150, -50) and drawn at 2.3 times; the top is cut to the stage.
-    Window& window = add<Window>("window", {.size = {620, 414},
-                                               .title = mainText("olgft"),
-                                               .onClose = [this] { close(); },
-                                               .fills = Window::placed({150, -50}, {405, 292}, {2.3, 2.3})});
+    /// Its layout of 405 by 292 is put at (150, -50) and drawn at 2.3 times, cut to the stage. Its top stands below
+    /// the activity panel's buttons, so that a second tap on its own button closes it; what is left is drawn smaller.
+    static QRectF stageArea() {
+        QRectF place = Window::placed({150, -50}, {405, 292}, {2.3, 2.3});
+        place.setTop(ActivityPanel::openFoot);
+        return place;
+    }
+
+    Window& window = add<Window>("window",
+        {.size = {620, 414}, .title = mainText("olgft"), .onClose = [this] { close(); }, .fills = stageArea()});
     Picture& picture = window.add<Picture>(
         "picture", {.at = {Window::margin, Window::top + 17}, .source = "images/onlineLibao/4301.png"});
     Label& giftCaption = window.add<Label>("giftCaption", {.at = {450, 93},

@@ -39,7 +39,8 @@ ArenaRewardDialog::ArenaRewardDialog()
 void ArenaRewardDialog::showInfo(int rank) {
     const qint64 merit = arenaMeritOf(rank, rewardBands);
     _rank.showRank(rank);
-    _rank.centreOn({well.width() / 2, 46});
+    // Between the caption and the reward.
+    _rank.centreOn({well.width() / 2, 48.5});
     _rewardText.setText(mainText("arenareward2") + str(merit) + "\n" + mainText("arenareward3") + str(3 * merit));
 }
 

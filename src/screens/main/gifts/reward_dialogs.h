@@ -18,11 +18,12 @@ public:
 private:
     Picture& well = add<Picture>("well", {.at = {178, 18}, .size = {207.5, 126}, .source = "panel"});
     Label& caption = well.add<Label>("caption",
-        {.at = {well.width() / 2, 6}, .text = mainText("arenaRank"), .style = theme::heading, .align = Align::centre});
-    RankDigits& _rank = well.add<RankDigits>("_rank", {.scale = 1.1});
+        {.at = {well.width() / 2, 4}, .text = mainText("arenaRank"), .style = theme::heading, .align = Align::centre});
+    /// Its figures' places of 15 are drawn at 1.5 times, as all of it is.
+    RankDigits& _rank = well.add<RankDigits>("_rank", {.scale = 1.5});
     /// Size 15, drawn at 1.5 times.
     Label& _rewardText = well.add<Label>(
-        "_rewardText", {.at = {12, 66}, .size = {184, 58}, .style = theme::value.sized(22).outlined(), .wrap = true});
+        "_rewardText", {.at = {12, 68}, .size = {184, 58}, .style = theme::value.sized(22).outlined(), .wrap = true});
 };
 
 /// Hands out the reward for the army group's city war. Taking it is the only way out.

@@ -9,6 +9,9 @@ namespace velbor {
 class ActivityPanel final : public Node {
 public:
     static constexpr double foldedY = -217;
+    /// Open, its first row of buttons ends above this. A window that one of them opens and closes again stands below
+    /// it, so that the second tap reaches the button.
+    static constexpr double openFoot = 92;
 
     ActivityPanel();
 
