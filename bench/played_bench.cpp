@@ -305,9 +305,10 @@ struct Line {
 };
 
 /// The processor's lines are those of a screen on which nothing moves, and of a base that shows its crowd no slower
-/// than the window needs; the memory line is one for every moment.
+/// than the window needs: at 2400 by 1080, half of the 28 to 29 % that it once cost. The memory line is one for every
+/// moment.
 constexpr Line lines[] = {
-    {"the base, players wandering", Moment::base, 10, 30},
+    {"the base, players wandering", Moment::base, 10, 15},
     {"a fight", Moment::fight, 40, 60},
     {"its result window, unchanged", Moment::result, 1, 1},
     {"the base after the fight", Moment::baseAfterFight, 10, 30},

@@ -1,6 +1,7 @@
 #include "stage/covering.h"
 
 #include "core/clock.h"
+#include "stage/copy_to_device.h"
 #include "stage/drawn.h"
 #include "stage/event.h"
 #include "stage/stage.h"
@@ -241,7 +242,7 @@ void Veil::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QRectF taken = pictureFor.mapRect(Stage::bounds);
     const auto near = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) < 0.01; };
     if (near(box.topLeft(), taken.topLeft()) && near(box.bottomRight(), taken.bottomRight())) {
-        painter->drawPixmap(pictureAt, picture);
+        copyToDevice(*painter, pictureAt, picture);
     } else {
         // The window changed its size: an old picture fitted does until a new one is taken.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/lifetime.h"
 #include "core/owner.h"
+#include "stage/copy_to_device.h"
 #include "stage/stage.h"
 
 #include <QCache>
@@ -17,8 +18,6 @@
 namespace velbor {
 namespace {
 
-/// Room for a halo when deciding whether a node is in view.
-constexpr double cullingMargin = 16;
 /// No pixmap reaches further from its node's origin, however long a text it is given.
 constexpr QRect largestPixmap{-3000, -2000, 9000, 6000};
 /// What a frame may spend on baking, in milliseconds: enough for a few names, not for a figure.
@@ -179,12 +178,17 @@ Drawn::Drawn() {
 }
 
 QRectF Drawn::boundingRect() const {
-    return artBounds.adjusted(-cullingMargin, -cullingMargin, cullingMargin, cullingMargin);
+    return artBounds.adjusted(-halo, -halo, halo, halo);
 }
 
 void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     if (key && key == artKey && bounds == artBounds)
         return;
+    // An outline reaches beyond the drawing by its radius, and its edge pixels by about one pixel more.
+    if (const double least = outline().radius + 2; least > halo) {
+        prepareGeometryChange();
+        halo = least;
+    }
     if (bounds != artBounds) {
         prepareGeometryChange();
         artBounds = bounds;
@@ -285,7 +289,7 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     }
     if (current || hashOf(baked.made) == hashOf(linear)) {
         painter->setWorldTransform(toScreen);
-        painter->drawPixmap(origin.toPoint() + baked.offset, baked.pixmap);
+        copyToDevice(*painter, origin.toPoint() + baked.offset, baked.pixmap);
         if (!baked.pixmap.hasAlphaChannel() && Baking::get().ground != this) {
             Baking::get().ground = this;
             Baking::get().groundAlive = turnTaker.lifeline();
@@ -313,6 +317,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         baked = *shared;
         bakedFor = wanted;
         bakedBounds = boundingRect();
+        holdBaked();
         return true;
     }
     // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
@@ -321,6 +326,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         bakedFor = wanted;
         bakedBounds = boundingRect();
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
+        holdBaked();
         return true;
     }
     Baking& baking = Baking::get();
@@ -331,11 +337,30 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     baked = bake(linear, applied);
     bakedFor = wanted;
     bakedBounds = boundingRect();
+    holdBaked();
     if (artKey)
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;
+}
+
+void Drawn::holdBaked() {
+    if (baked.pixmap.isNull() || !baked.made.isInvertible())
+        return;
+    const QRectF held = baked.made.inverted().mapRect(QRectF{QPointF{baked.offset}, QSizeF{baked.pixmap.size()}});
+    const double reach = std::max({artBounds.left() - held.left(), artBounds.top() - held.top(),
+        held.right() - artBounds.right(), held.bottom() - artBounds.bottom()});
+    if (reach <= halo)
+        return;
+    // Not while it paints. Its whole new rectangle is painted again then, with what it drew beyond the old one.
+    Clock::get().soon(*this, [this, wider = std::ceil(reach)] {
+        if (wider <= halo)
+            return;
+        prepareGeometryChange();
+        halo = wider;
+        update();
+    });
 }
 
 double Drawn::pixelsOf(const QTransform& linear) const {

@@ -77,6 +77,9 @@ private:
     /// Brings `baked` up to date for a device transform without its move; false when the frame has no time left for
     /// it and `mayWait`.
     bool catchUp(const QTransform& linear, double density, bool mayWait);
+    /// Widens the bounding rectangle, which is what Qt repaints of the node, to hold all of the picture just baked:
+    /// its halo, or that of an ancestor's effects, reaches beyond what it draws.
+    void holdBaked();
     Baked bake(const QTransform& transform, const Effects& applied) const;
     double pixelsOf(const QTransform& linear) const;
     /// In milliseconds.
@@ -85,6 +88,8 @@ private:
     static void bakeWhatWaits();
 
     QRectF artBounds;
+    /// How far its bounding rectangle reaches beyond what it draws, in its own units. It only grows.
+    double halo = 2;
     std::size_t artKey = 0;
     /// Stands for the transform and the effects that `baked` was made with.
     std::size_t bakedFor = 0;

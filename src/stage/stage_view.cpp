@@ -1,5 +1,6 @@
 #include "stage/stage_view.h"
 
+#include "stage/copy_to_device.h"
 #include "stage/covering.h"
 #include "stage/drawn.h"
 #include "stage/stage.h"
@@ -10,11 +11,11 @@
 namespace velbor {
 
 StageView::StageView() : QGraphicsView(&Stage::get().scene()) {
-    // Copies only the rectangle round what changed: on the walking base at 2400 by 1080 that took 17 to 30 % of a core,
-    // against 36 to 45 % for the whole stage. Qt's smallest regions took 29 to 34 %, and painting them gathered into a
-    // few rectangles one after another 44 to 48 %: a clip of many rectangles, or many walks through the scene, cost
-    // more than the pixels they spare.
-    setViewportUpdateMode(BoundingRectViewportUpdate);
+    // Copies only what changed, as Qt's smallest region, and each node copies itself once for each rectangle of that
+    // region which it meets (`copyToDevice`). On the walking base at 2400 by 1080 the rectangle round all that changed
+    // spans half the window, and the region an eighth: 10.7 to 10.9 % of a core, against 17.9 to 19.1 % for the
+    // rectangle. Without `copyToDevice` the region read 29 to 34 %, for its clip of many rectangles.
+    setViewportUpdateMode(MinimalViewportUpdate);
     setOptimizationFlags(DontAdjustForAntialiasing);
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -33,6 +34,13 @@ void StageView::resizeEvent(QResizeEvent* event) {
         covering->retake();
 }
 
+void StageView::paintEvent(QPaintEvent* event) {
+    const double ratio = viewport()->devicePixelRatio();
+    const QRectF stage = viewportTransform().mapRect(Stage::bounds);
+    const SeenOnDevice seen{*viewport(), QTransform::fromScale(ratio, ratio).mapRect(stage).toAlignedRect()};
+    QGraphicsView::paintEvent(event);
+}
+
 void StageView::drawBackground(QPainter* painter, const QRectF& exposed) {
     // What covers what is settled before anything is painted, so that a box never shows a frame without its veil.
     if (Covering* covering = Covering::ifAny())
@@ -41,7 +49,9 @@ void StageView::drawBackground(QPainter* painter, const QRectF& exposed) {
     // Clearing what a map's ground paints over anyway cost a seventh of a frame of the walking base.
     const double ratio = painter->device()->devicePixelRatio();
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
-    if (!Drawn::groundCovers(toDevice, toDevice.mapRect(exposed).toAlignedRect()))
+    // The margins beside the stage are painted black over whatever is drawn there.
+    const QRect stage = toDevice.mapRect(Stage::bounds).toRect();
+    if (!Drawn::groundCovers(toDevice, toDevice.mapRect(exposed).toAlignedRect() & stage))
         QGraphicsView::drawBackground(painter, exposed);
 }
 

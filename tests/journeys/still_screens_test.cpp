@@ -70,6 +70,19 @@ int paintsWhileTheCrowdWalks(Game& game, WanderingCrowd& crowd, int seconds) {
     return paints;
 }
 
+TEST(StillScreens, TheWanderingBaseRepaintsLittleMoreThanWhatMoves) {
+    // The window of a phone, on which the stage stands between black margins.
+    Game game{Account::veteran, {.window = {2400, 1080}}};
+    chance::seed(5);
+    WanderingCrowd crowd{game};
+    // The crowd wanders by itself: each stands a while, walks, and stands again.
+    game.wait(10s);
+    const StageRig::Repaints repaints = game.repaintsOver(5s);
+    EXPECT_GT(repaints.paints, 5 * 30) << "the crowd walks on the base, in view";
+    // The rectangle round all that moves spans about half of the window.
+    EXPECT_LT(repaints.share, 0.16) << "a frame repaints what moved, not what lies between";
+}
+
 TEST(StillScreens, BoxesOverTheWanderingBaseShowOneVeilAndPaintNothing) {
     Game game{Account::veteran};
     chance::seed(5);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QScreen>
 
 namespace velbor {
@@ -200,6 +201,72 @@ TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
         }
     EXPECT_GT(reds, 1000);
     EXPECT_LT(astray, reds / 20) << "only its edges differ";
+}
+
+TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
+    // A phone's window, on which the stage stands between black margins.
+    StageRig rig{{2400, 1080}};
+    auto& content = Stage::get().content();
+    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                                        QLinearGradient shade{0, 0, Stage::width, Stage::height};
+                                        shade.setColorAt(0, Qt::darkGreen);
+                                        shade.setColorAt(1, Qt::darkYellow);
+                                        painter.fillRect(Stage::bounds, shade);
+                                    }});
+    std::vector<Drawing*> figures;
+    for (int index = 0; index < 6; ++index)
+        figures.push_back(&content.add<Drawing>(QString::number(index),
+            {.at = {80.0 + 220 * index, 100.0 + 70 * index}, .size = {80, 120}, .paint = [](QPainter& painter) {
+                 painter.setPen(Qt::NoPen);
+                 painter.setBrush(QColor{200, 40, 40, 160});
+                 painter.drawEllipse(QRectF{0, 0, 80, 120});
+             }}));
+    // Its halo reaches far beyond what it draws.
+    figures[0]->setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    rig.screenshot();
+    rig.settle();
+
+    struct Parts final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            many += event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().rectCount() > 1;
+            return false;
+        }
+        int many = 0;
+    } parts;
+    QWidget& viewport = *rig.window().viewport();
+    viewport.setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    viewport.installEventFilter(&parts);
+    // They cross each other, and the last crosses the stage's right edge into the margin.
+    for (int step = 0; step < 12; ++step) {
+        for (std::size_t index = 0; index < figures.size(); ++index)
+            figures[index]->moveBy(index % 2 ? 9 : -6, index % 3 ? 4 : -4);
+        QCoreApplication::processEvents();
+        rig.settle();
+    }
+    viewport.removeEventFilter(&parts);
+    EXPECT_GT(parts.many, 6) << "frames that repaint several rectangles";
+
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
+    // Drawn apart from the view: each node's picture within a clip of the stage.
+    QImage whole{shown.size(), shown.format()};
+    whole.fill(Qt::black);
+    {
+        QPainter painter{&whole};
+        painter.setTransform(rig.window().viewportTransform());
+        painter.setClipRect(Stage::bounds);
+        Stage::get().scene().render(&painter, Stage::bounds, Stage::bounds);
+    }
+    // The stage's edge pixels are shared with the margins.
+    const QRectF stage = rig.window().viewportTransform().mapRect(Stage::bounds);
+    const QRect inner = stage.toRect().adjusted(1, 0, -1, 0);
+    const QRect outer = stage.toAlignedRect();
+    int astray = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (inner.contains(x, y) || !outer.contains(x, y))
+                astray += shown.pixel(x, y) != (inner.contains(x, y) ? whole.pixel(x, y) : black);
+    EXPECT_EQ(astray, 0) << "pixels that differ from the stage painted whole, between black margins";
 }
 
 TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {

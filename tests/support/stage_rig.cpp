@@ -90,13 +90,18 @@ void StageRig::wait(Millis span) {
     }
 }
 
-int StageRig::paintsOver(Millis span) {
+StageRig::Repaints StageRig::repaintsOver(Millis span) {
     struct PaintCounter final : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+                    pixels += double{1} * part.width() * part.height();
+            }
             return false;
         }
         int paints = 0;
+        double pixels = 0;
     } counter;
     QWidget& viewport = *view->viewport();
     settle();
@@ -104,13 +109,15 @@ int StageRig::paintsOver(Millis span) {
     viewport.setUpdatesEnabled(true);
     QCoreApplication::processEvents();
     viewport.installEventFilter(&counter);
-    for (auto frames = span * Clock::framesPerSecond / 1s; frames > 0; --frames) {
+    const auto frames = span * Clock::framesPerSecond / 1s;
+    for (auto left = frames; left > 0; --left) {
         Clock::get().advanceFrames(1);
         settle();
     }
     viewport.removeEventFilter(&counter);
     viewport.setUpdatesEnabled(false);
-    return counter.paints;
+    const double window = double{1} * viewport.width() * viewport.height();
+    return {counter.paints, frames > 0 ? counter.pixels / window / static_cast<double>(frames) : 0};
 }
 
 bool StageRig::waitUntil(const std::function<bool()>& condition, Millis limit) {

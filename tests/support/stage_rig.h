@@ -29,7 +29,13 @@ public:
     /// Lets time pass.
     void wait(Millis span);
     /// Lets time pass frame by frame with the window painting as in the game, and counts how often it paints.
-    int paintsOver(Millis span);
+    int paintsOver(Millis span) { return repaintsOver(span).paints; }
+    struct Repaints {
+        int paints = 0;
+        /// How much of the window a frame painted, on the average of the frames stepped: 1 is all of it.
+        double share = 0;
+    };
+    Repaints repaintsOver(Millis span);
     /// Lets time pass until the condition holds; fails the test if that takes longer than `limit`.
     bool waitUntil(const std::function<bool()>& condition, Millis limit = 60s);
 

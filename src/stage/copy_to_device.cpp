@@ -1,0 +1,45 @@
+#include "stage/copy_to_device.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+
+namespace velbor {
+namespace {
+
+const QPaintDevice* seenDevice = nullptr;
+QRect seenRect;
+
+} // namespace
+
+void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion{};
+    const bool limited = seenDevice && painter.device() == seenDevice;
+    // A clip of the painter's own, as within a node that clips its children, is left to the engine.
+    if (painter.hasClipping() || (painted.rectCount() <= 1 && !limited))
+        return painter.drawPixmap(at, pixmap);
+    // The region lies on the device, which a widget's painter reaches through an offset of its own.
+    const QPoint offset = painter.deviceTransform().map(QPointF{}).toPoint();
+    QRect whole{at, pixmap.size()};
+    if (limited)
+        whole &= seenRect;
+    const QRegion shown = painted.isEmpty() ? QRegion{whole} : painted.translated(-offset) & whole;
+    for (const QRect& part : shown) {
+        painter.setClipRect(part);
+        painter.drawPixmap(part.topLeft(), pixmap, part.translated(-at));
+    }
+    painter.setClipping(false);
+}
+
+SeenOnDevice::SeenOnDevice(const QPaintDevice& device, QRect seen) : before{seenDevice}, seenBefore{seenRect} {
+    seenDevice = &device;
+    seenRect = seen;
+}
+
+SeenOnDevice::~SeenOnDevice() {
+    seenDevice = before;
+    seenRect = seenBefore;
+}
+
+} // namespace velbor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+class QPaintDevice;
+class QPixmap;
+
+namespace velbor {
+
+/// Copies a pixmap of device pixels to whole pixels of a painter whose transform has been reset to the device's.
+///
+/// When a frame paints only what changed, its region is many rectangles, and under such a clip Qt's raster engine
+/// blends and copies pixel by pixel through a general path. So the pixmap is drawn once for each rectangle of the
+/// region that it meets, clipped to that one alone: the fast path, and three to four times fewer pixels than the
+/// rectangle round all that changed.
+void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap);
+
+/// While one lives, copies to `device` are drawn only within `seen`, in its device pixels: what lies beyond it, such
+/// as the margins beside the stage that the view paints black, is painted over anyway.
+class SeenOnDevice {
+public:
+    SeenOnDevice(const QPaintDevice& device, QRect seen);
+    ~SeenOnDevice();
+    SeenOnDevice(const SeenOnDevice&) = delete;
+    SeenOnDevice& operator=(const SeenOnDevice&) = delete;
+
+private:
+    const QPaintDevice* before;
+    QRect seenBefore;
+};
+
+} // namespace velbor
