@@ -52,7 +52,8 @@ def arrow(length, half):
 
 
 def guide_prompt():
-    """The game draws it half as large again, which puts the arrow's tip 165 right of its origin and 40 below."""
+    """The main screen draws its arrow half as large again, which puts the arrow's tip 165 right of its origin and 40
+    below."""
     def edge(d):
         return [path(d, None, INK, 4.4, stroke_linecap="butt"), path(d, None, SIGNAL, 2.2, stroke_linecap="butt")]
 
@@ -72,8 +73,13 @@ def guide_prompt():
     file.clip("jiantouDown", 44, hold=2).layer(from_above, *swinging(1, 44, y=-12))
     from_below = file.part(group(arrow(74, 34), rotate=-90), text(0, 36, "点击", 15, INK), text(0, 54, "这里", 15, INK))
     file.clip("jiantouUp", 44, hold=2).layer(from_below, *swinging(1, 44, y=12))
-    file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=26.7)).child(
-        "jiantou", "jiantou", key(1, x=110, y=26.7))
+    # The prompt that a dialog shows at twice its size beside its foot has a short pointer of its own: from its place
+    # there it stays within the dialog and ends short of the confirm button. Its tip, at rest, is 91 right of the
+    # origin and 25 below.
+    short = file.part(arrow(58, 14), text(-34, 3, "点击这里", 8.5, INK))
+    file.clip("shortPointer", 44, hold=2).layer(short, *swinging(1, 44, x=-5))
+    file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=25)).child(
+        "jiantou", "shortPointer", key(1, x=91, y=25))
     return file
 
 

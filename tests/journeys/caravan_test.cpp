@@ -117,6 +117,16 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     game.wait(700ms);
     EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atLamp);
     follow("ps0/jiasu");
+    // The dialog's own prompt points at its confirm button from within the dialog, all along its swing.
+    const QRectF confirm = game.get("simpleDialog/suerBuy").areaOnStage();
+    for (int frame = 0; frame < 12; ++frame) {
+        const QRectF pointer = game.get("simpleDialog/uiCon/xsPrompt/jiantou").areaOnStage();
+        EXPECT_TRUE(game.get("simpleDialog").areaOnStage().contains(pointer))
+            << testing::PrintToString(pointer.topLeft());
+        EXPECT_LT(pointer.right(), confirm.left());
+        EXPECT_TRUE(pointer.top() < confirm.center().y() && pointer.bottom() > confirm.center().y());
+        game.wait(60ms);
+    }
     game.shot("caravan/guided_speed_up");
     confirmPurchase(game);
     takeNotice(game);

@@ -43,7 +43,11 @@ void endGuide() {
 
 SimpleComsumeDialog::SimpleComsumeDialog() : CommonDialog({.size = {540, 300}, .title = "confirmPurchase"}) {
     well.add<Picture>("emblem", {.at = {14, 26}, .source = "images/dialogs/purse.png"});
-    layOutFoot(0);
+    // Narrow, and the guide's prompt beside the foot ends short of the confirm button.
+    addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] {
+        onSure();
+    }).place(Node::Options{.at = {152, 226}, .size = {110, 50}});
+    addCancel("cancel", text("simplecomsumedialog3")).place(Node::Options{.at = {278, 226}, .size = {110, 50}});
     _hook.changed.add(*this, [this](bool checked) { skipFlagOf(showType) = checked; });
 }
 
@@ -61,23 +65,9 @@ void SimpleComsumeDialog::createXSPrompt() {
         return;
     uiCon = &add<Node>("uiCon", {.at = {width() / 2, height() / 2}});
     uiCon->setTaps(Taps::none);
-    constexpr QPointF promptAt{-304, 52};
-    constexpr double promptScale = 2;
-    auto& xsPrompt =
-        uiCon->add<Clip>("xsPrompt", {.at = promptAt, .of = builtinClip("XinShouPromptMC"), .scale = promptScale});
+    auto& xsPrompt = uiCon->add<Clip>("xsPrompt", {.at = {-304, 52}, .of = builtinClip("XinShouPromptMC"), .scale = 2});
     if (Clip* frame = xsPrompt.child("kuang"))
         frame->hide();
-    // The arrow's tip, at the end of its swing, and the confirm button begins just beyond it.
-    constexpr double tipInPrompt = 110;
-    constexpr double gap = 4;
-    layOutFoot(uiCon->x() + promptAt.x() + tipInPrompt * promptScale + gap - footLeft);
-}
-
-void SimpleComsumeDialog::layOutFoot(double shift) {
-    constexpr QSizeF size{110, 50};
-    constexpr double between = 16;
-    suerBuy.place(Node::Options{.at = {footLeft + std::max(shift, 0.0), 226}, .size = size});
-    cancelBtn.place(Node::Options{.at = {suerBuy.x() + size.width() + between, 226}, .size = size});
 }
 
 void SimpleComsumeDialog::onSure() {
@@ -116,7 +106,6 @@ void SimpleComsumeDialog::send() const {
 void SimpleComsumeDialog::dismiss() {
     if (uiCon)
         uiCon->remove();
-    layOutFoot(0);
     close();
 }
 

@@ -22,8 +22,6 @@ private:
     void cancel() override;
     void send() const;
     void dismiss();
-    /// The confirm and cancel buttons side by side in the middle, or moved right by `shift`.
-    void layOutFoot(double shift);
 
     SimpleBuyData::Kind showType = SimpleBuyData::TYPE_ARENA_TIMES;
     SimpleBuyOrder dataobj;
@@ -36,9 +34,6 @@ private:
                                                 .align = Align::centre,
                                                 .wrap = true,
                                                 .middle = true});
-    static constexpr double footLeft = 152;
-    Button& suerBuy = addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] { onSure(); });
-    Button& cancelBtn = addCancel("cancel", text("simplecomsumedialog3"));
     /// "Do not ask again". It is not offered, so every purchase is asked about.
     CheckBox& _hook =
         add<CheckBox>("_hook", {.at = {116, 88}, .label = text("simplecomsumedialog1"), .visible = false});

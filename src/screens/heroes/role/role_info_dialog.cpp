@@ -33,8 +33,9 @@ constexpr double firstLineTop = 12;
 constexpr double gaugeWidth = 191 * 1.5;
 constexpr double panelPadding = 6;
 constexpr double lineHeight = 42;
-constexpr double hintScale = 1.5;
-constexpr QPointF hintTip{165, 40};
+/// The prompt's short pointer drawn as large as the main screen's arrow, and its tip at rest.
+constexpr double hintScale = 2.4;
+constexpr QPointF hintTip = QPointF{91, 25} * hintScale;
 
 void showGauge(Bar& bar, int current, int maximum) {
     bar.setValue(current, maximum);
