@@ -353,8 +353,12 @@ void Drawn::holdBaked() {
         held.right() - artBounds.right(), held.bottom() - artBounds.bottom()});
     if (reach <= halo)
         return;
-    // Not while it paints. Its whole new rectangle is painted again then, with what it drew beyond the old one.
-    Clock::get().soon(*this, [this, wider = std::ceil(reach)] {
+    // Not while it paints. Its whole new rectangle is painted again then, and so is where it drew beyond the old one:
+    // it may have moved on by then, and Qt repaints only the old rectangle where it was painted.
+    const double wider = std::ceil(reach);
+    Clock::get().soon(*this, [this, wider, drawn = mapRectToScene(artBounds + QMarginsF{wider, wider, wider, wider})] {
+        if (QGraphicsScene* shown = scene())
+            shown->update(drawn);
         if (wider <= halo)
             return;
         prepareGeometryChange();

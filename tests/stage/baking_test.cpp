@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include <optional>
+
 namespace velbor {
 namespace {
 
@@ -203,7 +205,10 @@ TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
     EXPECT_LT(astray, reds / 20) << "only its edges differ";
 }
 
-TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
+/// Moves six figures across each other on a phone's window, frame by frame, the first glowing from the start or from
+/// the frame `lit`, and counts the pixels that differ from the stage painted whole. Frames that repaint several
+/// rectangles go to `many`.
+int astrayAfterCrossing(std::optional<int> lit, int& many) {
     // A phone's window, on which the stage stands between black margins.
     StageRig rig{{2400, 1080}};
     auto& content = Stage::get().content();
@@ -222,7 +227,9 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
                  painter.drawEllipse(QRectF{0, 0, 80, 120});
              }}));
     // Its halo reaches far beyond what it draws.
-    figures[0]->setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
+    const auto glow = [&] { figures[0]->setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}}); };
+    if (!lit)
+        glow();
     rig.screenshot();
     rig.settle();
 
@@ -241,11 +248,16 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
     for (int step = 0; step < 12; ++step) {
         for (std::size_t index = 0; index < figures.size(); ++index)
             figures[index]->moveBy(index % 2 ? 9 : -6, index % 3 ? 4 : -4);
+        if (step == lit)
+            glow();
+        // As in the game, what falls due after a frame runs with the moves of the next one, and then it is painted.
+        Clock::get().advance(0ms);
         QCoreApplication::processEvents();
-        rig.settle();
+        QCoreApplication::processEvents();
     }
+    rig.settle();
     viewport.removeEventFilter(&parts);
-    EXPECT_GT(parts.many, 6) << "frames that repaint several rectangles";
+    many = parts.many;
 
     const QImage shown = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
     // Drawn apart from the view: each node's picture within a clip of the stage.
@@ -266,7 +278,17 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
         for (int x = 0; x < whole.width(); ++x)
             if (inner.contains(x, y) || !outer.contains(x, y))
                 astray += shown.pixel(x, y) != (inner.contains(x, y) ? whole.pixel(x, y) : black);
-    EXPECT_EQ(astray, 0) << "pixels that differ from the stage painted whole, between black margins";
+    return astray;
+}
+
+TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
+    for (const std::optional<int> lit : {std::optional<int>{}, std::optional<int>{4}}) {
+        SCOPED_TRACE(lit ? "the glow lit while it moves" : "glowing from the start");
+        int many = 0;
+        EXPECT_EQ(astrayAfterCrossing(lit, many), 0)
+            << "pixels that differ from the stage painted whole, between black margins";
+        EXPECT_GT(many, 6) << "frames that repaint several rectangles";
+    }
 }
 
 TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
