@@ -330,6 +330,16 @@ TEST(Baking, TheStageIsClearedOnlyWhereNoGroundThatNothingShowsThroughCoversIt) 
     }
 }
 
+/// A node that covers the stage, unshared, so that what the cache holds is only what lies beneath it.
+Node& addCurtain() {
+    auto& curtain = Stage::get().content().add<Drawing>(
+        "curtain", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                        painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, Qt::black);
+                    }});
+    curtain.setCoversStage(true);
+    return curtain;
+}
+
 TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComesOut) {
     struct Case {
         const char* what;
@@ -344,16 +354,20 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
         {"under a modal box", [](StageRig&, Node&, Node& over) { over.setModal(true); }, true, true},
         {"under a modal box that opens over a node that covers the stage",
             [](StageRig& rig, Node&, Node& over) {
-                // Unshared, so that what the cache holds is only what lies beneath it.
-                Stage::get()
-                    .content()
-                    .add<Drawing>("curtain", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
-                                                  painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, Qt::black);
-                                              }})
-                    .setCoversStage(true);
+                addCurtain();
                 rig.settle();
                 rig.frame();
                 over.moveInto(Stage::get().content());
+                over.setModal(true);
+            },
+            true},
+        {"under a modal box within a node that covers the stage, as a fight's result over its field",
+            [](StageRig& rig, Node& world, Node& over) {
+                Node& field = addCurtain();
+                world.moveInto(field);
+                rig.settle();
+                rig.frame();
+                over.moveInto(field);
                 over.setModal(true);
             },
             true},
@@ -390,6 +404,7 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
         EXPECT_EQ(figure.bakedPixmap().isNull(), !each.keepsSmall);
 
         over.remove();
+        world.moveInto(content);
         if (Node* curtain = rig.find("curtain"))
             curtain->remove();
         world.show();
@@ -405,10 +420,11 @@ TEST(Baking, BoxesOpenedStackedAndClosedOverTheStageBakeNothingBeneathThemAgain)
     StageRig rig{{2077, 1080}};
     auto& content = Stage::get().content();
     int drawn = 0;
-    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [&](QPainter& painter) {
-                                        ++drawn;
-                                        painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, QColor{0x33, 0x66, 0x99});
-                                    }});
+    content.add<Drawing>(
+        "ground", {.size = {Stage::width, Stage::height}, .paint = [&](QPainter& painter) {
+                       ++drawn;
+                       painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, QColor{0x33, 0x66, 0x99});
+                   }});
     const QImage before = rig.frame();
     ASSERT_EQ(drawn, 1);
 
