@@ -170,7 +170,7 @@ void Covering::apply() {
         // Beneath a box the stage comes back as the box closes, and often soon: a ground baked again then would hold
         // the frame for a fifth of a second, and a box stacked on it would bake it again for its own picture. What a
         // cover hides is let go, and the cover too while a box lies over it, as a fight's field under its result.
-        if (!veil || (cover && (cover->holds(node) || std::ranges::count(outOfSight, node) > 0)))
+        if (!veil || (cover && (cover->holds(node) || node->holds(cover) || std::ranges::count(outOfSight, node) > 0)))
             letGoOfLargePictures(*node);
     }
     if (std::ranges::any_of(wereCovered,

@@ -371,6 +371,17 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
                 over.setModal(true);
             },
             true},
+        {"under a modal box over a layer that holds a node that covers the stage",
+            [](StageRig& rig, Node& world, Node& over) {
+                Node& field = addCurtain();
+                field.moveInto(Stage::get().content().add<Node>("layer"));
+                world.moveInto(field);
+                rig.settle();
+                rig.frame();
+                over.moveInto(Stage::get().content());
+                over.setModal(true);
+            },
+            true},
         {"hidden, as a screen that closes", [](StageRig&, Node& world, Node&) { world.hide(); }, false},
     };
     for (const Case& each : cases) {
