@@ -129,7 +129,6 @@ void Covering::apply() {
     std::vector<qsizetype> topPlace, coverPlace;
     Node* const top =
         topmost([](const Node& node) { return node.veil() || node.shownOpacity() >= 1; }, nullptr, topPlace);
-    // What a node beneath it that covers the stage hides is not seen through its veil either.
     Node* const cover = top ? topmost([](const Node& node) { return node.coversStage() && node.shownOpacity() >= 1; },
                                   &topPlace, coverPlace)
                             : nullptr;
@@ -138,10 +137,11 @@ void Covering::apply() {
         if (Veil* other = candidate->veil(); other && other != veil)
             other->setShowing(false);
 
+    // What a node that covers the stage hides is not seen through a veil above it either.
+    const std::vector<Node*> outOfSight = cover ? beneath(*cover) : std::vector<Node*>{};
     if (veil && !veil->hasPicture() && viewOf(*veil)) {
-        // The picture shows the stage beneath as it is, without what stands on it and above it. What a node that
-        // covers the stage hides stays out of it, unpainted: it is not seen, and has let its large pictures go.
-        const std::vector<Node*> outOfSight = cover ? beneath(*cover) : std::vector<Node*>{};
+        // The picture shows the stage beneath as it is, without what stands on it and above it. What the cover hides
+        // stays out of it, unpainted: it has let its large pictures go.
         for (const auto& node : std::exchange(covered, {}))
             if (node)
                 node->setHiddenUnder(Node::Hider::nothing);
@@ -168,7 +168,11 @@ void Covering::apply() {
     covered.assign(nowCovered.begin(), nowCovered.end());
     for (Node* node : nowCovered) {
         node->setHiddenUnder(veil ? Node::Hider::veil : Node::Hider::cover);
-        letGoOfLargePictures(*node);
+        // Beneath a box the stage comes back as the box closes, and often soon: a ground baked again then would hold
+        // the frame for a fifth of a second, and a box stacked on it would bake it again for its own picture. What a
+        // cover hides is let go, and the cover too while a box lies over it, as a fight's field under its result.
+        if (!veil || (cover && (cover->holds(node) || node->holds(cover) || std::ranges::count(outOfSight, node) > 0)))
+            letGoOfLargePictures(*node);
     }
     if (std::ranges::any_of(wereCovered,
             [&](const Weak<Node>& node) { return node && std::ranges::count(nowCovered, node.get()) == 0; }))

@@ -419,23 +419,52 @@ TEST(Baking, TheStageIsClearedOnlyWhereNoGroundThatNothingShowsThroughCoversIt) 
     }
 }
 
+/// A node that covers the stage, unshared, so that what the cache holds is only what lies beneath it.
+Node& addCurtain() {
+    auto& curtain = Stage::get().content().add<Drawing>(
+        "curtain", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                        painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, Qt::black);
+                    }});
+    curtain.setCoversStage(true);
+    return curtain;
+}
+
 TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComesOut) {
     struct Case {
         const char* what;
         std::function<void(StageRig& rig, Node& world, Node& over)> hide;
         /// A small picture under a cover is kept, to show again at once; a hidden node gives all of its pixels up.
         bool keepsSmall;
+        /// Beneath a box, whose veil shows the stage as it was, all is kept for when the box closes.
+        bool keepsLarge = false;
     };
     const Case cases[] = {
         {"under a node that covers the stage", [](StageRig&, Node&, Node& over) { over.setCoversStage(true); }, true},
-        {"under a modal box, whose veil shows the stage as it was",
-            [](StageRig&, Node&, Node& over) { over.setModal(true); }, true},
+        {"under a modal box", [](StageRig&, Node&, Node& over) { over.setModal(true); }, true, true},
         {"under a modal box that opens over a node that covers the stage",
             [](StageRig& rig, Node&, Node& over) {
-                Stage::get()
-                    .content()
-                    .add<Box>("curtain", {.size = {Stage::width, Stage::height}, .fill = 0x000000})
-                    .setCoversStage(true);
+                addCurtain();
+                rig.settle();
+                rig.frame();
+                over.moveInto(Stage::get().content());
+                over.setModal(true);
+            },
+            true},
+        {"under a modal box within a node that covers the stage, as a fight's result over its field",
+            [](StageRig& rig, Node& world, Node& over) {
+                Node& field = addCurtain();
+                world.moveInto(field);
+                rig.settle();
+                rig.frame();
+                over.moveInto(field);
+                over.setModal(true);
+            },
+            true},
+        {"under a modal box over a layer that holds a node that covers the stage",
+            [](StageRig& rig, Node& world, Node& over) {
+                Node& field = addCurtain();
+                field.moveInto(Stage::get().content().add<Node>("layer"));
+                world.moveInto(field);
                 rig.settle();
                 rig.frame();
                 over.moveInto(Stage::get().content());
@@ -466,22 +495,55 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
         each.hide(rig, world, over);
         rig.settle();
         rig.frame();
-        EXPECT_TRUE(ground.bakedPixmap().isNull() && mural.bakedPixmap().isNull())
+        EXPECT_EQ(ground.bakedPixmap().isNull() && mural.bakedPixmap().isNull(), !each.keepsLarge)
             << "a large picture out of sight is let go";
-        EXPECT_LT(Drawn::sharedHeld(), sharedBefore - 2000 * 1000 * 4) << "and so is its shared copy";
+        if (!each.keepsLarge) {
+            EXPECT_LT(Drawn::sharedHeld(), sharedBefore - 2000 * 1000 * 4) << "and so is its shared copy";
+        }
         EXPECT_EQ(drawn, 1) << "and it is not drawn again while it is out of sight";
         EXPECT_EQ(figure.bakedPixmap().isNull(), !each.keepsSmall);
 
         over.remove();
+        world.moveInto(content);
         if (Node* curtain = rig.find("curtain"))
             curtain->remove();
         world.show();
         rig.settle();
         EXPECT_EQ(rig.frame(), before) << "it comes out as it was";
         EXPECT_FALSE(ground.bakedPixmap().isNull());
-        EXPECT_EQ(drawn, 2);
+        EXPECT_EQ(drawn, each.keepsLarge ? 1 : 2);
         content.removeChildren();
     }
+}
+
+TEST(Baking, BoxesOpenedStackedAndClosedOverTheStageBakeNothingBeneathThemAgain) {
+    StageRig rig{{2077, 1080}};
+    auto& content = Stage::get().content();
+    int drawn = 0;
+    content.add<Drawing>(
+        "ground", {.size = {Stage::width, Stage::height}, .paint = [&](QPainter& painter) {
+                       ++drawn;
+                       painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, QColor{0x33, 0x66, 0x99});
+                   }});
+    const QImage before = rig.frame();
+    ASSERT_EQ(drawn, 1);
+
+    auto& first = content.add<Box>("first", {.at = {100, 100}, .size = {300, 200}, .fill = 0xFFFFFF});
+    first.setModal(true);
+    rig.settle();
+    const QImage underOne = rig.frame();
+    auto& second = content.add<Box>("second", {.at = {500, 200}, .size = {300, 200}, .fill = 0xFFFF00});
+    second.setModal(true);
+    rig.settle();
+    rig.frame();
+    EXPECT_EQ(drawn, 1) << "the second box's veil shows the ground as it was baked";
+    second.remove();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), underOne);
+    first.remove();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), before);
+    EXPECT_EQ(drawn, 1) << "the ground shows again as soon as the boxes close";
 }
 
 } // namespace
