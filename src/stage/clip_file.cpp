@@ -101,7 +101,15 @@ void ClipFile::load(const Owner& owner, const QString& path, std::function<void(
     Clock::get().soon(owner, [path, done = std::move(done)] { done(find(path)); });
 }
 
-ClipFile::ClipFile(const Value& json) : json(json), serial(++KnownClipFiles::get().count) {}
+ClipFile::ClipFile(const Value& json)
+    : clips(Value::parse(json["clips"].toJson().toStdString()).value_or(Value{})),
+      serial(++KnownClipFiles::get().count) {
+    // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps loading quick.
+    constexpr int packingLevel = 1;
+    for (const auto& [name, drawing] : json["parts"].members())
+        if (drawing.isText())
+            packedParts.emplace(name, qCompress(drawing.toString().toUtf8(), packingLevel));
+}
 
 ClipFile::~ClipFile() {
     for (const auto& [name, part] : parts)
@@ -113,13 +121,20 @@ qsizetype ClipFile::drawingsHeld() {
     return ReadDrawings::get().held;
 }
 
+qsizetype ClipFile::textHeld() const {
+    qsizetype held = 0;
+    for (const auto& [name, packed] : packedParts)
+        held += packed.size();
+    return held;
+}
+
 int ClipFile::drawingsRead() const {
     return static_cast<int>(
         std::ranges::count_if(parts, [](const auto& entry) { return entry.second.svg != nullptr; }));
 }
 
 ClipClass ClipFile::findClass(const QString& name) const {
-    const Value description = json["clips"][name];
+    const Value description = clips[name];
     if (!description.isObject())
         return {};
     auto& timeline = timelines[name];
@@ -130,7 +145,7 @@ ClipClass ClipFile::findClass(const QString& name) const {
 
 QStringList ClipFile::classNames() const {
     QStringList names;
-    for (const auto& [name, description] : json["clips"].members())
+    for (const auto& [name, description] : clips.members())
         names << name;
     return names;
 }
@@ -138,14 +153,14 @@ QStringList ClipFile::classNames() const {
 const ClipFile::Part& ClipFile::partNamed(const QString& name) const {
     Part& part = parts[name];
     if (!part.svg) {
-        const Value drawing = json["parts"][name];
-        const QString text = drawing.toString();
+        const auto packed = packedParts.find(name);
+        const QString text = packed != packedParts.end() ? QString::fromUtf8(qUncompress(packed->second)) : QString{};
         part.svg = std::make_unique<QSvgRenderer>(
             "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 1 1'>"
             "<g id='part'>" +
             text.toUtf8() + "</g></svg>");
         part.bounds = part.svg->boundsOnElement("part");
-        if (!std::exchange(part.known, true) && (!drawing.isText() || !part.svg->isValid()))
+        if (!std::exchange(part.known, true) && (packed == packedParts.end() || !part.svg->isValid()))
             traceContentFault("A clip's part " + name + " is missing or broken");
         ReadDrawings::get().touch(*this, serial, name, costOfDrawing(text.size()),
             [](const ClipFile& file, const QString& gone) { file.parts[gone].svg.reset(); });

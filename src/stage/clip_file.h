@@ -3,6 +3,7 @@
 #include "core/owner.h"
 #include "core/value.h"
 
+#include <QByteArray>
 #include <QRectF>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ struct ClipClass {
 
 /// A `.clip` file: drawings, and the clips made of them (docs/art.md). Both are read when they are first needed.
 ///
+/// The file's parsed text is not kept: its clips are copied out of it, and each drawing's SVG text is kept compressed,
+/// to be unpacked when the drawing is read.
+///
 /// A drawing that has been read holds its outlines, and once drawn Qt keeps them as vectors too: the crowd of the base
 /// and a fight's units hold far more of those than a phone can spare. So all files together keep the drawings read
 /// within `drawingsRoom`, letting go of those least recently drawn; one let go is read again when it is next drawn.
@@ -54,11 +58,13 @@ public:
     ClipFile& operator=(const ClipFile&) = delete;
 
     /// What the drawings read of all files may hold together, in bytes, by `costOfDrawing`.
-    static constexpr qsizetype drawingsRoom = 24'000'000;
+    static constexpr qsizetype drawingsRoom = 12'000'000;
     /// What a drawing read and drawn holds, in bytes, for its SVG text: the outlines, their vectors and Qt's nodes.
     static qsizetype costOfDrawing(qsizetype textLength) { return 24 * textLength; }
     /// What the drawings read of all files hold now, by `costOfDrawing`.
     static qsizetype drawingsHeld();
+    /// What this file keeps of its drawings' text, in bytes, packed.
+    qsizetype textHeld() const;
     /// How many of this file's drawings are read now.
     int drawingsRead() const;
 
@@ -78,7 +84,10 @@ private:
     };
     const Part& partNamed(const QString& name) const;
 
-    Value json;
+    /// The file's "clips" object, copied out of its parsed text.
+    Value clips;
+    /// Each drawing's SVG text as UTF-8, compressed.
+    std::unordered_map<QString, QByteArray> packedParts;
     std::size_t serial;
     mutable std::unordered_map<QString, Part> parts;
     mutable std::map<QString, std::unique_ptr<Timeline>> timelines;

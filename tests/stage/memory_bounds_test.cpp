@@ -4,6 +4,7 @@
 #include "stage/picture.h"
 #include "stage/picture_source.h"
 #include "stage/shapes.h"
+#include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
 #include <QPainter>
@@ -71,6 +72,27 @@ TEST(MemoryBounds, DrawingsReadKeepWithinTheirRoomAndAreReadAgainWhenDrawn) {
         withOther = ClipFile::drawingsHeld();
     }
     EXPECT_LT(ClipFile::drawingsHeld(), withOther);
+}
+
+TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
+    StageRig rig;
+    const auto file = manyDrawings(40, 5000);
+    ASSERT_TRUE(file);
+    // The drawings' text is some 1.8 MB, of which packing keeps about a third.
+    const qsizetype drawingsText = 40 * 5000 * 9;
+    EXPECT_GT(file->textHeld(), 0);
+    EXPECT_LT(file->textHeld(), drawingsText / 2);
+    EXPECT_EQ(file->classNames(), QStringList{"c"});
+    EXPECT_TRUE(file->findClass("c"));
+    for (const QString part : {"p0", "p39"}) {
+        EXPECT_EQ(centreOf(*file, part), 0xFFFF0000) << part.toStdString();
+        EXPECT_EQ(file->partBounds(part), QRectF(0, 0, 296, 100)) << part.toStdString();
+    }
+    // One the file lacks is drawn as nothing, and is a content fault.
+    allowContentFaults();
+    EXPECT_EQ(centreOf(*file, "p40"), 0u);
+    EXPECT_TRUE(file->partBounds("p40").isEmpty());
+    EXPECT_TRUE(tracedLines().join('\n').contains("p40 is missing"));
 }
 
 /// A red square drawn over a path of so many points, which its parsed shapes hold.
