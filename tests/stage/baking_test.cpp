@@ -205,30 +205,6 @@ TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
     EXPECT_LT(astray, reds / 20) << "only its edges differ";
 }
 
-/// Counts the pixels of the window that differ from the stage painted whole, between black margins.
-int astrayFromWhole(StageRig& rig) {
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
-    // Drawn apart from the view: each node's picture within a clip of the stage.
-    QImage whole{shown.size(), shown.format()};
-    whole.fill(Qt::black);
-    {
-        QPainter painter{&whole};
-        painter.setTransform(rig.window().viewportTransform());
-        painter.setClipRect(Stage::bounds);
-        Stage::get().scene().render(&painter, Stage::bounds, Stage::bounds);
-    }
-    // The stage's edge pixels are shared with the margins.
-    const QRectF stage = rig.window().viewportTransform().mapRect(Stage::bounds);
-    const QRect inner = stage.toRect().adjusted(1, 0, -1, 0);
-    const QRect outer = stage.toAlignedRect();
-    int astray = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x)
-            if (inner.contains(x, y) || !outer.contains(x, y))
-                astray += shown.pixel(x, y) != (inner.contains(x, y) ? whole.pixel(x, y) : black);
-    return astray;
-}
-
 /// Moves six figures across each other on a phone's window, frame by frame, the first glowing from the start or from
 /// the frame `lit`, and counts the pixels that differ from the stage painted whole. Frames that repaint several
 /// rectangles go to `many`.
@@ -282,7 +258,7 @@ int astrayAfterCrossing(std::optional<int> lit, int& many) {
     rig.settle();
     viewport.removeEventFilter(&parts);
     many = parts.many;
-    return astrayFromWhole(rig);
+    return rig.pixelsAstrayFromWhole();
 }
 
 TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
@@ -339,7 +315,7 @@ TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes
     }
     rig.settle();
     EXPECT_GT(standIns, 2) << "frames in which an earlier pose stood in";
-    EXPECT_EQ(astrayFromWhole(rig), 0) << "pixels that differ from the stage painted whole";
+    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
 }
 
 TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
