@@ -234,6 +234,7 @@ void Clip::rouse() {
     if (!nap.isOn())
         return;
     catchUp();
+    course = {};
     nap.end(ticker);
 }
 
