@@ -66,6 +66,8 @@ void Clock::advanceTo(Millis target) {
             break;
         }
         current = std::max(current, *due);
+        if (std::exchange(lastWake, current) != current)
+            ++wakes;
         if (!timers.empty() && timers.begin()->first == *due)
             runNextTimer();
         else

@@ -51,6 +51,9 @@ public:
     /// When something next falls due; nothing while the clock has nothing to do.
     std::optional<Millis> nextDue();
 
+    /// How many moments something has run at: in real time each wakes the program from its sleep, unless it was late.
+    std::int64_t wakeUps() const { return wakes; }
+
     /// Makes `now()` follow a source of real time between advances. `wake` is called when there is new work.
     void follow(std::function<Millis()> realTime, Task wake);
 
@@ -69,6 +72,8 @@ private:
 
     Millis current{0};
     std::int64_t nextFrame = 1;
+    std::int64_t wakes = 0;
+    Millis lastWake{-1};
     bool advancing = false;
     QDateTime origin = QDateTime::currentDateTime();
     std::multimap<Millis, Entry> timers;

@@ -11,6 +11,8 @@ namespace {
 // Bounds that only a broken file reaches: clips that hold each other, frames that jump to each other.
 constexpr int deepestNesting = 4;
 constexpr int longestChainOfJumps = 4;
+/// A sleeping clip works out so many frames of its course ahead at most; it wakes after them to work out more.
+constexpr std::size_t longestCourse = 1024;
 
 /// Calls `visit` with the pose of each drawing that shows on a frame, from the bottom up.
 void forEachPart(const Timeline& timeline, int frame, const auto& visit) {
@@ -26,6 +28,7 @@ void Clip::setClass(const ClipClass& clipClass) {
 }
 
 void Clip::become(const ClipClass& clipClass, int depth) {
+    rouse();
     for (const auto& [index, child] : std::exchange(namedChildren, {}))
         if (child)
             child->remove();
@@ -106,10 +109,17 @@ QStringList Clip::labels() const {
 }
 
 void Clip::setClipFlag(const QString& flag, bool value) {
+    // What the flags steer lies on its course already.
+    rouse();
     if (value)
         raisedFlags.insert(flag);
     else
         raisedFlags.erase(flag);
+}
+
+bool Clip::clipFlag(const QString& flag) const {
+    catchUp();
+    return raisedFlags.contains(flag);
 }
 
 Clip* Clip::child(const QString& name) const {
@@ -140,12 +150,30 @@ void Clip::advanceFrame() {
 
 void Clip::sleep() {
     const int total = totalFrames();
-    framesToActions = 0;
-    for (int ahead = 1; ahead <= total && framesToActions == 0; ++ahead)
-        if (!kind.timeline->actionsAt((frameNow - 1 + ahead) % total + 1).empty())
-            framesToActions = ahead;
+    course = {.steps = {{frameNow, 0}}, .flagSets = {raisedFlags}, .repeatsFrom = {}, .taken = 0};
+    std::set<QString> flags = raisedFlags;
+    std::map<std::pair<int, std::size_t>, std::size_t> seen{{{frameNow, 0}, 0}};
+    std::optional<int> wakeAfter;
+    while (!wakeAfter && !course.repeatsFrom) {
+        const int frame = course.steps.back().frame;
+        const auto next =
+            course.steps.size() <= longestCourse ? wouldEnter(frame < total ? frame + 1 : 1, flags, 1) : std::nullopt;
+        if (!next) {
+            wakeAfter = static_cast<int>(course.steps.size());
+            break;
+        }
+        const auto known = std::ranges::find(course.flagSets, flags);
+        const auto flagsAt = static_cast<std::size_t>(known - course.flagSets.begin());
+        if (known == course.flagSets.end())
+            course.flagSets.push_back(flags);
+        // The same frame with the same flags goes on as it did from there.
+        if (const auto [where, isNew] = seen.try_emplace({*next, flagsAt}, course.steps.size()); isNew)
+            course.steps.push_back({*next, flagsAt});
+        else
+            course.repeatsFrom = where->second;
+    }
     nap.begin(
-        ticker, framesToActions > 0 ? std::optional{framesToActions} : std::nullopt,
+        ticker, wakeAfter,
         [this] {
             rouse();
             advanceFrame();
@@ -156,22 +184,57 @@ void Clip::sleep() {
         });
 }
 
+std::optional<int> Clip::wouldEnter(int frame, std::set<QString>& flags, int depth) const {
+    int at = std::clamp(frame, 1, totalFrames());
+    if (depth > longestChainOfJumps)
+        return at;
+    for (const FrameAction& action : kind.timeline->actionsAt(at)) {
+        if ((!action.ifFlag.isEmpty() && !flags.contains(action.ifFlag)) || flags.contains(action.unlessFlag))
+            continue;
+        switch (action.kind) {
+        case FrameAction::Kind::play:
+            if (const auto to = wouldEnter(action.argument, flags, depth + 1))
+                at = *to;
+            else
+                return std::nullopt;
+            break;
+        case FrameAction::Kind::setFlag:
+            if (action.argument)
+                flags.insert(action.name);
+            else
+                flags.erase(action.name);
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return at;
+}
+
 void Clip::catchUp() const {
+    const auto steps = static_cast<std::int64_t>(course.steps.size());
+    // Short of the frame that it wakes for, which it takes awake.
     const std::int64_t frames =
-        nap.catchUp(framesToActions > 0 ? framesToActions - 1 : std::numeric_limits<std::int64_t>::max());
+        nap.catchUp(course.repeatsFrom ? std::numeric_limits<std::int64_t>::max() : steps - 1 - course.taken);
     if (frames <= 0)
         return;
-    // A clip that has just been given another class, or none, may have no frames to step through.
-    if (totalFrames() > 0)
-        frameNow = static_cast<int>((frameNow - 1 + frames) % totalFrames()) + 1;
-    if (framesToActions > 0)
-        framesToActions -= static_cast<int>(frames);
+    course.taken += frames;
+    auto index = course.taken;
+    if (index >= steps) {
+        // The step after the last is the one at `repeatsFrom` again.
+        const auto from = static_cast<std::int64_t>(*course.repeatsFrom);
+        index = from + (index - from) % (steps - from);
+    }
+    const Course::Step& step = course.steps[static_cast<std::size_t>(index)];
+    frameNow = step.frame;
+    raisedFlags = course.flagSets[step.flags];
 }
 
 void Clip::rouse() {
     if (!nap.isOn())
         return;
     catchUp();
+    course = {};
     nap.end(ticker);
 }
 

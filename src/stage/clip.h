@@ -54,7 +54,7 @@ public:
 
     /// Flags steer conditional frame actions.
     void setClipFlag(const QString& flag, bool value);
-    bool clipFlag(const QString& flag) const { return raisedFlags.contains(flag); }
+    bool clipFlag(const QString& flag) const;
 
     /// A named child of the timeline, or null.
     Clip* child(const QString& name) const;
@@ -72,22 +72,40 @@ private:
     void perform(const FrameAction& action);
     void pose();
     /// A playing clip that is hidden (`Node::isHidden`) stops ticking: the clock counts its frames, and it wakes for
-    /// the next frame that has actions, in time for them, or as soon as it shows.
+    /// the next frame whose actions reach beyond the clip, in time for them, or as soon as it shows. Jumps and flags
+    /// on the frames between it works out ahead, as its course.
     void sleep();
-    /// Moves on by the frames slept through, short of the next frame with actions.
+    /// The frame that entering `frame` leaves the clip on, its actions done to `flags`; nothing if they would stop
+    /// it or send an event. As `enter` does it, to the same depth of jumps.
+    std::optional<int> wouldEnter(int frame, std::set<QString>& flags, int depth) const;
+    /// Moves on by the frames slept through, along its course, short of the frame that it wakes for.
     void catchUp() const;
     /// Ticks again from where it has come to.
     void rouse();
 
     ClipClass kind;
+    /// Where a sleeping clip comes to, frame after frame.
+    struct Course {
+        struct Step {
+            int frame;
+            /// Within `flagSets`.
+            std::size_t flags;
+        };
+        std::vector<Step> steps;
+        std::vector<std::set<QString>> flagSets;
+        /// The steps from here on repeat, for as long as it sleeps; nothing when it wakes after the last.
+        std::optional<std::size_t> repeatsFrom;
+        /// The steps taken so far.
+        std::int64_t taken = 0;
+    };
+
     mutable int frameNow = 1;
     mutable Nap nap;
-    /// While it sleeps, the frames from where it has come to the next frame with actions, or 0 for none.
-    mutable int framesToActions = 0;
+    mutable Course course;
     std::int64_t advancedOn = -1;
     int framePosed = 0;
     int jumpDepth = 0;
-    std::set<QString> raisedFlags;
+    mutable std::set<QString> raisedFlags;
     /// By the index of their layer.
     std::map<std::size_t, Weak<Clip>> namedChildren;
     std::optional<Action> whenPlayed;

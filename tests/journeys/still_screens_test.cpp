@@ -70,6 +70,14 @@ int paintsWhileTheCrowdWalks(Game& game, WanderingCrowd& crowd, int seconds) {
     return paints;
 }
 
+/// How many times a second the program wakes over seconds stepped frame by frame, while the crowd wanders by itself
+/// and nothing is painted.
+double wakeUpsASecond(Game& game, int seconds) {
+    const std::int64_t before = Clock::get().wakeUps();
+    EXPECT_EQ(game.paintsOver(1s * seconds), 0);
+    return static_cast<double>(Clock::get().wakeUps() - before) / seconds;
+}
+
 TEST(StillScreens, TheWanderingBaseRepaintsLittleMoreThanWhatMoves) {
     // The window of a phone, on which the stage stands between black margins.
     Game game{Account::veteran, {.window = {2400, 1080}}};
@@ -102,6 +110,8 @@ TEST(StillScreens, BoxesOverTheWanderingBaseShowOneVeilAndPaintNothing) {
     const auto before = crowd.places();
     EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 3), 0) << "under the thrown-out box the base stands still";
     EXPECT_NE(crowd.places(), before) << "though its crowd walks on";
+    // Its figures' clips loop on by their own arithmetic: a frame wakes the program only when something happens.
+    EXPECT_LT(wakeUpsASecond(game, 10), 15) << "no frame is stepped while nothing that shows moves";
 }
 
 TEST(StillScreens, AFightsResultWindowPaintsNothingWhileTheBaseWalksOn) {
@@ -118,6 +128,7 @@ TEST(StillScreens, AFightsResultWindowPaintsNothingWhileTheBaseWalksOn) {
     game.shot("still/fight_result");
 
     EXPECT_EQ(paintsWhileTheCrowdWalks(game, crowd, 3), 0) << "the result window stands still";
+    EXPECT_LT(wakeUpsASecond(game, 10), 15) << "no frame is stepped while nothing that shows moves";
 
     game.tap("_score/_sureBtn");
     EXPECT_GT(paintsWhileTheCrowdWalks(game, crowd, 1), 30) << "back on the base, the crowd is painted again";

@@ -129,6 +129,57 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     EXPECT_EQ(clip.area(), twin.area());
 }
 
+TEST(Clip, UnderACoverItFollowsItsJumpsAndFlagsByItselfAndWakesOnlyToSendAnEvent) {
+    // It marches 1 to 5, turns on 6 to 9 to 11, and goes back by 12 to 3, which sets the flag that turns it on 6;
+    // held, it leaves the loop on 11 and reports on 14.
+    const ClipClass drill = ClipFile::parse(R"({
+        "parts": {"body": "<rect width='10' height='10' fill='#00ff00'/>"},
+        "clips": {"drill": {"frames": 16, "labels": {"march": 1, "turn": 9},
+            "actions": {
+                "3": [{"set": "left", "value": true}], "6": [{"play": "turn", "if": "left"}], "8": [{"play": 1}],
+                "9": [{"set": "left", "value": false}], "11": [{"play": 13, "if": "held"}], "12": [{"play": 3}],
+                "14": [{"send": "done"}], "16": [{"play": "march"}]},
+            "layers": [{"part": "body", "keys": [{"frame": 1, "tween": true}, {"frame": 16, "x": 150}]}]}}})")
+                                ->findClass("drill");
+    StageRig rig;
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Stage::get().content().add<Node>("cover").setCoversStage(true);
+    Node& above = Stage::get().content().add<Node>("above");
+    Clock::get().advanceFrames(1);
+    auto& clip = beneath.add<Clip>("clip", drill);
+    auto& twin = above.add<Clip>("twin", drill);
+    std::map<const Clip*, std::vector<std::int64_t>> heard;
+    for (Clip* each : {&clip, &twin})
+        each->parentNode()->on(
+            "done", [each, &heard](const Event&) { heard[each].push_back(Clock::get().frameCount()); });
+    const auto inStep = [&] {
+        EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+        EXPECT_EQ(clip.clipFlag("left"), twin.clipFlag("left"));
+    };
+    for (int frames : {2, 1, 4, 9, 26, 1, 57})
+        Clock::get().advanceFrames(frames), inStep();
+
+    // Alone, it lets the clock sleep: nothing it does reaches beyond it.
+    twin.stop();
+    const std::int64_t wakeUps = Clock::get().wakeUps();
+    Clock::get().advanceFrames(200);
+    EXPECT_FALSE(Clock::get().nextDue());
+    EXPECT_EQ(Clock::get().wakeUps(), wakeUps);
+
+    // A flag set from outside sends it out of the loop, to report on the same frame as its twin.
+    for (Clip* each : {&clip, &twin}) {
+        each->gotoAndPlay(2);
+        each->setClipFlag("held", true);
+    }
+    for (int frames : {3, 11, 30})
+        Clock::get().advanceFrames(frames), inStep();
+    EXPECT_EQ(heard[&clip].size(), 4U);
+    EXPECT_EQ(heard[&clip], heard[&twin]);
+    rig.get("cover").remove();
+    Clock::get().advanceFrames(1);
+    EXPECT_EQ(clip.area(), twin.area());
+}
+
 TEST(Clip, ASleepingClipThatIsGivenNoClassStandsStill) {
     StageRig rig;
     Node& beneath = Stage::get().content().add<Node>("beneath");

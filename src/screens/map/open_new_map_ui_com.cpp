@@ -12,6 +12,7 @@
 #include "screens/map/map_config.h"
 #include "shell/bundle.h"
 #include "shell/tell.h"
+#include "stage/covering.h"
 #include "stage/stage.h"
 
 namespace velbor {
@@ -79,6 +80,17 @@ void OpenNewMapUICom::ChangeMapPosition(int id) {
 }
 
 void OpenNewMapUICom::tidyLabels() {
+    // Under a screen or a box nobody sees the labels: they are tidied again as soon as they show.
+    if (player.velborPlayer.isHidden()) {
+        labelWatch.stop();
+        Covering::get().revealed.addOnce(*this, [this] {
+            if (mapID != BASE_ID)
+                return;
+            labelWatch.start();
+            Clock::get().soon(*this, [this] { tidyLabels(); });
+        });
+        return;
+    }
     tidyNameTags(velborNpc.namesOnStage(), player.velborPlayer, crowd.shownFigures());
 }
 
