@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include <functional>
 #include <optional>
 
 namespace velbor {
@@ -272,50 +273,75 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
 }
 
 TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
-    // A phone's window, as in a first fight, when no pose of a figure has been baked yet.
-    StageRig rig{{2400, 1080}};
-    auto& content = Stage::get().content();
-    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
-                                        painter.fillRect(Stage::bounds, QColor{225, 232, 238});
-                                    }});
-    // Each pose begins further right than the one before, as a runner's back foot comes forward, and by more than
-    // the figure's margin.
-    QString parts;
-    QString keys;
-    for (int pose = 0; pose < 6; ++pose) {
-        parts += QString{R"(%1"pose%2": "<rect x='%3' y='0' width='%4' height='170' fill='#302820'/>")"}.arg(
-            pose ? "," : "", QString::number(pose), QString::number(24 * pose), QString::number(200 - 24 * pose));
-        keys += QString{R"(%1{"frame": %2, "part": "pose%3"})"}.arg(
-            pose ? "," : "", QString::number(pose + 1), QString::number(pose));
-    }
-    const ClipClass runner = ClipFile::parse(QString{R"({"parts": {%1}, "clips": {"runner": {"frames": 6, "layers": [
-        {"part": "pose0", "keys": [%2]}]}}})"}
-                                                 .arg(parts, keys)
-                                                 .toUtf8())
-                                 ->findClass("runner");
-    auto& figure = content.add<Clip>("runner", {.at = {200, 300}, .of = runner});
-    // Its halo makes each pose dearer to bake than a frame may spend.
-    figure.setEffects({.glow = {.colour = 0x202020, .radius = 12}});
-    figure.gotoAndStop(1);
-    rig.screenshot();
-    rig.settle();
+    // What else happens to the figure, or to the layer that holds it, at each step of its walk; and at the end.
+    struct Case {
+        const char* what;
+        std::function<void(Node& layer, Clip& figure, int step)> step;
+        std::function<void(Clip& figure)> end = {};
+    };
+    const std::vector<Case> cases{
+        {"it walks", [](Node&, Clip&, int) {}},
+        {"it turns round", [](Node&, Clip& figure, int step) { figure.setMirrored(step % 3 == 1); }},
+        {"its layer grows and leans",
+            [](Node& layer, Clip&, int step) {
+                layer.setScale(1 + 0.04 * step);
+                layer.setRotation(2.0 * step);
+            }},
+        {"it hides as it stops", [](Node&, Clip&, int) {}, [](Clip& figure) { figure.setVisible(false); }},
+        {"it is gone as it stops", [](Node&, Clip&, int) {}, [](Clip& figure) { delete &figure; }},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.what);
+        // A phone's window, as in a first fight, when no pose of a figure has been baked yet.
+        StageRig rig{{2400, 1080}};
+        auto& content = Stage::get().content();
+        content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                                            painter.fillRect(Stage::bounds, QColor{225, 232, 238});
+                                        }});
+        // Each pose begins further right than the one before, as a runner's back foot comes forward, and by more than
+        // the figure's margin.
+        QString parts;
+        QString keys;
+        for (int pose = 0; pose < 6; ++pose) {
+            parts += QString{R"(%1"pose%2": "<rect x='%3' y='0' width='%4' height='170' fill='#302820'/>")"}.arg(
+                pose ? "," : "", QString::number(pose), QString::number(24 * pose), QString::number(200 - 24 * pose));
+            keys += QString{R"(%1{"frame": %2, "part": "pose%3"})"}.arg(
+                pose ? "," : "", QString::number(pose + 1), QString::number(pose));
+        }
+        const ClipClass runner =
+            ClipFile::parse(QString{R"({"parts": {%1}, "clips": {"runner": {"frames": 6, "layers": [
+            {"part": "pose0", "keys": [%2]}]}}})"}
+                                .arg(parts, keys)
+                                .toUtf8())
+                ->findClass("runner");
+        auto& layer = content.add<Node>("layer");
+        auto& figure = layer.add<Clip>("runner", {.at = {200, 300}, .of = runner});
+        // Its halo makes each pose dearer to bake than a frame may spend.
+        figure.setEffects({.glow = {.colour = 0x202020, .radius = 12}});
+        figure.gotoAndStop(1);
+        rig.screenshot();
+        rig.settle();
 
-    QWidget& viewport = *rig.window().viewport();
-    viewport.setUpdatesEnabled(true);
-    QCoreApplication::processEvents();
-    int standIns = 0;
-    for (int step = 0; step < 10; ++step) {
-        figure.gotoAndStop(step % 6 + 1);
-        figure.moveBy(25, 0);
-        // As in the game, what falls due after a frame runs with the moves of the next one, and then it is painted.
-        Clock::get().advance(0ms);
+        QWidget& viewport = *rig.window().viewport();
+        viewport.setUpdatesEnabled(true);
         QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        standIns += !figure.isUpToDate();
+        int standIns = 0;
+        for (int step = 0; step < 10; ++step) {
+            figure.gotoAndStop(step % 6 + 1);
+            figure.moveBy(25, 0);
+            with.step(layer, figure, step);
+            // As in the game, what falls due after a frame runs with the moves of the next one, and then it is painted.
+            Clock::get().advance(0ms);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            standIns += !figure.isUpToDate();
+        }
+        if (with.end)
+            with.end(figure);
+        rig.settle();
+        EXPECT_GT(standIns, 2) << "frames in which an earlier pose stood in";
+        EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
     }
-    rig.settle();
-    EXPECT_GT(standIns, 2) << "frames in which an earlier pose stood in";
-    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
 }
 
 TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {
