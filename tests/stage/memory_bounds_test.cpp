@@ -3,11 +3,15 @@
 #include "stage/clip.h"
 #include "stage/picture.h"
 #include "stage/picture_source.h"
+#include "stage/rich_text.h"
 #include "stage/shapes.h"
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
 
 namespace velbor {
 namespace {
@@ -93,6 +97,32 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     EXPECT_EQ(centreOf(*file, "p40"), 0u);
     EXPECT_TRUE(file->partBounds("p40").isEmpty());
     EXPECT_TRUE(tracedLines().join('\n').contains("p40 is missing"));
+}
+
+/// The image that a document shows for an inline picture.
+QImage inlineImage(const QTextDocument& document, const QString& path) {
+    return document.resource(QTextDocument::ImageResource, QUrl{path}).value<QImage>();
+}
+
+TEST(MemoryBounds, LinesThatShowTheSamePictureShareOneImageOfIt) {
+    StageRig rig;
+    Files::get().substitute("images/memory/face.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
+                                                      "<rect width='24' height='24' fill='#ff0000'/></svg>");
+    // The chat's full view keeps its lines, each a document of its own.
+    std::vector<std::unique_ptr<QTextDocument>> lines;
+    for (int line = 0; line < 3; ++line) {
+        auto& document = *lines.emplace_back(std::make_unique<QTextDocument>());
+        QTextCursor cursor{&document};
+        insertMarkup(cursor, Markup{"line " + str(line) + " "} + Markup::picture("images/memory/face.svg"),
+            line == 2 ? 12 : 0);
+    }
+    const QImage first = inlineImage(*lines[0], "images/memory/face.svg");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.pixel(first.width() / 2, first.height() / 2), 0xFFFF0000);
+    EXPECT_EQ(inlineImage(*lines[1], "images/memory/face.svg").constBits(), first.constBits());
+    // One laid out smaller has an image of its own size.
+    const QImage smaller = inlineImage(*lines[2], "images/memory/face.svg");
+    EXPECT_EQ(smaller.size(), first.size() / 2);
 }
 
 /// A red square drawn over a path of so many points, which its parsed shapes hold.
