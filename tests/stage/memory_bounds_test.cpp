@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "stage/clip.h"
 #include "stage/picture.h"
@@ -8,10 +9,14 @@
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <thread>
 
 namespace velbor {
 namespace {
@@ -123,6 +128,52 @@ TEST(MemoryBounds, LinesThatShowTheSamePictureShareOneImageOfIt) {
     // One laid out smaller has an image of its own size.
     const QImage smaller = inlineImage(*lines[2], "images/memory/face.svg");
     EXPECT_EQ(smaller.size(), first.size() / 2);
+}
+
+/// How many times this process has a font file mapped: each thread that draws text maps its own.
+int fontMappings() {
+    QFile maps{"/proc/self/maps"};
+    maps.open(QIODevice::ReadOnly);
+    return static_cast<int>(QString{maps.readAll()}.count(QRegularExpression{R"(\.(ttf|ttc|otf)\n)"}));
+}
+
+/// Whether the threads of Qt's shared pool have all ended.
+bool poolThreadsGone() {
+    for (const QString& thread : QDir{"/proc/self/task"}.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name{"/proc/self/task/" + thread + "/comm"};
+        if (name.open(QIODevice::ReadOnly) && name.readAll().contains("pooled"))
+            return false;
+    }
+    return true;
+}
+
+/// Waits for the pool's threads to end, a little longer than they may stay idle.
+bool poolThreadsEnd() {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < std::chrono::milliseconds{idleHelperThreadLife} + 3s; waited += 100ms) {
+        if (poolThreadsGone())
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return poolThreadsGone();
+}
+
+TEST(MemoryBounds, ThreadsThatPaintedLargePicturesWithTextLetTheirFontsGoSoonAfter) {
+    StageRig rig;
+    endIdleHelperThreadsSoon();
+    ASSERT_TRUE(poolThreadsEnd());
+    Files::get().substitute("images/memory/sign.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
+        "<text x='20' y='300' font-size='90' fill='#000000'>\u8d75\u94c1\u519b Velbor</text></svg>");
+    const auto sign = PictureSource::find("images/memory/sign.svg");
+    ASSERT_TRUE(sign);
+    const int before = fontMappings();
+    // A large picture is painted on a thread of the pool, which maps the font for itself.
+    const QImage painted = sign->toImage({1000, 600});
+    EXPECT_FALSE(painted.isNull());
+    EXPECT_GT(fontMappings(), before);
+    EXPECT_TRUE(poolThreadsEnd());
+    EXPECT_EQ(fontMappings(), before);
 }
 
 /// A red square drawn over a path of so many points, which its parsed shapes hold.
