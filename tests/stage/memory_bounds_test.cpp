@@ -2,6 +2,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "stage/clip.h"
+#include "stage/label.h"
 #include "stage/picture.h"
 #include "stage/picture_source.h"
 #include "stage/rich_text.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -130,6 +132,45 @@ TEST(MemoryBounds, LinesThatShowTheSamePictureShareOneImageOfIt) {
     EXPECT_EQ(smaller.size(), first.size() / 2);
 }
 
+TEST(MemoryBounds, AHiddenLabelLetsItsDocumentGoAndShowsAndLinksTheSameWhenItComesBack) {
+    StageRig rig;
+    Files::get().substitute("images/memory/face.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
+                                                      "<rect width='24' height='24' fill='#ff0000'/></svg>");
+    const Label::Options options{.size = {300, 0}, .style = theme::overlay.sized(30), .wrap = true};
+    auto& page = Stage::get().content().add<Box>("page", {.size = {400, 400}});
+    auto& line = page.add<Label>("line", options);
+    auto& other = Stage::get().content().add<Label>(
+        "other", {.at = {0, 420}, .size = options.size, .style = options.style, .wrap = true});
+    const auto lineOf = [](const QString& name) {
+        return Markup{"[" + name + "] "} + Markup{name}.linked("name:" + name).coloured(0x00FF00) +
+               Markup::picture("images/memory/face.svg") + Markup{" went a long way round the hills today"};
+    };
+    line.setMarkup(lineOf("Alder"));
+    rig.screenshot();
+    const QImage shown = line.bakedPixmap().toImage();
+    const QPointF onName = line.characterCentre(9);
+    ASSERT_EQ(line.linkAt(onName), QString{"name:Alder"});
+
+    page.hide();
+    EXPECT_FALSE(line.holdsDocument());
+    page.show();
+    rig.screenshot();
+    EXPECT_EQ(line.bakedPixmap().toImage(), shown);
+    EXPECT_EQ(line.linkAt(onName), QString{"name:Alder"});
+
+    // A line set while its page is closed is measured as it would be shown, and laid out again when it shows.
+    page.hide();
+    line.setMarkup(lineOf("Birch"));
+    other.setMarkup(lineOf("Birch"));
+    EXPECT_FALSE(line.holdsDocument());
+    EXPECT_TRUE(other.holdsDocument());
+    EXPECT_EQ(line.textSize(), other.textSize());
+    page.show();
+    rig.screenshot();
+    EXPECT_EQ(line.bakedPixmap().toImage(), other.bakedPixmap().toImage());
+    EXPECT_EQ(line.linkAt(onName), QString{"name:Birch"});
+}
+
 /// How many times this process has a font file mapped: each thread that draws text maps its own.
 int fontMappings() {
     QFile maps{"/proc/self/maps"};
@@ -161,6 +202,11 @@ bool poolThreadsEnd() {
 TEST(MemoryBounds, ThreadsThatPaintedLargePicturesWithTextLetTheirFontsGoSoonAfter) {
     StageRig rig;
     endIdleHelperThreadsSoon();
+    // Threads that were idle already took the old life as they began to wait: a short task each gives them the new.
+    auto& pool = *QThreadPool::globalInstance();
+    for (int task = 0; task < pool.maxThreadCount(); ++task)
+        pool.start([] { std::this_thread::sleep_for(std::chrono::milliseconds{20}); });
+    pool.waitForDone();
     ASSERT_TRUE(poolThreadsEnd());
     Files::get().substitute("images/memory/sign.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
