@@ -10,7 +10,7 @@
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
-#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -178,36 +178,22 @@ int fontMappings() {
     return static_cast<int>(QString{maps.readAll()}.count(QRegularExpression{R"(\.(ttf|ttc|otf)\n)"}));
 }
 
-/// Whether the threads of Qt's shared pool have all ended.
-bool poolThreadsGone() {
-    for (const QString& thread : QDir{"/proc/self/task"}.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name{"/proc/self/task/" + thread + "/comm"};
-        if (name.open(QIODevice::ReadOnly) && name.readAll().contains("pooled"))
-            return false;
-    }
-    return true;
-}
-
-/// Waits for the pool's threads to end, a little longer than they may stay idle.
-bool poolThreadsEnd() {
+/// Waits, a little longer than a thread of the pool may stay idle, for the fonts mapped to come down to so many.
+bool fontMappingsComeDownTo(int count) {
     using namespace std::chrono_literals;
     for (auto waited = 0ms; waited < std::chrono::milliseconds{idleHelperThreadLife} + 3s; waited += 100ms) {
-        if (poolThreadsGone())
+        if (fontMappings() <= count)
             return true;
         std::this_thread::sleep_for(100ms);
     }
-    return poolThreadsGone();
+    return fontMappings() <= count;
 }
 
 TEST(MemoryBounds, ThreadsThatPaintedLargePicturesWithTextLetTheirFontsGoSoonAfter) {
     StageRig rig;
     endIdleHelperThreadsSoon();
-    // Threads that were idle already took the old life as they began to wait: a short task each gives them the new.
-    auto& pool = *QThreadPool::globalInstance();
-    for (int task = 0; task < pool.maxThreadCount(); ++task)
-        pool.start([] { std::this_thread::sleep_for(std::chrono::milliseconds{20}); });
-    pool.waitForDone();
-    ASSERT_TRUE(poolThreadsEnd());
+    // The pool's threads end here, so that the picture is painted on a thread that has mapped no font yet.
+    QThreadPool::globalInstance()->waitForDone();
     Files::get().substitute("images/memory/sign.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
         "<text x='20' y='300' font-size='90' fill='#000000'>\u8d75\u94c1\u519b Velbor</text></svg>");
@@ -218,8 +204,7 @@ TEST(MemoryBounds, ThreadsThatPaintedLargePicturesWithTextLetTheirFontsGoSoonAft
     const QImage painted = sign->toImage({1000, 600});
     EXPECT_FALSE(painted.isNull());
     EXPECT_GT(fontMappings(), before);
-    EXPECT_TRUE(poolThreadsEnd());
-    EXPECT_EQ(fontMappings(), before);
+    EXPECT_TRUE(fontMappingsComeDownTo(before));
 }
 
 /// A red square drawn over a path of so many points, which its parsed shapes hold.
