@@ -217,8 +217,8 @@ void Label::layOut() {
     // Plain text is the same picture wherever it shows, so a name shown again, or twice, is drawn only once.
     const std::size_t key =
         marked ? 0
-                 : qHashMulti(0, plain, look.size, look.colour, look.isBold, look.isOutlined, look.isUnderlined,
-                       textFlags(), fit, textBox.x(), textBox.y(), textBox.width(), textBox.height());
+               : qHashMulti(0, plain, look.size, look.colour, look.isBold, look.isOutlined, look.isUnderlined,
+                     textFlags(), fit, textBox.x(), textBox.y(), textBox.width(), textBox.height());
     redraw(textBox.adjusted(-1, 0, 2, 1), key);
     // A line that comes while its page is closed is measured, and its document waits until the page opens.
     if (!isVisible())

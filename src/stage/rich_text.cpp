@@ -23,7 +23,8 @@ struct InlinePictures : PerRun<InlinePictures> {
     QCache<QString, QImage> made{room};
 
     QImage of(const PictureSource& source, QSize pixels) {
-        const QString key = source.path() + '@' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height());
+        const QString key =
+            source.path() + '@' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height());
         if (const QImage* found = made.object(key))
             return *found;
         QImage image = source.toImage(pixels);

@@ -13,9 +13,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <thread>
@@ -120,8 +120,8 @@ TEST(MemoryBounds, LinesThatShowTheSamePictureShareOneImageOfIt) {
     for (int line = 0; line < 3; ++line) {
         auto& document = *lines.emplace_back(std::make_unique<QTextDocument>());
         QTextCursor cursor{&document};
-        insertMarkup(cursor, Markup{"line " + str(line) + " "} + Markup::picture("images/memory/face.svg"),
-            line == 2 ? 12 : 0);
+        insertMarkup(
+            cursor, Markup{"line " + str(line) + " "} + Markup::picture("images/memory/face.svg"), line == 2 ? 12 : 0);
     }
     const QImage first = inlineImage(*lines[0], "images/memory/face.svg");
     ASSERT_FALSE(first.isNull());
