@@ -9,6 +9,7 @@
 #include <QCache>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <chrono>
@@ -243,14 +244,9 @@ void Drawn::bakeWhatWaits() {
             if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
                 return askForFrame(baking.turns);
             const auto start = std::chrono::steady_clock::now();
-            // The earlier picture stood in where the node was then, which its new picture may no longer cover; an
-            // update of the node itself reaches no further than its bounding rectangle.
-            const QRectF standIn = node->mapRectToScene(node->bakedBounds);
             node->catchUp(turn.linear, turn.density, false);
             spent += millisecondsSince(start);
             node->update();
-            if (QGraphicsScene* scene = node->scene(); scene && !node->sceneBoundingRect().contains(standIn))
-                scene->update(standIn);
         }
         baking.turns.pop_front();
     }
@@ -284,7 +280,6 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     // It then no longer is what it was baked for, even if the figure turns back before its turn.
     if (!current && hashOf(baked.made * mirror) == hashOf(linear)) {
         baked = mirrored(baked);
-        bakedBounds = {-bakedBounds.right(), bakedBounds.top(), bakedBounds.width(), bakedBounds.height()};
         bakedFor = 0;
     }
     if (current || hashOf(baked.made) == hashOf(linear)) {
@@ -302,6 +297,23 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         painter->drawPixmap(baked.offset, baked.pixmap);
         painter->restore();
     }
+    if (!current)
+        repaintWhereStandInStrayed();
+}
+
+void Drawn::repaintWhereStandInStrayed() const {
+    // A pose that stands in for a narrower one reaches beyond the rectangle, and Qt paints again no more of a node
+    // than its rectangle, where it was painted: once the node moves on or changes, what it drew there would stay.
+    const QRectF covered = bakedArea();
+    if (boundingRect().contains(covered))
+        return;
+    // Where it was drawn now, though the node has moved or gone by the next turn; a fitted picture's edge pixels reach
+    // a pixel further.
+    Clock::get().soon(Baking::get().owner,
+        [shown = QPointer<QGraphicsScene>{scene()}, strayed = mapRectToScene(covered).adjusted(-1, -1, 1, 1)] {
+            if (shown)
+                shown->update(strayed);
+        });
 }
 
 bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
@@ -316,7 +328,6 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     if (const Baked* shared = artKey ? cache.object(keyFor(linear)) : nullptr) {
         baked = *shared;
         bakedFor = wanted;
-        bakedBounds = boundingRect();
         holdBaked();
         return true;
     }
@@ -324,7 +335,6 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
         bakedFor = wanted;
-        bakedBounds = boundingRect();
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
         holdBaked();
         return true;
@@ -336,7 +346,6 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const auto start = std::chrono::steady_clock::now();
     baked = bake(linear, applied);
     bakedFor = wanted;
-    bakedBounds = boundingRect();
     holdBaked();
     if (artKey)
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
@@ -348,7 +357,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
 void Drawn::holdBaked() {
     if (baked.pixmap.isNull() || !baked.made.isInvertible())
         return;
-    const QRectF held = baked.made.inverted().mapRect(QRectF{QPointF{baked.offset}, QSizeF{baked.pixmap.size()}});
+    const QRectF held = bakedArea();
     const double reach = std::max({artBounds.left() - held.left(), artBounds.top() - held.top(),
         held.right() - artBounds.right(), held.bottom() - artBounds.bottom()});
     if (reach <= halo)
@@ -365,6 +374,10 @@ void Drawn::holdBaked() {
         halo = wider;
         update();
     });
+}
+
+QRectF Drawn::bakedArea() const {
+    return baked.made.inverted().mapRect(QRectF{QPointF{baked.offset}, QSizeF{baked.pixmap.size()}});
 }
 
 double Drawn::pixelsOf(const QTransform& linear) const {

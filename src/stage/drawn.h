@@ -80,11 +80,15 @@ private:
     /// Widens the bounding rectangle, which is what Qt repaints of the node, to hold all of the picture just baked:
     /// its halo, or that of an ancestor's effects, reaches beyond what it draws.
     void holdBaked();
+    /// Where `baked` lies in the node's own coordinates.
+    QRectF bakedArea() const;
     Baked bake(const QTransform& transform, const Effects& applied) const;
     double pixelsOf(const QTransform& linear) const;
     /// In milliseconds.
     double expectedCost(const QTransform& linear) const;
     void waitForTurn(const QTransform& linear, double density);
+    /// What an earlier picture that stands in drew beyond the node's rectangle is painted again in a later turn.
+    void repaintWhereStandInStrayed() const;
     static void bakeWhatWaits();
 
     QRectF artBounds;
@@ -94,8 +98,6 @@ private:
     /// Stands for the transform and the effects that `baked` was made with.
     std::size_t bakedFor = 0;
     Baked baked;
-    /// Where `baked` lies in the node's own coordinates, with the margin of its bounding rectangle.
-    QRectF bakedBounds;
     /// How long it took to bake the last time, in milliseconds; 0 before it first bakes.
     double lastCost = 0;
     bool waiting = false;

@@ -258,27 +258,7 @@ int astrayAfterCrossing(std::optional<int> lit, int& many) {
     rig.settle();
     viewport.removeEventFilter(&parts);
     many = parts.many;
-
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
-    // Drawn apart from the view: each node's picture within a clip of the stage.
-    QImage whole{shown.size(), shown.format()};
-    whole.fill(Qt::black);
-    {
-        QPainter painter{&whole};
-        painter.setTransform(rig.window().viewportTransform());
-        painter.setClipRect(Stage::bounds);
-        Stage::get().scene().render(&painter, Stage::bounds, Stage::bounds);
-    }
-    // The stage's edge pixels are shared with the margins.
-    const QRectF stage = rig.window().viewportTransform().mapRect(Stage::bounds);
-    const QRect inner = stage.toRect().adjusted(1, 0, -1, 0);
-    const QRect outer = stage.toAlignedRect();
-    int astray = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x)
-            if (inner.contains(x, y) || !outer.contains(x, y))
-                astray += shown.pixel(x, y) != (inner.contains(x, y) ? whole.pixel(x, y) : black);
-    return astray;
+    return rig.pixelsAstrayFromWhole();
 }
 
 TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
@@ -289,6 +269,53 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
             << "pixels that differ from the stage painted whole, between black margins";
         EXPECT_GT(many, 6) << "frames that repaint several rectangles";
     }
+}
+
+TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
+    // A phone's window, as in a first fight, when no pose of a figure has been baked yet.
+    StageRig rig{{2400, 1080}};
+    auto& content = Stage::get().content();
+    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                                        painter.fillRect(Stage::bounds, QColor{225, 232, 238});
+                                    }});
+    // Each pose begins further right than the one before, as a runner's back foot comes forward, and by more than
+    // the figure's margin.
+    QString parts;
+    QString keys;
+    for (int pose = 0; pose < 6; ++pose) {
+        parts += QString{R"(%1"pose%2": "<rect x='%3' y='0' width='%4' height='170' fill='#302820'/>")"}.arg(
+            pose ? "," : "", QString::number(pose), QString::number(24 * pose), QString::number(200 - 24 * pose));
+        keys += QString{R"(%1{"frame": %2, "part": "pose%3"})"}.arg(
+            pose ? "," : "", QString::number(pose + 1), QString::number(pose));
+    }
+    const ClipClass runner = ClipFile::parse(QString{R"({"parts": {%1}, "clips": {"runner": {"frames": 6, "layers": [
+        {"part": "pose0", "keys": [%2]}]}}})"}
+                                                 .arg(parts, keys)
+                                                 .toUtf8())
+                                 ->findClass("runner");
+    auto& figure = content.add<Clip>("runner", {.at = {200, 300}, .of = runner});
+    // Its halo makes each pose dearer to bake than a frame may spend.
+    figure.setEffects({.glow = {.colour = 0x202020, .radius = 12}});
+    figure.gotoAndStop(1);
+    rig.screenshot();
+    rig.settle();
+
+    QWidget& viewport = *rig.window().viewport();
+    viewport.setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    int standIns = 0;
+    for (int step = 0; step < 10; ++step) {
+        figure.gotoAndStop(step % 6 + 1);
+        figure.moveBy(25, 0);
+        // As in the game, what falls due after a frame runs with the moves of the next one, and then it is painted.
+        Clock::get().advance(0ms);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        standIns += !figure.isUpToDate();
+    }
+    rig.settle();
+    EXPECT_GT(standIns, 2) << "frames in which an earlier pose stood in";
+    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
 }
 
 TEST(Baking, ANameShownAgainOrTwiceIsDrawnOnce) {

@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest/qtesttouch.h>
 
 #include <stdexcept>
@@ -344,6 +347,29 @@ void StageRig::keyUp(Qt::Key key) {
     QKeyEvent event{QEvent::KeyRelease, key, Qt::NoModifier};
     QCoreApplication::sendEvent(view.get(), &event);
     settle();
+}
+
+int StageRig::pixelsAstrayFromWhole() {
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage();
+    // Drawn apart from the view: each node's picture within a clip of the stage.
+    QImage whole{shown.size(), shown.format()};
+    whole.fill(Qt::black);
+    {
+        QPainter painter{&whole};
+        painter.setTransform(window().viewportTransform());
+        painter.setClipRect(Stage::bounds);
+        Stage::get().scene().render(&painter, Stage::bounds, Stage::bounds);
+    }
+    // The stage's edge pixels are shared with the margins.
+    const QRectF stage = window().viewportTransform().mapRect(Stage::bounds);
+    const QRect inner = stage.toRect().adjusted(1, 0, -1, 0);
+    const QRect outer = stage.toAlignedRect();
+    int astray = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (inner.contains(x, y) || !outer.contains(x, y))
+                astray += shown.pixel(x, y) != (inner.contains(x, y) ? whole.pixel(x, y) : qRgb(0, 0, 0));
+    return astray;
 }
 
 QImage StageRig::screenshot() {

@@ -93,6 +93,9 @@ public:
     /// The next frame as a player sees it, with no time for anything else first: a node that waits for its turn to
     /// be baked shows its earlier picture.
     QImage frame();
+    /// How many pixels of the window, as its frames painted it, differ from the stage painted whole between black
+    /// margins: what frames that repaint only what changed left behind or left out.
+    int pixelsAstrayFromWhole();
     /// Draws the stage; under scripts/gallery the picture is kept as "<feature>/<name>.png". Either way what it shows
     /// must keep the rules for a thumb (see layout_check.h), or the test fails, naming the nodes.
     void shot(const QString& featureAndName);
