@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     keepFewMemoryArenas();
     handLargeBlocksBackAtOnce();
     const QApplication application{argc, argv};
+    endIdleHelperThreadsSoon();
     const int status = play();
     endRun();
     return status;

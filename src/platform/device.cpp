@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include <QThreadPool>
 #include <QUrl>
 
 #if defined(__GLIBC__)
@@ -30,6 +31,10 @@ void handLargeBlocksBackAtOnce() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+}
+
+void endIdleHelperThreadsSoon() {
+    QThreadPool::globalInstance()->setExpiryTimeout(idleHelperThreadLife);
 }
 
 void returnFreedMemory() {

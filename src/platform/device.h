@@ -86,5 +86,12 @@ void keepFewMemoryArenas();
 /// pages of such blocks: a fight's field and the veil's picture, each 9 MB at 2400 by 1080, stayed with the game after
 /// they were let go. Call it first.
 void handLargeBlocksBackAtOnce();
+/// How long a thread of Qt's shared pool, which paints the large pictures, waits idle before it ends.
+constexpr int idleHelperThreadLife = 2000;
+/// Each thread of that pool that draws text keeps fonts of its own for as long as it lives: a mapping of the font
+/// file, faces and glyphs. Left alone a thread waits half a minute for more work, and after a few screens a dozen
+/// threads held the CJK font, 12 MB against 4 for the game's own thread. They end after `idleHelperThreadLife`
+/// milliseconds now; the pool starts new ones as it needs them.
+void endIdleHelperThreadsSoon();
 
 } // namespace velbor

@@ -107,8 +107,12 @@ ClipFile::ClipFile(const Value& json)
     // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps loading quick.
     constexpr int packingLevel = 1;
     for (const auto& [name, drawing] : json["parts"].members())
-        if (drawing.isText())
-            packedParts.emplace(name, qCompress(drawing.toString().toUtf8(), packingLevel));
+        if (drawing.isText()) {
+            // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
+            QByteArray packed = qCompress(drawing.toString().toUtf8(), packingLevel);
+            packed.squeeze();
+            packedParts.emplace(name, std::move(packed));
+        }
 }
 
 ClipFile::~ClipFile() {
@@ -124,7 +128,7 @@ qsizetype ClipFile::drawingsHeld() {
 qsizetype ClipFile::textHeld() const {
     qsizetype held = 0;
     for (const auto& [name, packed] : packedParts)
-        held += packed.size();
+        held += packed.capacity();
     return held;
 }
 

@@ -63,7 +63,7 @@ public:
     static qsizetype costOfDrawing(qsizetype textLength) { return 24 * textLength; }
     /// What the drawings read of all files hold now, by `costOfDrawing`.
     static qsizetype drawingsHeld();
-    /// What this file keeps of its drawings' text, in bytes, packed.
+    /// What this file keeps of its drawings' text, in bytes, packed: all that its buffers hold.
     qsizetype textHeld() const;
     /// How many of this file's drawings are read now.
     int drawingsRead() const;

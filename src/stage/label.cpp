@@ -112,26 +112,23 @@ Label::Label(const Options& options)
 }
 
 void Label::setText(const QString& text) {
-    if (!document && text == plain)
+    if (!marked && text == plain)
         return;
     plain = text.left(longestText);
+    marked = false;
     document.reset();
     layOut();
 }
 
 void Label::setMarkup(const Markup& markup) {
-    if (document && markup == shownMarkup)
+    if (marked && markup == shownMarkup)
         return;
     shownMarkup = markup;
     plain = markup.plainText();
     if (plain.size() > longestText)
         return setText(std::exchange(plain, {}));
-    document = std::make_unique<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    document->setUseDesignMetrics(true);
-    document->setDocumentMargin(0);
-    QTextCursor cursor{document.get()};
-    insertMarkup(cursor, markup);
+    marked = true;
+    makeDocument();
     layOut();
 
     if (markup.source().contains("event:") && !std::exchange(handlesLinks, true))
@@ -146,16 +143,40 @@ void Label::setStyle(const TextStyle& style) {
         layOut();
 }
 
+void Label::makeDocument() const {
+    document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setUseDesignMetrics(true);
+    document->setDocumentMargin(0);
+    QTextCursor cursor{document.get()};
+    insertMarkup(cursor, shownMarkup);
+}
+
+QTextDocument& Label::laidOut() const {
+    if (!document)
+        measure(laidRoom);
+    return *document;
+}
+
+QVariant Label::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        document.reset();
+    return Drawn::itemChange(change, value);
+}
+
 int Label::textFlags() const {
     return static_cast<int>(qtAlignment(align)) | Qt::TextExpandTabs | (wrap ? Qt::TextWordWrap : 0);
 }
 
 QSizeF Label::measure(double room) const {
-    if (!document) {
+    if (!marked) {
         const QFontMetricsF metrics{look.font()};
         const QRectF box{0, 0, room, unbounded};
         return metrics.boundingRect(box, textFlags(), plain).size();
     }
+    if (!document)
+        makeDocument();
+    laidRoom = room;
     QTextOption option{qtAlignment(align)};
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
@@ -174,7 +195,7 @@ void Label::layOut() {
         return redraw({});
     }
     // Wrapped text goes through a document, which alone can break a word that is longer than its line.
-    if (wrap && !document)
+    if (wrap && !marked)
         return setMarkup(plain);
 
     const QSizeF room{width() > 0 ? width() : unbounded, height() > 0 ? height() : unbounded};
@@ -195,10 +216,13 @@ void Label::layOut() {
         needed};
     // Plain text is the same picture wherever it shows, so a name shown again, or twice, is drawn only once.
     const std::size_t key =
-        document ? 0
-                 : qHashMulti(0, plain, look.size, look.colour, look.isBold, look.isOutlined, look.isUnderlined,
-                       textFlags(), fit, textBox.x(), textBox.y(), textBox.width(), textBox.height());
+        marked ? 0
+               : qHashMulti(0, plain, look.size, look.colour, look.isBold, look.isOutlined, look.isUnderlined,
+                     textFlags(), fit, textBox.x(), textBox.y(), textBox.width(), textBox.height());
     redraw(textBox.adjusted(-1, 0, 2, 1), key);
+    // A line that comes while its page is closed is measured, and its document waits until the page opens.
+    if (!isVisible())
+        document.reset();
 }
 
 QRectF Label::area() const {
@@ -209,10 +233,10 @@ QRectF Label::area() const {
 void Label::draw(QPainter& painter) const {
     painter.translate(textBox.topLeft());
     painter.scale(fit, fit);
-    if (document) {
+    if (marked) {
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, QColor{look.colour});
-        return document->documentLayout()->draw(&painter, context);
+        return laidOut().documentLayout()->draw(&painter, context);
     }
     const QRectF box{{}, textBox.size() / fit};
     const bool mayBeCut = fit <= smallestFit && !plain.contains(u'\n');
@@ -235,9 +259,9 @@ void Label::onLink(std::function<void(const QString&)> action) {
 
 std::optional<QString> Label::linkAt(QPointF point) const {
     constexpr double reach = 8;
-    if (document)
+    if (marked)
         for (const QPointF offset : {QPointF{}, {0, -reach}, {0, reach}, {-reach, 0}, {reach, 0}}) {
-            const QString address = document->documentLayout()->anchorAt((point + offset - textBox.topLeft()) / fit);
+            const QString address = laidOut().documentLayout()->anchorAt((point + offset - textBox.topLeft()) / fit);
             if (!address.isEmpty())
                 return address.section(u':', 1);
         }
@@ -245,7 +269,7 @@ std::optional<QString> Label::linkAt(QPointF point) const {
 }
 
 QPointF Label::characterCentre(int index) const {
-    const QTextBlock block = document ? document->findBlock(index) : QTextBlock{};
+    const QTextBlock block = marked ? laidOut().findBlock(index) : QTextBlock{};
     const int offset = index - block.position();
     const QTextLine line = block.isValid() ? block.layout()->lineForTextPosition(offset) : QTextLine{};
     if (!line.isValid())

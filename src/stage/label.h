@@ -70,22 +70,34 @@ public:
     std::optional<QString> linkAt(QPointF point) const;
     /// The middle of the character at an index of `text()`, in its own coordinates; only for markup.
     QPointF characterCentre(int index) const;
+    /// Whether it holds the document that lays out its markup now. A hidden label lets it go, as the chat's hundreds
+    /// of lines do while their page is closed, and makes it again from its markup when it is next drawn, measured or
+    /// asked for a link.
+    bool holdsDocument() const { return document != nullptr; }
 
 protected:
     void resized() override { layOut(); }
     void draw(QPainter& painter) const override;
     Glow outline() const override;
     bool stopsPointerAt(QPointF point) const override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void layOut();
     QSizeF measure(double room) const;
+    void makeDocument() const;
+    /// Its document, made again and laid out as it was last measured if it was let go.
+    QTextDocument& laidOut() const;
     int textFlags() const;
 
     QString plain;
     Markup shownMarkup;
-    /// Only for markup: plain text is drawn without one, which is several times cheaper.
-    std::unique_ptr<QTextDocument> document;
+    /// Whether it shows `shownMarkup`, through a document; plain text is drawn without one, which is several times
+    /// cheaper.
+    bool marked = false;
+    mutable std::unique_ptr<QTextDocument> document;
+    /// The room that the document was last measured in.
+    mutable double laidRoom = 0;
     TextStyle look;
     Align align = Align::left;
     bool wrap = false;

@@ -1,7 +1,9 @@
 #include "stage/rich_text.h"
 
+#include "core/lifetime.h"
 #include "stage/picture_source.h"
 
+#include <QCache>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -11,6 +13,25 @@ namespace {
 
 /// Inline pictures are kept this much larger than they are laid out, to stay sharp on a dense screen.
 constexpr double oversampling = 2;
+
+/// The inline pictures made lately, so that every line that shows the same face or mark at the same size shares one
+/// image: the chat keeps hundreds of lines, and a copy each held megabytes. Those that lines still show stay with the
+/// lines when the cache lets them go.
+struct InlinePictures : PerRun<InlinePictures> {
+    /// In kilobytes.
+    static constexpr qsizetype room = 2048;
+    QCache<QString, QImage> made{room};
+
+    QImage of(const PictureSource& source, QSize pixels) {
+        const QString key =
+            source.path() + '@' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height());
+        if (const QImage* found = made.object(key))
+            return *found;
+        QImage image = source.toImage(pixels);
+        made.insert(key, new QImage{image}, std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+        return image;
+    }
+};
 
 QTextCharFormat formatOf(const TextRun& run) {
     QTextCharFormat format;
@@ -37,7 +58,7 @@ void insertPicture(QTextCursor& cursor, const QString& path, double maxHeight) {
     if (maxHeight > 0 && size.height() > maxHeight)
         size *= maxHeight / size.height();
     cursor.document()->addResource(
-        QTextDocument::ImageResource, QUrl{path}, source->toImage((size * oversampling).toSize()));
+        QTextDocument::ImageResource, QUrl{path}, InlinePictures::get().of(*source, (size * oversampling).toSize()));
     QTextImageFormat format;
     format.setName(path);
     format.setWidth(size.width());

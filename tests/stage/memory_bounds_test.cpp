@@ -1,13 +1,24 @@
 #include "core/text.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "stage/clip.h"
+#include "stage/label.h"
 #include "stage/picture.h"
 #include "stage/picture_source.h"
+#include "stage/rich_text.h"
 #include "stage/shapes.h"
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <thread>
 
 namespace velbor {
 namespace {
@@ -93,6 +104,107 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     EXPECT_EQ(centreOf(*file, "p40"), 0u);
     EXPECT_TRUE(file->partBounds("p40").isEmpty());
     EXPECT_TRUE(tracedLines().join('\n').contains("p40 is missing"));
+}
+
+/// The image that a document shows for an inline picture.
+QImage inlineImage(const QTextDocument& document, const QString& path) {
+    return document.resource(QTextDocument::ImageResource, QUrl{path}).value<QImage>();
+}
+
+TEST(MemoryBounds, LinesThatShowTheSamePictureShareOneImageOfIt) {
+    StageRig rig;
+    Files::get().substitute("images/memory/face.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
+                                                      "<rect width='24' height='24' fill='#ff0000'/></svg>");
+    // The chat's full view keeps its lines, each a document of its own.
+    std::vector<std::unique_ptr<QTextDocument>> lines;
+    for (int line = 0; line < 3; ++line) {
+        auto& document = *lines.emplace_back(std::make_unique<QTextDocument>());
+        QTextCursor cursor{&document};
+        insertMarkup(
+            cursor, Markup{"line " + str(line) + " "} + Markup::picture("images/memory/face.svg"), line == 2 ? 12 : 0);
+    }
+    const QImage first = inlineImage(*lines[0], "images/memory/face.svg");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.pixel(first.width() / 2, first.height() / 2), 0xFFFF0000);
+    EXPECT_EQ(inlineImage(*lines[1], "images/memory/face.svg").constBits(), first.constBits());
+    // One laid out smaller has an image of its own size.
+    const QImage smaller = inlineImage(*lines[2], "images/memory/face.svg");
+    EXPECT_EQ(smaller.size(), first.size() / 2);
+}
+
+TEST(MemoryBounds, AHiddenLabelLetsItsDocumentGoAndShowsAndLinksTheSameWhenItComesBack) {
+    StageRig rig;
+    Files::get().substitute("images/memory/face.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
+                                                      "<rect width='24' height='24' fill='#ff0000'/></svg>");
+    const Label::Options options{.size = {300, 0}, .style = theme::overlay.sized(30), .wrap = true};
+    auto& page = Stage::get().content().add<Box>("page", {.size = {400, 400}});
+    auto& line = page.add<Label>("line", options);
+    auto& other = Stage::get().content().add<Label>(
+        "other", {.at = {0, 420}, .size = options.size, .style = options.style, .wrap = true});
+    const auto lineOf = [](const QString& name) {
+        return Markup{"[" + name + "] "} + Markup{name}.linked("name:" + name).coloured(0x00FF00) +
+               Markup::picture("images/memory/face.svg") + Markup{" went a long way round the hills today"};
+    };
+    line.setMarkup(lineOf("Alder"));
+    rig.screenshot();
+    const QImage shown = line.bakedPixmap().toImage();
+    const QPointF onName = line.characterCentre(9);
+    ASSERT_EQ(line.linkAt(onName), QString{"name:Alder"});
+
+    page.hide();
+    EXPECT_FALSE(line.holdsDocument());
+    page.show();
+    rig.screenshot();
+    EXPECT_EQ(line.bakedPixmap().toImage(), shown);
+    EXPECT_EQ(line.linkAt(onName), QString{"name:Alder"});
+
+    // A line set while its page is closed is measured as it would be shown, and laid out again when it shows.
+    page.hide();
+    line.setMarkup(lineOf("Birch"));
+    other.setMarkup(lineOf("Birch"));
+    EXPECT_FALSE(line.holdsDocument());
+    EXPECT_TRUE(other.holdsDocument());
+    EXPECT_EQ(line.textSize(), other.textSize());
+    page.show();
+    rig.screenshot();
+    EXPECT_EQ(line.bakedPixmap().toImage(), other.bakedPixmap().toImage());
+    EXPECT_EQ(line.linkAt(onName), QString{"name:Birch"});
+}
+
+/// How many times this process has a font file mapped: each thread that draws text maps its own.
+int fontMappings() {
+    QFile maps{"/proc/self/maps"};
+    maps.open(QIODevice::ReadOnly);
+    return static_cast<int>(QString{maps.readAll()}.count(QRegularExpression{R"(\.(ttf|ttc|otf)\n)"}));
+}
+
+/// Waits, a little longer than a thread of the pool may stay idle, for the fonts mapped to come down to so many.
+bool fontMappingsComeDownTo(int count) {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < std::chrono::milliseconds{idleHelperThreadLife} + 3s; waited += 100ms) {
+        if (fontMappings() <= count)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return fontMappings() <= count;
+}
+
+TEST(MemoryBounds, ThreadsThatPaintedLargePicturesWithTextLetTheirFontsGoSoonAfter) {
+    StageRig rig;
+    endIdleHelperThreadsSoon();
+    // The pool's threads end here, so that the picture is painted on a thread that has mapped no font yet.
+    QThreadPool::globalInstance()->waitForDone();
+    Files::get().substitute("images/memory/sign.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='600'>"
+        "<text x='20' y='300' font-size='90' fill='#000000'>\u8d75\u94c1\u519b Velbor</text></svg>");
+    const auto sign = PictureSource::find("images/memory/sign.svg");
+    ASSERT_TRUE(sign);
+    const int before = fontMappings();
+    // A large picture is painted on a thread of the pool, which maps the font for itself.
+    const QImage painted = sign->toImage({1000, 600});
+    EXPECT_FALSE(painted.isNull());
+    EXPECT_GT(fontMappings(), before);
+    EXPECT_TRUE(fontMappingsComeDownTo(before));
 }
 
 /// A red square drawn over a path of so many points, which its parsed shapes hold.
