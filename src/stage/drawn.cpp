@@ -126,6 +126,9 @@ struct Packing : PerRun<Packing> {
 
     struct Kept {
         Weak<Drawn> node;
+        /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box: less likely to show
+        /// again soon.
+        bool hidden = false;
         /// Gone once the node drops it: it unpacked it, changed, or is gone.
         std::weak_ptr<const PackedPicture> picture;
     };
@@ -314,7 +317,9 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     artKey = key;
     bakedFor = 0;
     packed = nullptr;
-    packing = nullptr;
+    // Out of sight since its packing began, it has no use for its pixmap as a stand-in: it bakes when it shows.
+    if (std::exchange(packing, nullptr))
+        baked = {};
     update();
 }
 
@@ -380,18 +385,22 @@ void Drawn::packingDone() {
         return;
     packed = done;
     Packing& packings = Packing::get();
-    packings.kept.push_back({this, done});
-    // Those packed first go first, each only if its node still holds it.
-    for (qsizetype held = packings.prune(); held > packedRoom(screenDensity()) && !packings.kept.empty();) {
-        const Packing::Kept first = packings.kept.front();
-        packings.kept.pop_front();
-        const std::shared_ptr<const PackedPicture> picture = first.picture.lock();
-        if (!picture)
-            continue;
-        held -= picture->bytes.size();
-        if (Drawn* node = first.node.get(); node && node->packed == picture)
-            node->packed = nullptr;
-    }
+    packings.kept.push_back({this, !isVisible(), done});
+    // Those packed first go first, the hidden before the covered, each only if its node still holds it.
+    qsizetype held = packings.prune();
+    for (const bool hidden : {true, false})
+        for (auto each = packings.kept.begin(); held > packedRoom(screenDensity()) && each != packings.kept.end();) {
+            if (each->hidden != hidden) {
+                ++each;
+                continue;
+            }
+            const std::shared_ptr<const PackedPicture> picture = each->picture.lock();
+            if (Drawn* node = each->node.get(); picture && node && node->packed == picture) {
+                held -= picture->bytes.size();
+                node->packed = nullptr;
+            }
+            each = packings.kept.erase(each);
+        }
 }
 
 bool Drawn::unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t wanted) {

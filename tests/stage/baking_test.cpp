@@ -520,7 +520,7 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsPackedAndComesBackAsItWasWithou
 std::function<void(QPainter&)> noise(int seed, int& drawn) {
     return [seed, &drawn](QPainter& painter) {
         ++drawn;
-        QImage pixels{Stage::width / 2, Stage::height / 2, QImage::Format_RGB32};
+        QImage pixels{Stage::width / 4, Stage::height / 4, QImage::Format_RGB32};
         quint32 state = seed * 2654435761u + 1;
         for (int y = 0; y < pixels.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
@@ -593,6 +593,17 @@ TEST(Baking, APackedPictureIsDroppedWhenItWouldShowOtherwiseAndIsNotLetGoIfItSho
     EXPECT_EQ(rig.frame(), before);
     EXPECT_EQ(drawn, 1);
 
+    // Changed out of sight while its pixels are being packed: neither its pixmap nor the packing is kept.
+    ground.hide();
+    ground.repaint();
+    Drawn::finishPacking();
+    EXPECT_TRUE(ground.bakedPixmap().isNull());
+    EXPECT_FALSE(ground.isPacked());
+    ground.show();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), before);
+    EXPECT_EQ(drawn, 2);
+
     // Gone while its pixels are being packed: what was packed for it is let go.
     ground.letGoOfLargePicture();
     ground.remove();
@@ -604,6 +615,13 @@ TEST(Baking, APackedPictureIsDroppedWhenItWouldShowOtherwiseAndIsNotLetGoIfItSho
 TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAgain) {
     StageRig rig{{2077, 1080}};
     auto& content = Stage::get().content();
+    // The base beneath a fight, say, is kept before the screens closed over it.
+    int baseDrawn = 0;
+    auto& base = content.add<Drawing>("base", {.size = {Stage::width, Stage::height}, .paint = noise(99, baseDrawn)});
+    const QImage baseShown = rig.frame();
+    Node& curtain = addCurtain();
+    rig.settle();
+    ASSERT_TRUE(base.isPacked());
     std::array<int, 6> drawn{};
     std::vector<Drawing*> screens;
     for (int each = 0; each < int{drawn.size()}; ++each) {
@@ -624,6 +642,7 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
     EXPECT_LE(Drawn::packedHeld(), room);
     EXPECT_FALSE(screens.front()->isPacked()) << "the first packed is the first dropped";
     EXPECT_TRUE(screens[screens.size() - 2]->isPacked()) << "the last one closed is kept";
+    EXPECT_TRUE(base.isPacked()) << "and what is covered before any";
     for (std::size_t each = 0; each < screens.size(); ++each) {
         SCOPED_TRACE(each);
         const bool wasPacked = screens[each]->isPacked();
@@ -634,6 +653,12 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
         EXPECT_EQ(rig.frame(), shown[each]);
         EXPECT_EQ(drawn[each], drawnBefore + (wasPacked ? 0 : 1));
     }
+    for (Drawing* screen : screens)
+        screen->remove();
+    curtain.remove();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), baseShown);
+    EXPECT_EQ(baseDrawn, 1);
 }
 
 TEST(Baking, BoxesOpenedStackedAndClosedOverTheStageBakeNothingBeneathThemAgain) {
