@@ -63,7 +63,7 @@ QTransform toDevice(const QGraphicsView& view) {
     return view.viewportTransform() * QTransform::fromScale(ratio, ratio);
 }
 
-/// What lies wholly hidden lets its large pictures go, down to the last thing that it holds.
+/// What lies wholly hidden packs its large pictures and lets them go, down to the last thing that it holds.
 void letGoOfLargePictures(QGraphicsItem& item) {
     if (auto* drawn = dynamic_cast<Drawn*>(&item))
         drawn->letGoOfLargePicture();
@@ -168,11 +168,9 @@ void Covering::apply() {
     covered.assign(nowCovered.begin(), nowCovered.end());
     for (Node* node : nowCovered) {
         node->setHiddenUnder(veil ? Node::Hider::veil : Node::Hider::cover);
-        // Beneath a box the stage comes back as the box closes, and often soon: a ground baked again then would hold
-        // the frame for a fifth of a second, and a box stacked on it would bake it again for its own picture. What a
-        // cover hides is let go, and the cover too while a box lies over it, as a fight's field under its result.
-        if (!veil || (cover && (cover->holds(node) || node->holds(cover) || std::ranges::count(outOfSight, node) > 0)))
-            letGoOfLargePictures(*node);
+        // Beneath a box too: the stage comes back as the box closes, and often soon, but a large picture is kept
+        // packed, and unpacked in a few milliseconds then, or for the picture of a box stacked on it.
+        letGoOfLargePictures(*node);
     }
     if (std::ranges::any_of(wereCovered,
             [&](const Weak<Node>& node) { return node && std::ranges::count(nowCovered, node.get()) == 0; }))

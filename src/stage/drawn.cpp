@@ -7,9 +7,13 @@
 #include "stage/stage.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPointer>
+#include <QThreadPool>
+
+#include <lz4.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +21,76 @@
 #include <deque>
 
 namespace velbor {
+
+struct PackedPicture {
+    /// Each part holds so many bytes of pixels unpacked, but the last, which holds the rest.
+    static constexpr qsizetype partSize = 1024 * 1024;
+
+    /// Away from the frames: reads the image alone. What it packs lies in `scratch`, a block as large as the worst
+    /// case, of which only the pages written are taken up; `keep` moves it to a block of its own size.
+    void pack(const QImage& image) {
+        const qsizetype total = image.sizeInBytes();
+        qsizetype room = 0;
+        for (qsizetype from = 0; from < total; from += partSize)
+            room += LZ4_compressBound(static_cast<int>(std::min(partSize, total - from)));
+        scratch = QByteArray{room, Qt::Uninitialized};
+        qsizetype written = 0;
+        for (qsizetype from = 0; from < total; from += partSize) {
+            const int length = static_cast<int>(std::min(partSize, total - from));
+            const int packedLength = LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()) + from,
+                scratch.data() + written, length, static_cast<int>(room - written));
+            if (packedLength <= 0) {
+                scratch.clear();
+                parts.clear();
+                return;
+            }
+            parts.push_back(packedLength);
+            written += packedLength;
+        }
+        scratch.truncate(written);
+        size = image.size();
+        format = image.format();
+        lineLength = image.bytesPerLine();
+    }
+
+    /// On the thread that made the node, whose allocator hands freed memory back; the worker's keeps what it is given.
+    void keep() {
+        bytes = QByteArray{scratch.constData(), scratch.size()};
+        scratch = {};
+    }
+
+    /// Null if the bytes do not make the picture that was packed.
+    QImage unpacked() const {
+        QImage image{size, format};
+        if (image.isNull() || image.bytesPerLine() != lineLength || bytes.isEmpty())
+            return {};
+        const qsizetype total = image.sizeInBytes();
+        qsizetype from = 0;
+        const char* source = bytes.constData();
+        for (const int packedLength : parts) {
+            const int length = static_cast<int>(std::min(partSize, total - from));
+            if (length <= 0 || source + packedLength > bytes.constData() + bytes.size() ||
+                LZ4_decompress_safe(source, reinterpret_cast<char*>(image.bits()) + from, packedLength, length) !=
+                    length)
+                return {};
+            source += packedLength;
+            from += length;
+        }
+        return from == total ? image : QImage{};
+    }
+
+    QByteArray bytes;
+    QByteArray scratch;
+    std::vector<int> parts;
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    qsizetype lineLength = 0;
+    /// What it was baked for, as in `Drawn::Baked`.
+    QPoint offset;
+    QTransform made;
+    std::size_t bakedFor = 0;
+};
+
 namespace {
 
 /// No pixmap reaches further from its node's origin, however long a text it is given.
@@ -31,6 +105,38 @@ struct PixmapCache : PerRun<PixmapCache> {
     QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
     /// That of the screen last painted on.
     double density = 1;
+};
+
+/// Packs pictures away from the frames, one at a time, and keeps count of what the packed ones hold.
+struct Packing : PerRun<Packing> {
+    Packing() { workers.setMaxThreadCount(1); }
+    /// What is packed is handed back to the receiver, which must outlive every packing under way.
+    ~Packing() { workers.waitForDone(); }
+    Packing(const Packing&) = delete;
+    Packing& operator=(const Packing&) = delete;
+
+    /// Forgets those that are gone; what the others hold.
+    qsizetype prune() {
+        std::erase_if(kept, [](const Kept& each) { return each.picture.expired(); });
+        qsizetype held = 0;
+        for (const Kept& each : kept)
+            if (const auto picture = each.picture.lock())
+                held += picture->bytes.size();
+        return held;
+    }
+
+    struct Kept {
+        Weak<Drawn> node;
+        /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box: less likely to show
+        /// again soon.
+        bool hidden = false;
+        /// Gone once the node drops it: it unpacked it, changed, or is gone.
+        std::weak_ptr<const PackedPicture> picture;
+    };
+    QThreadPool workers;
+    QObject receiver;
+    /// In the order in which they were packed.
+    std::deque<Kept> kept;
 };
 
 /// What the frame being painted has spent on baking, and the nodes that wait for their turn.
@@ -174,6 +280,20 @@ qsizetype Drawn::sharedHeld() {
     return PixmapCache::get().entries.totalCost();
 }
 
+qsizetype Drawn::packedRoom(double density) {
+    return qRound(packedScreens * Stage::width * Stage::height * density * density * 4);
+}
+
+qsizetype Drawn::packedHeld() {
+    return Packing::get().prune();
+}
+
+void Drawn::finishPacking() {
+    Packing& packing = Packing::get();
+    packing.workers.waitForDone();
+    QCoreApplication::sendPostedEvents(&packing.receiver, QEvent::MetaCall);
+}
+
 Drawn::Drawn() {
     setFlag(ItemHasNoContents, false);
 }
@@ -197,6 +317,10 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     }
     artKey = key;
     bakedFor = 0;
+    packed = nullptr;
+    // Out of sight since its packing began, it has no use for its pixmap as a stand-in: it bakes when it shows.
+    if (std::exchange(packing, nullptr))
+        baked = {};
     update();
 }
 
@@ -219,13 +343,79 @@ bool Drawn::groundCovers(const QTransform& sceneToDevice, const QRect& deviceAre
 }
 
 void Drawn::letGoOfLargePicture() {
-    if (costOf(baked.pixmap) < largePicture)
+    if (costOf(baked.pixmap) < largePicture || packing)
         return;
     if (artKey)
         PixmapCache::get().entries.remove(qHashMulti(bakedFor, artKey));
+    // A picture that stands in for one still to be baked is not worth keeping.
+    if (waiting || bakedFor == 0) {
+        baked = {};
+        bakedFor = 0;
+        waiting = false;
+        return;
+    }
+    packing = std::make_shared<PackedPicture>();
+    packing->offset = baked.offset;
+    packing->made = baked.made;
+    packing->bakedFor = bakedFor;
+    packing->parts.reserve(costOf(baked.pixmap) / PackedPicture::partSize + 1);
+    // The worker reads only the pixels, shared with the pixmap, which nothing paints on; the node may be gone by the
+    // time it is done.
+    QObject* const receiver = &Packing::get().receiver;
+    Packing::get().workers.start(
+        [image = baked.pixmap.toImage(), picture = packing, node = Weak<Drawn>{this}, receiver]() mutable {
+            picture->pack(image);
+            image = {};
+            QMetaObject::invokeMethod(
+                receiver,
+                [picture, node] {
+                    if (Drawn* drawn = node.get(); drawn && drawn->packing == picture)
+                        drawn->packingDone();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void Drawn::packingDone() {
+    const std::shared_ptr<PackedPicture> done = std::exchange(packing, {});
+    done->keep();
     baked = {};
     bakedFor = 0;
     waiting = false;
+    if (done->bytes.isEmpty())
+        return;
+    packed = done;
+    Packing& packings = Packing::get();
+    packings.kept.push_back({this, !isVisible(), done});
+    // Those packed first go first, the hidden before the covered, each only if its node still holds it.
+    qsizetype held = packings.prune();
+    for (const bool hidden : {true, false})
+        for (auto each = packings.kept.begin(); held > packedRoom(screenDensity()) && each != packings.kept.end();) {
+            if (each->hidden != hidden) {
+                ++each;
+                continue;
+            }
+            const std::shared_ptr<const PackedPicture> picture = each->picture.lock();
+            if (Drawn* node = each->node.get(); picture && node && node->packed == picture) {
+                held -= picture->bytes.size();
+                node->packed = nullptr;
+            }
+            each = packings.kept.erase(each);
+        }
+}
+
+bool Drawn::unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t wanted) {
+    if (!kept || kept->bakedFor != wanted)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    QImage image = kept->unpacked();
+    if (image.isNull())
+        return false;
+    baked = {QPixmap::fromImage(std::move(image)), kept->offset, kept->made};
+    bakedFor = wanted;
+    holdBaked();
+    Baking::get().spent += millisecondsSince(start);
+    return true;
 }
 
 void Drawn::beginFrame() {
@@ -263,6 +453,8 @@ Drawn::BakeEverything::~BakeEverything() {
 void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (artBounds.isEmpty())
         return;
+    // Shown again before its packing is done, it keeps the pixmap that it has.
+    packing = nullptr;
     const double ratio = painter->device()->devicePixelRatio();
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
     const QTransform linear{toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0};
@@ -321,6 +513,8 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const std::size_t wanted = qHashMulti(hashOf(linear), applied.hash());
     if (wanted == bakedFor)
         return true;
+    // Packed for another transform or other effects, or for an earlier drawing, the picture is of no more use.
+    const std::shared_ptr<const PackedPicture> kept = std::exchange(packed, nullptr);
     auto& cache = sharedPixmaps(density);
     const auto keyFor = [&](const QTransform& transform) {
         return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
@@ -337,6 +531,11 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         bakedFor = wanted;
         cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
         holdBaked();
+        return true;
+    }
+    if (unpack(kept, wanted)) {
+        if (artKey)
+            cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
         return true;
     }
     Baking& baking = Baking::get();
@@ -430,11 +629,14 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
-    // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones.
+    // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
+    // large ones are packed, and go once that is done.
     if (change == ItemVisibleHasChanged && !value.toBool()) {
         letGoOfLargePicture();
-        baked = {};
-        bakedFor = 0;
+        if (!packing) {
+            baked = {};
+            bakedFor = 0;
+        }
     }
     return Node::itemChange(change, value);
 }

@@ -4,7 +4,12 @@
 
 #include <QPixmap>
 
+#include <memory>
+
 namespace velbor {
+
+/// A baked picture's pixels, compressed, with what it was baked for.
+struct PackedPicture;
 
 /// A node with a picture of its own. It is drawn once, at the size it has on the device, and from then on only copied
 /// to whole pixels: scaling at paint time is what breaks the frame rate.
@@ -27,12 +32,27 @@ public:
     /// Whether its last paint showed its own picture, and not an earlier one while it waited for its turn.
     bool isUpToDate() const { return !waiting; }
 
-    /// A picture of at least so many bytes is let go, the shared copy too, while its node is hidden or lies wholly
-    /// covered: baking it again when it shows (a map's ground at 2400 by 1080 in about 0.1 s) costs less than keeping
-    /// it all the while. Smaller ones are kept, and show again at once.
+    /// A picture of at least so many bytes is not kept as it is while its node is hidden or lies wholly covered: it
+    /// is packed away from the frames, and its pixmap and the shared copy go once that is done. When it shows again as
+    /// it was, it is unpacked in a few milliseconds, where baking a map's ground again at 2400 by 1080 took a fifth of
+    /// a second. Smaller ones are kept under a cover, and show again at once.
     static constexpr qsizetype largePicture = 256 * 1024;
-    /// Lets its pixmap go, and the shared copy of it, if it is large; it is baked again when it is next painted.
+    /// Packs its pixmap if it is large, then lets it go and the shared copy of it; it is unpacked, or baked again if it
+    /// is to look otherwise, when it is next painted. Painted before the packing is done, it keeps its pixmap.
     void letGoOfLargePicture();
+    /// Whether it holds its picture packed, its pixmap let go.
+    bool isPacked() const { return packed != nullptr; }
+
+    /// The packed pictures may hold as many bytes as so many screens' worth of pixels, enough for a map's ground at
+    /// any size. Beyond that those of hidden nodes are dropped before those of covered ones, the first packed first, to
+    /// be baked again when they show.
+    static constexpr double packedScreens = 0.5;
+    /// In bytes, on a screen of that density.
+    static qsizetype packedRoom(double density);
+    /// What the packed pictures hold now, in bytes.
+    static qsizetype packedHeld();
+    /// Waits for the packings under way and lets go of what they packed, at once rather than in a later turn.
+    static void finishPacking();
 
     /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
     /// grows with its screen.
@@ -90,6 +110,10 @@ private:
     /// What an earlier picture that stands in drew beyond the node's rectangle is painted again in a later turn.
     void repaintWhereStandInStrayed() const;
     static void bakeWhatWaits();
+    /// Its packing is done: the pixmap goes, and the packed pictures keep within their room.
+    void packingDone();
+    /// Takes its packed picture back if it was packed for that transform and those effects.
+    bool unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t wanted);
 
     QRectF artBounds;
     /// How far its bounding rectangle reaches beyond what it draws, in its own units. It only grows.
@@ -101,6 +125,10 @@ private:
     /// How long it took to bake the last time, in milliseconds; 0 before it first bakes.
     double lastCost = 0;
     bool waiting = false;
+    /// Its picture as it was last baked, packed, while its pixmap is let go.
+    std::shared_ptr<const PackedPicture> packed;
+    /// What is being packed away from the frames; null once it is done, or if the node is painted again before that.
+    std::shared_ptr<PackedPicture> packing;
     /// What its turn to be baked is tied to: it lasts as long as the node.
     Owner turnTaker;
 };

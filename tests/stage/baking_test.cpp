@@ -482,18 +482,16 @@ Node& addCurtain() {
     return curtain;
 }
 
-TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComesOut) {
+TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsPackedAndComesBackAsItWasWithoutABake) {
     struct Case {
         const char* what;
         std::function<void(StageRig& rig, Node& world, Node& over)> hide;
         /// A small picture under a cover is kept, to show again at once; a hidden node gives all of its pixels up.
         bool keepsSmall;
-        /// Beneath a box, whose veil shows the stage as it was, all is kept for when the box closes.
-        bool keepsLarge = false;
     };
     const Case cases[] = {
         {"under a node that covers the stage", [](StageRig&, Node&, Node& over) { over.setCoversStage(true); }, true},
-        {"under a modal box", [](StageRig&, Node&, Node& over) { over.setModal(true); }, true, true},
+        {"under a modal box", [](StageRig&, Node&, Node& over) { over.setModal(true); }, true},
         {"under a modal box that opens over a node that covers the stage",
             [](StageRig& rig, Node&, Node& over) {
                 addCurtain();
@@ -548,11 +546,12 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
         each.hide(rig, world, over);
         rig.settle();
         rig.frame();
-        EXPECT_EQ(ground.bakedPixmap().isNull() && mural.bakedPixmap().isNull(), !each.keepsLarge)
+        EXPECT_TRUE(ground.bakedPixmap().isNull() && mural.bakedPixmap().isNull())
             << "a large picture out of sight is let go";
-        if (!each.keepsLarge) {
-            EXPECT_LT(Drawn::sharedHeld(), sharedBefore - 2000 * 1000 * 4) << "and so is its shared copy";
-        }
+        EXPECT_TRUE(ground.isPacked() && mural.isPacked()) << "once it is packed";
+        EXPECT_LT(Drawn::sharedHeld(), sharedBefore - 2000 * 1000 * 4) << "and so is its shared copy";
+        EXPECT_GT(Drawn::packedHeld(), 0);
+        EXPECT_LT(Drawn::packedHeld(), 2000 * 1000 * 4 / 4) << "what is packed holds far less";
         EXPECT_EQ(drawn, 1) << "and it is not drawn again while it is out of sight";
         EXPECT_EQ(figure.bakedPixmap().isNull(), !each.keepsSmall);
 
@@ -562,11 +561,158 @@ TEST(Baking, AHiddenOrWhollyCoveredLargePictureIsLetGoAndShowsTheSameWhenItComes
             curtain->remove();
         world.show();
         rig.settle();
-        EXPECT_EQ(rig.frame(), before) << "it comes out as it was";
+        EXPECT_EQ(rig.frame(), before) << "it comes out as it was, pixel for pixel";
         EXPECT_FALSE(ground.bakedPixmap().isNull());
-        EXPECT_EQ(drawn, each.keepsLarge ? 1 : 2);
+        EXPECT_FALSE(ground.isPacked() || mural.isPacked()) << "unpacked, the packing is dropped";
+        EXPECT_EQ(drawn, 1) << "unpacked, not baked again";
         content.removeChildren();
     }
+}
+
+/// A picture as large as the stage, of noise in small blocks, which packs less well than a map's ground.
+std::function<void(QPainter&)> noise(int seed, int& drawn) {
+    return [seed, &drawn](QPainter& painter) {
+        ++drawn;
+        QImage pixels{Stage::width / 4, Stage::height / 4, QImage::Format_RGB32};
+        quint32 state = seed * 2654435761u + 1;
+        for (int y = 0; y < pixels.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x) {
+                state = state * 1664525u + 1013904223u;
+                row[x] = 0xFF000000u | (state >> 8);
+            }
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF{0, 0, Stage::width, Stage::height}, pixels);
+    };
+}
+
+TEST(Baking, APackedPictureIsDroppedWhenItWouldShowOtherwiseAndIsNotLetGoIfItShowsFirst) {
+    struct Case {
+        const char* what;
+        /// While the ground lies under the curtain, packed.
+        std::function<void(Drawing& ground)> change;
+        bool bakesAgain;
+        /// Rather than when it is painted for another transform.
+        bool dropsAtOnce = false;
+    };
+    const Case cases[] = {
+        {"comes out as it went", [](Drawing&) {}, false},
+        {"its transform changes", [](Drawing& ground) { ground.setScale(0.8); }, true},
+        {"its drawing changes", [](Drawing& ground) { ground.repaint(); }, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StageRig rig{{2077, 1080}};
+        int drawn = 0;
+        auto& ground = Stage::get().content().add<Drawing>(
+            "ground", {.size = {Stage::width, Stage::height}, .paint = [&](QPainter& painter) {
+                           ++drawn;
+                           painter.fillRect(QRectF{0, 0, Stage::width, Stage::height}, QColor{0x33, 0x66, 0x99});
+                           painter.drawText(QPointF{100, 100}, "ground");
+                       }});
+        rig.frame();
+        Node& curtain = addCurtain();
+        rig.settle();
+        rig.frame();
+        ASSERT_TRUE(ground.isPacked());
+        each.change(ground);
+        if (each.dropsAtOnce) {
+            EXPECT_FALSE(ground.isPacked());
+        }
+        curtain.remove();
+        rig.settle();
+        const QImage shown = rig.frame();
+        EXPECT_EQ(drawn, each.bakesAgain ? 2 : 1);
+        EXPECT_FALSE(ground.isPacked());
+        EXPECT_EQ(Drawn::packedHeld(), 0);
+        // What shows is what a picture baked afresh shows.
+        ground.repaint();
+        EXPECT_EQ(rig.frame(), shown);
+        Stage::get().content().removeChildren();
+    }
+
+    StageRig rig{{2077, 1080}};
+    int drawn = 0;
+    auto& ground = Stage::get().content().add<Drawing>(
+        "ground", {.size = {Stage::width, Stage::height}, .paint = noise(1, drawn)});
+    const QImage before = rig.frame();
+    // Shown again before the packing is done, as a box that opens and closes in one turn.
+    ground.letGoOfLargePicture();
+    EXPECT_EQ(rig.frame(), before);
+    Drawn::finishPacking();
+    EXPECT_FALSE(ground.bakedPixmap().isNull()) << "it keeps the pixmap that it showed";
+    EXPECT_FALSE(ground.isPacked());
+    EXPECT_EQ(rig.frame(), before);
+    EXPECT_EQ(drawn, 1);
+
+    // Changed out of sight while its pixels are being packed: neither its pixmap nor the packing is kept.
+    ground.hide();
+    ground.repaint();
+    Drawn::finishPacking();
+    EXPECT_TRUE(ground.bakedPixmap().isNull());
+    EXPECT_FALSE(ground.isPacked());
+    ground.show();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), before);
+    EXPECT_EQ(drawn, 2);
+
+    // Gone while its pixels are being packed: what was packed for it is let go.
+    ground.letGoOfLargePicture();
+    ground.remove();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Drawn::finishPacking();
+    EXPECT_EQ(Drawn::packedHeld(), 0);
+}
+
+TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAgain) {
+    StageRig rig{{2077, 1080}};
+    auto& content = Stage::get().content();
+    // The base beneath a fight, say, is kept before the screens closed over it.
+    int baseDrawn = 0;
+    auto& base = content.add<Drawing>("base", {.size = {Stage::width, Stage::height}, .paint = noise(99, baseDrawn)});
+    const QImage baseShown = rig.frame();
+    Node& curtain = addCurtain();
+    rig.settle();
+    ASSERT_TRUE(base.isPacked());
+    // Enough screens, each packing as the base does, to overflow the room twice over.
+    const qsizetype room = Drawn::packedRoom(Drawn::screenDensity());
+    std::vector<int> drawn(2 * room / Drawn::packedHeld() + 2);
+    std::vector<Drawing*> screens;
+    for (int each = 0; each < int(drawn.size()); ++each) {
+        auto& screen = content.add<Drawing>(
+            QString{"screen%1"}.arg(each), {.size = {Stage::width, Stage::height}, .paint = noise(each, drawn[each])});
+        screens.push_back(&screen);
+    }
+    std::vector<QImage> shown;
+    for (Drawing* screen : screens) {
+        for (Drawing* other : screens)
+            other->setVisible(other == screen);
+        rig.settle();
+        shown.push_back(rig.frame());
+    }
+    // The last one shows; the others closed one after another, the first first.
+    EXPECT_GT(Drawn::packedHeld(), room / 2) << room;
+    EXPECT_LE(Drawn::packedHeld(), room);
+    EXPECT_FALSE(screens.front()->isPacked()) << "the first packed is the first dropped";
+    EXPECT_TRUE(screens[screens.size() - 2]->isPacked()) << "the last one closed is kept";
+    EXPECT_TRUE(base.isPacked()) << "and what is covered before any";
+    for (std::size_t each = 0; each < screens.size(); ++each) {
+        SCOPED_TRACE(each);
+        const bool wasPacked = screens[each]->isPacked();
+        const int drawnBefore = drawn[each];
+        for (Drawing* other : screens)
+            other->setVisible(other == screens[each]);
+        rig.settle();
+        EXPECT_EQ(rig.frame(), shown[each]);
+        EXPECT_EQ(drawn[each], drawnBefore + (wasPacked ? 0 : 1));
+    }
+    for (Drawing* screen : screens)
+        screen->remove();
+    curtain.remove();
+    rig.settle();
+    EXPECT_EQ(rig.frame(), baseShown);
+    EXPECT_EQ(baseDrawn, 1);
 }
 
 TEST(Baking, BoxesOpenedStackedAndClosedOverTheStageBakeNothingBeneathThemAgain) {

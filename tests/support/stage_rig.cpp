@@ -79,6 +79,8 @@ void StageRig::useMouse() {
 void StageRig::settle() {
     do {
         Clock::get().advance(0ms);
+        // What is packed away from the frames is let go in this turn, not in one that the test cannot foresee.
+        Drawn::finishPacking();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (Clock::get().nextDue().value_or(Millis::max()) <= Clock::get().now());
