@@ -3,6 +3,12 @@
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <random>
+
 namespace velbor {
 namespace {
 
@@ -178,6 +184,124 @@ TEST(Clip, UnderACoverItFollowsItsJumpsAndFlagsByItselfAndWakesOnlyToSendAnEvent
     rig.get("cover").remove();
     Clock::get().advanceFrames(1);
     EXPECT_EQ(clip.area(), twin.area());
+}
+
+/// Clips whose frames jump about, set and clear flags, jump by them, and now and then report, made up by dice.
+std::vector<ClipClass> restlessClips(std::mt19937& dice, int count) {
+    const auto roll = [&dice](int low, int high) { return std::uniform_int_distribution{low, high}(dice); };
+    const QStringList flags{"a", "b"};
+    QJsonObject clips;
+    for (int each = 0; each < count; ++each) {
+        // The first runs longer than a sleeping clip works out ahead, with few actions.
+        const int frames = each == 0 ? 2500 : roll(2, 40);
+        QJsonObject actions;
+        for (int frame = 1; frame <= frames; ++frame) {
+            QJsonArray onFrame;
+            for (int action = each == 0 && roll(0, 199) > 0 ? 0 : roll(0, 2); action > 0; --action) {
+                QJsonObject one;
+                const int what = roll(0, 19);
+                if (what < 8)
+                    one["play"] = roll(1, frames);
+                else if (what < 16)
+                    one["set"] = flags[roll(0, 1)], one["value"] = roll(0, 1) == 1;
+                else if (what < 19)
+                    continue;
+                else
+                    one["send"] = "report";
+                if (const int condition = roll(0, 5); condition < 2)
+                    one[condition == 0 ? "if" : "unless"] = flags[roll(0, 1)];
+                onFrame.append(one);
+            }
+            if (!onFrame.isEmpty())
+                actions[QString::number(frame)] = onFrame;
+        }
+        clips["c" + QString::number(each)] = QJsonObject{{"frames", frames}, {"actions", actions},
+            {"layers",
+                QJsonArray{QJsonObject{{"part", "body"}, {"keys", QJsonArray{QJsonObject{{"frame", 1}, {"tween", true}},
+                                                                      QJsonObject{{"frame", frames}, {"x", 100}}}}}}}};
+    }
+    const auto file = ClipFile::parse(QJsonDocument{
+        QJsonObject{{"parts", QJsonObject{{"body", "<rect width='10' height='10' fill='#0000ff'/>"}}},
+            {"clips", clips}}}.toJson());
+    std::vector<ClipClass> classes;
+    for (int each = 0; each < count; ++each)
+        classes.push_back(file->findClass("c" + QString::number(each)));
+    return classes;
+}
+
+TEST(Clip, ASleepingClipComesToWhereTickingWouldHaveBroughtItAfterAnyStretchAndAnythingDoneToIt) {
+    std::mt19937 dice{20};
+    const auto roll = [&dice](int low, int high) { return std::uniform_int_distribution{low, high}(dice); };
+    const std::vector<ClipClass> classes = restlessClips(dice, 20);
+    StageRig rig;
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Node& cover = Stage::get().content().add<Node>("cover");
+    cover.setCoversStage(true);
+    Node& above = Stage::get().content().add<Node>("above");
+    Clock::get().advanceFrames(1);
+    std::vector<std::pair<Clip*, Clip*>> pairs;
+    std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
+    for (const ClipClass& each : classes) {
+        Clip& clip = beneath.add<Node>("holder").add<Clip>("clip", each);
+        Clip& twin = above.add<Node>("holder").add<Clip>("twin", each);
+        pairs.emplace_back(&clip, &twin);
+        for (Clip* one : {&clip, &twin})
+            one->parentNode()->on("report", [one, &heard](const Event&) {
+                heard[one].emplace_back(Clock::get().frameCount(), one->currentFrame());
+            });
+    }
+    const auto expectInStep = [&](const char* after) {
+        for (const auto& [clip, twin] : pairs) {
+            ASSERT_EQ(clip->currentFrame(), twin->currentFrame()) << after;
+            ASSERT_EQ(clip->currentLabel(), twin->currentLabel()) << after;
+            for (const QString flag : {"a", "b"})
+                ASSERT_EQ(clip->clipFlag(flag), twin->clipFlag(flag)) << after;
+            ASSERT_EQ(clip->isPlaying(), twin->isPlaying()) << after;
+            ASSERT_EQ(heard[clip], heard[twin]) << after;
+        }
+    };
+    // Stretches of a few frames, of 3 s, 17.3 s and 10 minutes, some looked at as they pass and some not.
+    for (const int frames : {1, 2, 5, 180, 1038, 7, 36000, 3, 1100, 13, 2500, 1, 64}) {
+        for (int step = 0; step < 3; ++step) {
+            Clock::get().advanceFrames(frames / 3 + (step == 2 ? frames % 3 : 0));
+            if (roll(0, 1) == 0)
+                expectInStep("looked at on the way");
+        }
+        expectInStep("after a stretch");
+        // Done to both from outside: flags, jumps, a stop and a start, a new class.
+        for (const auto& [clip, twin] : pairs) {
+            const int what = roll(0, 9);
+            const int frame = roll(1, clip->totalFrames());
+            const QString flag = roll(0, 1) == 0 ? "a" : "b";
+            const bool value = roll(0, 1) == 1;
+            const ClipClass& other = classes[static_cast<std::size_t>(roll(0, int(classes.size()) - 1))];
+            for (Clip* one : {clip, twin})
+                if (what < 3)
+                    one->setClipFlag(flag, value);
+                else if (what < 5)
+                    one->gotoAndPlay(frame);
+                else if (what == 5)
+                    one->gotoAndStop(frame);
+                else if (what == 6)
+                    one->play();
+                else if (what == 7)
+                    one->setClass(other);
+        }
+        expectInStep("after what was done to them");
+        // Shown again for a few frames now and then, in the middle of their courses.
+        if (roll(0, 2) == 0) {
+            cover.setVisible(false);
+            Clock::get().advanceFrames(roll(1, 4));
+            expectInStep("shown");
+            for (const auto& [clip, twin] : pairs)
+                ASSERT_EQ(clip->area(), twin->area());
+            cover.setVisible(true);
+        }
+    }
+    std::size_t reports = 0;
+    for (const auto& [clip, twin] : pairs)
+        reports += heard[clip].size();
+    EXPECT_GT(reports, 100U) << "the dice make clips that report";
 }
 
 TEST(Clip, ASleepingClipThatIsGivenNoClassStandsStill) {
