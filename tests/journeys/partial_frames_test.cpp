@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <string>
+
 namespace velbor {
 namespace {
 
@@ -37,30 +39,27 @@ void playTheFirstFightComparingFrames(QSize window, const QString& shots = {}) {
     game.settle();
     game.tap("ChatUI/sendBtn");
     // Its figures walk on and change pose while they wait, as the chat closes over the fight's field.
-    for (int moment = 1; moment <= 6; ++moment) {
-        playFrames(500ms);
+    // Plays on frame by frame, then compares the window with the stage painted whole.
+    const auto showsWhatAWholeFrameShows = [&](Millis span, const std::string& moment) {
+        playFrames(span);
         game.settle();
-        EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "the fight at " << moment * 500 << " ms";
-    }
+        EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << moment;
+    };
+    for (int moment = 1; moment <= 6; ++moment)
+        showsWhatAWholeFrameShows(500ms, "the fight at " + std::to_string(moment * 500) + " ms");
     shot("fight/opening");
     ASSERT_TRUE(game.shows("FightNewEx/skipBtn"));
 
     skipFight(game);
-    playFrames(3s);
-    game.settle();
+    showsWhatAWholeFrameShows(3s, "its result window");
     ASSERT_TRUE(game.shows("_score"));
-    EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "its result window";
     shot("fight/victory");
     game.tap("_score/_sureBtn");
-    playFrames(3s);
-    game.settle();
+    showsWhatAWholeFrameShows(3s, "the chat, which the fight was started from");
     ASSERT_TRUE(game.shows("ChatUI/closeBtn"));
-    EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "the chat, which the fight was started from";
     shot("social/chat_after_a_fight");
     game.tap("ChatUI/closeBtn");
-    playFrames(3s);
-    game.settle();
-    EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "the base after the fight";
+    showsWhatAWholeFrameShows(3s, "the base after the fight");
     shot("map/base_after_a_fight");
     viewport.setUpdatesEnabled(false);
 }
