@@ -622,9 +622,11 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
     Node& curtain = addCurtain();
     rig.settle();
     ASSERT_TRUE(base.isPacked());
-    std::array<int, 6> drawn{};
+    // As many screens as it takes to fill the room and go over it, each packing to about what the base packs to.
+    const qsizetype room = Drawn::packedRoom(Drawn::screenDensity());
+    std::vector<int> drawn(room / Drawn::packedHeld() + 2);
     std::vector<Drawing*> screens;
-    for (int each = 0; each < int{drawn.size()}; ++each) {
+    for (int each = 0; each < int(drawn.size()); ++each) {
         auto& screen = content.add<Drawing>(
             QString{"screen%1"}.arg(each), {.size = {Stage::width, Stage::height}, .paint = noise(each, drawn[each])});
         screens.push_back(&screen);
@@ -637,7 +639,6 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
         shown.push_back(rig.frame());
     }
     // The last one shows; the others closed one after another, the first first.
-    const qsizetype room = Drawn::packedRoom(Drawn::screenDensity());
     EXPECT_GT(Drawn::packedHeld(), room / 2) << room;
     EXPECT_LE(Drawn::packedHeld(), room);
     EXPECT_FALSE(screens.front()->isPacked()) << "the first packed is the first dropped";
