@@ -125,10 +125,9 @@ struct Packing : PerRun<Packing> {
     }
 
     struct Kept {
+        /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box, it is less likely to
+        /// show again soon.
         Weak<Drawn> node;
-        /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box: less likely to show
-        /// again soon.
-        bool hidden = false;
         /// Gone once the node drops it: it unpacked it, changed, or is gone.
         std::weak_ptr<const PackedPicture> picture;
     };
@@ -385,17 +384,19 @@ void Drawn::packingDone() {
         return;
     packed = done;
     Packing& packings = Packing::get();
-    packings.kept.push_back({this, !isVisible(), done});
-    // Those packed first go first, the hidden before the covered, each only if its node still holds it.
+    packings.kept.push_back({this, done});
+    // Those packed first go first, the hidden before the covered, each only if its node still holds it. Whether it is
+    // hidden is asked now: what was packed under a cover may have been hidden since, as a screen closed beneath a box.
     qsizetype held = packings.prune();
     for (const bool hidden : {true, false})
         for (auto each = packings.kept.begin(); held > packedRoom(screenDensity()) && each != packings.kept.end();) {
-            if (each->hidden != hidden) {
+            Drawn* const node = each->node.get();
+            if (node && node->isVisible() == hidden) {
                 ++each;
                 continue;
             }
             const std::shared_ptr<const PackedPicture> picture = each->picture.lock();
-            if (Drawn* node = each->node.get(); picture && node && node->packed == picture) {
+            if (picture && node && node->packed == picture) {
                 held -= picture->bytes.size();
                 node->packed = nullptr;
             }

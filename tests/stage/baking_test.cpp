@@ -619,12 +619,25 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
     int baseDrawn = 0;
     auto& base = content.add<Drawing>("base", {.size = {Stage::width, Stage::height}, .paint = noise(99, baseDrawn)});
     const QImage baseShown = rig.frame();
+    // What a picture of such noise as large as the stage packs to.
+    Node& probe = addCurtain();
+    rig.settle();
+    const qsizetype packedSize = Drawn::packedHeld();
+    probe.remove();
+    rig.settle();
+    rig.frame();
+    // And a screen packed beneath the cover, then closed: it goes as a closed one.
+    int fieldDrawn = 0;
+    auto& field =
+        content.add<Drawing>("field", {.size = {Stage::width / 2, Stage::height / 2}, .paint = noise(98, fieldDrawn)});
+    rig.frame();
     Node& curtain = addCurtain();
     rig.settle();
-    ASSERT_TRUE(base.isPacked());
-    // As many screens as it takes to fill the room and go over it, each packing to about what the base packs to.
+    ASSERT_TRUE(base.isPacked() && field.isPacked());
+    field.hide();
+    // As many screens as it takes to fill the room and go over it.
     const qsizetype room = Drawn::packedRoom(Drawn::screenDensity());
-    std::vector<int> drawn(room / Drawn::packedHeld() + 2);
+    std::vector<int> drawn(room / packedSize + 2);
     std::vector<Drawing*> screens;
     for (int each = 0; each < int(drawn.size()); ++each) {
         auto& screen = content.add<Drawing>(
@@ -641,6 +654,7 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
     // The last one shows; the others closed one after another, the first first.
     EXPECT_GT(Drawn::packedHeld(), room / 2) << room;
     EXPECT_LE(Drawn::packedHeld(), room);
+    EXPECT_FALSE(field.isPacked()) << "closed since it was packed, it goes first";
     EXPECT_FALSE(screens.front()->isPacked()) << "the first packed is the first dropped";
     EXPECT_TRUE(screens[screens.size() - 2]->isPacked()) << "the last one closed is kept";
     EXPECT_TRUE(base.isPacked()) << "and what is covered before any";
@@ -656,6 +670,7 @@ TEST(Baking, ManyLargePicturesPackedKeepWithinTheirRoomAndThoseLeftOutAreBakedAg
     }
     for (Drawing* screen : screens)
         screen->remove();
+    field.remove();
     curtain.remove();
     rig.settle();
     EXPECT_EQ(rig.frame(), baseShown);
