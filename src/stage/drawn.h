@@ -43,10 +43,10 @@ public:
     /// Whether it holds its picture packed, its pixmap let go.
     bool isPacked() const { return packed != nullptr; }
 
-    /// The packed pictures may hold as many bytes as so many screens' worth of pixels, enough for a map's ground at
-    /// any size. Beyond that those of hidden nodes are dropped before those of covered ones, the first packed first, to
-    /// be baked again when they show.
-    static constexpr double packedScreens = 0.25;
+    /// The packed pictures may hold as many bytes as so many screens' worth of pixels, enough for the base's ground
+    /// beneath a fight together with the fight's field beneath its result. Beyond that those of hidden nodes are
+    /// dropped before those of covered ones, the first packed first, to be baked again when they show.
+    static constexpr double packedScreens = 0.5;
     /// In bytes, on a screen of that density.
     static qsizetype packedRoom(double density);
     /// What the packed pictures hold now, in bytes.
