@@ -113,7 +113,9 @@ void BadLine::fromClient(Pair& pair) {
             return;
         const QByteArray frame = pair.unframed.left(length);
         pair.unframed.remove(0, length);
-        if (!takeSwallowed(requestsToSwallow, idOf(QByteArrayView{frame}.sliced(lengthBytes)), "request"))
+        const int id = idOf(QByteArrayView{frame}.sliced(lengthBytes));
+        ++requestsSeen[id];
+        if (!takeSwallowed(requestsToSwallow, id, "request"))
             toServer(pair, frame);
     }
 }
@@ -228,18 +230,26 @@ bool BadLine::isBusy() const {
     });
 }
 
+int BadLine::requestCount(int id) const {
+    const auto found = requestsSeen.find(id);
+    return found == requestsSeen.end() ? 0 : found->second;
+}
+
 QString BadLine::status() const {
     qint64 held = 0;
     for (const auto& pair : pairs)
         held += pair->heldForServer.size() + pair->heldForClient.size();
-    return QString{"%1 connection(s) open, %2 made; %3; %4 bytes held; %5 swallowed"}
+    QStringList seen;
+    for (const auto& [id, count] : requestsSeen)
+        seen += QString::number(id) + "×" + QString::number(count);
+    const QString state = refusing ? "refusing" : stalled ? "stalled" : "flowing";
+    return QString{"%1 connection(s) open, %2 made; %3; %4 bytes held; %5 swallowed; requests by id: %6"}
         .arg(pairs.size())
         .arg(accepted)
-        .arg(refusing  ? "refusing"
-             : stalled ? "stalled"
-                       : "flowing")
+        .arg(state)
         .arg(held)
-        .arg(swallowed);
+        .arg(swallowed)
+        .arg(seen.join(", "));
 }
 
 void BadLine::say(const QString& line) const {

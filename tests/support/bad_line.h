@@ -66,6 +66,8 @@ public:
     void swallowRequest(int id);
     /// Records and requests dropped so far.
     int swallowedCount() const { return swallowed; }
+    /// Requests of that id that came from the client, dropped or not.
+    int requestCount(int id) const;
 
     /// The connections that are open now, towards the client.
     std::vector<Ends> connections() const;
@@ -95,6 +97,7 @@ private:
     std::vector<std::unique_ptr<Pair>> pairs;
     std::map<int, int> repliesToSwallow;
     std::map<int, int> requestsToSwallow;
+    std::map<int, int> requestsSeen;
     bool stalled = false;
     bool refusing = false;
     int swallowed = 0;

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTime>
 
 #include <iostream>
 #include <unistd.h>
@@ -26,7 +27,8 @@ constexpr const char* help = R"(commands, one a line:
 )";
 
 void say(const QString& line) {
-    std::cout << "velbor-bad-line: " << line.toStdString() << std::endl;
+    std::cout << QTime::currentTime().toString("hh:mm:ss.zzz").toStdString()
+              << " velbor-bad-line: " << line.toStdString() << std::endl;
 }
 
 bool obey(BadLine& line, const QString& command) {
