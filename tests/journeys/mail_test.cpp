@@ -136,20 +136,22 @@ TEST(Mail, TwoPlayersWriteToEachOther) {
     EXPECT_EQ(game.sandbox.request(other, MSG_C2S_GET_NEW_MAILS)[0][1], "赵铁军");
 }
 
-TEST(Mail, AMailBegunFromTheOnlineListStandsOverTheList) {
+TEST(Mail, TheOnlineListStandsOverAMailBegunFromItUntilItIsClosed) {
     Game game{Account::member};
     const QString first = MapData::get().currBasePlayers.at(0).name;
     game.tap("MainUI/_onlineBase");
+    EXPECT_EQ(game.get("_onlineList").areaOnStage().topLeft(), QPointF(450, 0));
     game.tap("_onlineList/_player0/writeMail");
     EXPECT_EQ(game.textOf("sendBox/_sender"), first);
     // The title field lies across the middle of the stage, where the list stands.
     const QPointF middle = game.get("sendBox/_title").areaOnStage().center();
-    EXPECT_TRUE(game.get("Mail").holds(Stage::get().root().nodeAt(middle)));
-    game.type("sendBox/_title", "问候");
-    game.shot("social/mail_from_online_list");
-    game.tap("Mail/closeBtn");
-    EXPECT_TRUE(game.shows("_onlineList"));
+    EXPECT_TRUE(game.get("_onlineList").holds(Stage::get().root().nodeAt(middle)));
+    game.shot("social/mail_under_online_list");
     game.tap("_onlineList/_player1/addFriend");
+    game.tap("_onlineList/closeBtn");
+    game.type("sendBox/_title", "问候");
+    EXPECT_EQ(game.textOf("sendBox/_title"), "问候");
+    game.shot("social/mail_from_online_list");
 }
 
 } // namespace
