@@ -69,7 +69,7 @@ void Logging::logIn() {
     GAccount::login({}, {}, ticket.uid, ticket.key, toInt(ticket.kelvoT), toInt(ticket.kelvoSid));
 }
 
-/// What was asked is given up: a login still waiting to go out stays here, and a late answer is not taken.
+/// What was asked is given up: a login still waiting for a connection is not sent, and a late answer is not taken.
 void Logging::unanswered() {
     loginsAsked = 0;
     GNetIns::get().gm_socket.discardUnsent(GUserCfg::MSG_NET_USER_LOGIN);
@@ -85,8 +85,9 @@ void Logging::stopWaiting() {
 void Logging::user_login_handler(const Value& content) {
     if (loginsAsked == 0)
         return trace("A login reply came that no login asked for, and was not taken");
-    if (--loginsAsked == 0)
-        stopWaiting();
+    // The first answer ends the wait, whatever the logins sent after it bring.
+    --loginsAsked;
+    stopWaiting();
     if (haveLoggedIn)
         return;
     const Value flag = content["flag"];
