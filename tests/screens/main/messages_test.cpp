@@ -162,16 +162,20 @@ TEST_F(MainMessages, TheGuidesArrowLeavesTheOtherAnswerInSight) {
     EXPECT_FALSE(get("question/guideMarks/arrow").areaOnStage().intersects(get("question/button1").areaOnStage()));
 }
 
-TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) {
+TEST_F(MainMessages, TheThreeRefusalsOfAStepReachStrengtheningAndAFullBagTheAchievements) {
     struct Achievements final : RecordingScreen, IAchievement {
         void tipsAchive() override { note(__func__); }
     };
     load<recording::Strengthening>(QIANGHUA);
     load<Achievements>(ACHIEVEMENT);
-    for (const QString message : {"缺少游戏币!!!!", "背包空间不足!!", "背包空间不足!"})
-        ask(0, "[]", message);
     const char* const shown = "QianghuaModule.showButton[]";
-    EXPECT_THAT(calls(), ElementsAre(shown, shown, shown, "AchievementModule.tipsAchive[]"));
+    for (const auto& [message, heard] :
+        std::initializer_list<std::pair<QString, QStringList>>{{"强化失败!!!", {shown}}, {"缺少强化材料!!!!", {shown}},
+            {"缺少游戏币!!!!", {shown}}, {"强化失败!!", {}}, {"缺少强化材料!!!", {}}, {"缺少游戏币！！！！", {}},
+            {"背包空间不足!!", {}}, {"背包空间不足!", {"AchievementModule.tipsAchive[]"}}}) {
+        ask(0, "[]", message);
+        EXPECT_EQ(calls(), heard) << message;
+    }
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {
