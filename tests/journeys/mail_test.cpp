@@ -1,5 +1,6 @@
 #include "data/map/map_data.h"
 #include "data/social/mail_data.h"
+#include "stage/controls/scroll_area.h"
 #include "tests/journeys/social.h"
 
 namespace velbor {
@@ -112,6 +113,15 @@ TEST(Mail, TheInboxAndTheFormStandAtTheMeasuresOfTheLayout) {
         }
         game.tap(row.back);
     }
+    // The body's lines stand 22 of the layout apart, read and written.
+    game.tap("Mail/_mail0");
+    for (const Node* paragraph : game.get<ScrollArea>("readBox/_content").content.childNodes()) {
+        const double lines = paragraph->areaOnStage().height() / (22 * 1.6);
+        EXPECT_NEAR(lines, std::round(lines), 0.01);
+        EXPECT_NEAR(paragraph->y() / (22 * 1.6), std::round(paragraph->y() / (22 * 1.6)), 0.01);
+    }
+    EXPECT_GE(game.get<ScrollArea>("readBox/_content").content.childNodes().size(), 2u);
+    game.tap("readBox/_back");
     // 8.5 of the layout between two rows.
     EXPECT_NEAR(game.get("Mail/_mail1").y() - game.get("Mail/_mail0").y(), (20 + 8.5) * 1.6, 0.01);
     // A tap between two rows opens one of them.

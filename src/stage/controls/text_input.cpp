@@ -224,6 +224,9 @@ void TextInput::edited() {
 }
 
 void TextInput::showCaret() {
+    // Every line that has been made since, typed or set, keeps the height too.
+    if (settings.lineHeight > 0)
+        setLineHeight(*editor.document(), settings.lineHeight);
     const QTextCursor cursor = editor.textCursor();
     const QSizeF written = editor.document()->size();
     const QTextLayout& layout = *cursor.block().layout();

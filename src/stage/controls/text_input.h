@@ -25,6 +25,8 @@ public:
         /// The characters that can be typed, as within a regular expression's brackets: "0-9", "^ ". "" allows all.
         QString allowed{};
         bool multiline = false;
+        /// From the top of one line to the top of the next, in pixels; 0 leaves the font's own.
+        double lineHeight = 0;
         bool password = false;
         /// Inline pictures are scaled down to this; 0 leaves them as they are.
         double pictureHeight = 0;

@@ -14,6 +14,8 @@ public:
     static constexpr QSizeF formSize{400 * 1.6, 290 * 1.6};
     /// Its body, 390 by 221, along the foot of the form.
     static constexpr QSizeF bodySize{390 * 1.6, 221 * 1.6};
+    /// Its lines stand 22 apart.
+    static constexpr double bodyLineHeight = 22 * 1.6;
 
 protected:
     static constexpr QSizeF groundSize{viewSize.width(), 452};

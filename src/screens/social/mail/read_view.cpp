@@ -14,7 +14,6 @@ void ReadMailContainer::showContent(const Mail& mail) {
 
 void ReadMailContainer::showBody(const QString& body) {
     constexpr int longestBody = 2000;
-    constexpr double gap = 8;
     // Clear of the paper's edge at the left, and of the scroll bar at the right.
     constexpr double indent = 16, barRoom = 28;
     _content.content.removeChildren();
@@ -27,8 +26,10 @@ void ReadMailContainer::showBody(const QString& body) {
                                                          .size = {_content.width() - indent - barRoom, 0},
                                                          .text = oneLine(paragraph, longestBody),
                                                          .style = theme::onPaper.sized(22),
-                                                         .wrap = true});
-        top += std::max<double>(label.textSize().height(), label.style().size) + gap;
+                                                         .wrap = true,
+                                                         .lineHeight = bodyLineHeight});
+        // An empty paragraph is an empty line.
+        top += std::max(label.textSize().height(), bodyLineHeight);
     }
     _content.scrollTo(0);
 }

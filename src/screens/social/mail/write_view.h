@@ -50,6 +50,7 @@ private:
                                                               .style = theme::value.sized(22),
                                                               .maxChars = longestBody,
                                                               .multiline = true,
+                                                              .lineHeight = bodyLineHeight,
                                                               .onChange = [this] { onBodyChanged(); }});
     Button& clearBtn = addButton("clearBtn", sideButtonAt(2), "sendboxcontainer1", [this] { _content.setText({}); });
     Button& sendBtn = add<Button>("sendBtn", {.at = sideButtonAt(1),
