@@ -317,52 +317,47 @@ public:
     explicit Journey(QSize window) : window(window), player(installed.path(), window, freeDisplay(0)) {}
 
     void play() {
+        const auto fightStands = [this] { return standsOnTop("FightNewEx"); };
+        const auto resultStands = [this] { return standsOnTop("_score"); };
         signIn(player);
-        arrive(Moment::base, onBase);
-        measure(Moment::base);
+        measure(Moment::base, onBase);
 
         fight(Moment::fight);
-        measure(Moment::fight);
+        measure(Moment::fight, fightStands);
         skipFight(Moment::result);
-        measure(Moment::result);
+        measure(Moment::result, resultStands);
         leaveFight(Moment::baseAfterFight);
-        measure(Moment::baseAfterFight);
+        measure(Moment::baseAfterFight, onBase);
 
         for (int icon = 0; const BarScreen& each : barScreens)
             openAndClose(QString{"MainUI/_tubiao%1"}.arg(icon++), each);
-        arrive(Moment::everyScreen, [this] { return onBase() && crowdShows(); });
-        measure(Moment::everyScreen);
+        measure(Moment::everyScreen, [this] { return onBase() && crowdShows(); });
 
         for (int round = 0; round < 10; ++round) {
             fight(Moment::tenFights);
             skipFight(Moment::tenFights);
             leaveFight(Moment::tenFights);
         }
-        arrive(Moment::tenFights, onBase);
-        measure(Moment::tenFights);
+        measure(Moment::tenFights, onBase);
 
         say(Moment::chatBurst, "/chatter 10000");
         sleepFor(20s);
         closeChat(Moment::chatBurst);
-        arrive(Moment::chatBurst, onBase);
-        measure(Moment::chatBurst);
+        measure(Moment::chatBurst, onBase);
 
         // A second sign-in to the same account throws the first one out.
         Player second{installed.path(), {1250, 650}, freeDisplay(0)};
         signIn(second);
-        arrive(Moment::thrownOut, thrownOut);
-        measure(Moment::thrownOut);
+        measure(Moment::thrownOut, thrownOut);
 
         // Signing in again throws the other out; then the other comes back, and so on.
         signInAgain(player, Moment::signedInOnce);
-        arrive(Moment::signedInOnce, onBase);
-        measure(Moment::signedInOnce);
+        measure(Moment::signedInOnce, onBase);
         signInAgain(second, Moment::signedInAgain);
         if (!player.waitUntil(thrownOut, 30s))
             throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; on top: " + topOf()};
         signInAgain(player, Moment::signedInAgain);
-        arrive(Moment::signedInAgain, onBase);
-        measure(Moment::signedInAgain);
+        measure(Moment::signedInAgain, onBase);
     }
 
     Played result;
@@ -427,16 +422,14 @@ private:
 
     /// The client's share of a core and its memory over the measuring time, once the moment's screen stands; it
     /// must still stand at the end.
-    void measure(Moment moment) {
-        const QStringList before = player.top();
+    void measure(Moment moment, const std::function<bool()>& itsScreen) {
+        arrive(moment, itsScreen);
         shoot(momentNames[static_cast<std::size_t>(moment)].second, moment);
         const auto [start, resident] = costOf(player.pid());
         sleepFor(measuringTime);
         const auto [end, residentAfter] = costOf(player.pid());
-        const QStringList after = player.top();
-        if (after != before)
-            throw NotReached{
-                moment, "it did not last while measured: " + before.join(' ') + ", then " + after.join(' ')};
+        if (!itsScreen())
+            throw NotReached{moment, "it did not last while measured; on top: " + topOf()};
         const double seconds = std::chrono::duration<double>(measuringTime).count();
         result.figures[moment] = {100 * (end - start) / seconds, std::max(resident, residentAfter)};
     }
