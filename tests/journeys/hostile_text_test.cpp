@@ -74,7 +74,8 @@ TEST(HostileText, ShowsAsTypedInMailFriendsAndRanking) {
             EXPECT_THAT(game.textOf(path), HasText(shown)) << path;
         game.screenshot();
         game.push(MSG_OPEN_A_MAIL, Value::object({{"mid", id++}, {"msg", typed}}));
-        EXPECT_THAT(game.textsOf("readBox/_content").join(' '), HasText(shown));
+        // The body keeps its lines.
+        EXPECT_THAT(game.textOf("readBox/_content").replace(u'\n', u' '), HasText(shown));
         game.tap("readBox/_back");
     }
 }

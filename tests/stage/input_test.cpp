@@ -7,6 +7,7 @@
 #include "tests/support/stage_rig.h"
 
 #include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QInputMethodEvent>
 
 namespace velbor {
@@ -96,6 +97,47 @@ TEST_F(Input, TheArrowsOfAListStepItAndTheThumbTravelsBetweenThem) {
     rig.tap("list/arrowDown");
     EXPECT_EQ(list.offset(), 700);
     EXPECT_THAT(log, IsEmpty());
+
+    // A bar shorter than its list stands from the top, its lower arrow at its own foot.
+    auto& shortBar = screen.add<ScrollArea>("shortBar", {.at = {400, 100},
+                                                            .size = {200, 300},
+                                                            .thumbWidth = 21,
+                                                            .barReach = 50,
+                                                            .barHeight = 240,
+                                                            .arrowSize = {30, 15}});
+    shortBar.append<Node>("tall", 0, Node::Options{.size = {100, 900}});
+    rig.settle();
+    EXPECT_EQ(rig.get("shortBar/scrollBar").areaOnStage(), QRectF(550, 100, 50, 240));
+    EXPECT_EQ(rig.get("shortBar/arrowDown").areaOnStage(), QRectF(568, 325, 30, 15));
+    shortBar.scrollToEnd();
+    EXPECT_EQ(rig.get("shortBar/thumb").areaOnStage().bottom(), 325);
+}
+
+TEST_F(Input, AReadOnlyFieldTakesNoKeysAndScrollsItsLinesFromTheTop) {
+    auto& body =
+        screen.add<TextInput>("body", {.at = {100, 100}, .size = {300, 120}, .multiline = true, .lineHeight = 30});
+    body.setText("1\n2\n3\n4\n5\n6\n7\n8");
+    body.setReadOnly(theme::onPaper);
+    EXPECT_TRUE(body.isReadOnly());
+    rig.type("body", "changed");
+    EXPECT_EQ(body.text(), "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_FALSE(Stage::get().isTyping());
+    EXPECT_FALSE(rig.shows("body/skin"));
+
+    // Eight lines 30 apart in a window of 112: the first shows at the top, and a drag brings up the rest.
+    const auto lineTop = [&] {
+        for (const QGraphicsItem* item : rig.get("body/window").childItems())
+            if (item->type() == QGraphicsTextItem::Type)
+                return item->y();
+        return 1.0;
+    };
+    EXPECT_EQ(lineTop(), 0);
+    rig.dragBetween({200, 200}, {200, 110});
+    EXPECT_LT(lineTop(), -80);
+    rig.wheelAt({200, 150}, 10);
+    EXPECT_EQ(lineTop(), 0);
+    rig.dragBetween({200, 110}, {200, 1000});
+    EXPECT_EQ(lineTop(), 0) << "it scrolls no further than its first line";
 }
 
 TEST_F(Input, ADropCarriesItsPayloadToTheTarget) {
