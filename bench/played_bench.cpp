@@ -384,18 +384,22 @@ private:
 
     QString topOf() { return player.top().join(' '); }
 
-    /// The screen that stands on top, and the whole of what does.
+    /// What stands on top, the uppermost first, but for the main screen's pop-ups that ask for nothing, such as the
+    /// lanes of scrolling notices, which stand over every screen and let taps through where they show nothing.
+    QStringList screens() {
+        QStringList top = player.top();
+        top.removeAll("nonModal");
+        return top;
+    }
+
     bool standsOnTop(const QString& screen) {
-        const QStringList top = player.top();
+        const QStringList top = screens();
         return !top.isEmpty() && top.front() == screen;
     }
 
-    /// The main screen over the walking base, the chat closed and nothing loading. Over the main screen may stand
-    /// its own pop-ups that ask for nothing, such as the lanes of scrolling notices.
+    /// The main screen over the walking base, the chat closed and nothing loading.
     const std::function<bool()> onBase = [this] {
-        QStringList top = player.top();
-        top.removeAll("nonModal");
-        return top == QStringList{"MainUI", "MapLoader"} && !player.shows("loadingBar");
+        return screens() == QStringList{"MainUI", "MapLoader"} && !player.shows("loadingBar");
     };
     const std::function<bool()> thrownOut = [this] { return standsOnTop("alert") && player.reaches("alert/_sureBtn"); };
 
@@ -446,7 +450,7 @@ private:
             return;
         player.tap("ChatUI/closeBtn", 1s);
         arrive(
-            moment, [this] { return !player.top().contains("ChatUI"); }, 10s);
+            moment, [this] { return !screens().contains("ChatUI"); }, 10s);
     }
 
     void say(Moment moment, const QString& line) {
