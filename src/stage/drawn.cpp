@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/lifetime.h"
 #include "core/owner.h"
+#include "platform/device.h"
 #include "stage/baking_turns.h"
 #include "stage/copy_to_device.h"
 #include "stage/stage.h"
@@ -26,6 +27,10 @@ struct PixmapCache : PerRun<PixmapCache> {
     QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
     /// That of the screen last painted on.
     double density = 1;
+    /// Since what was let go was last handed back.
+    qsizetype bakedSince = 0;
+    bool handBackDue = false;
+    Owner owner;
 };
 
 /// The last picture painted that nothing shows through, such as a map's ground.
@@ -112,6 +117,19 @@ QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
 }
 
 } // namespace
+
+void Drawn::countMade(qsizetype bytes) {
+    PixmapCache& room = PixmapCache::get();
+    room.bakedSince += bytes;
+    if (room.handBackDue || room.bakedSince < Stage::width * Stage::height * room.density * room.density * 4)
+        return;
+    room.handBackDue = true;
+    Clock::get().soon(room.owner, [&room] {
+        room.handBackDue = false;
+        room.bakedSince = 0;
+        returnFreedMemory();
+    });
+}
 
 qsizetype Drawn::sharedRoom(double density) {
     return qRound(sharedScreens * Stage::width * Stage::height * density * density * 4);
@@ -240,6 +258,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
     if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
+        countMade(baked.bytes());
         bakedFor = wanted;
         cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
         holdBaked();
@@ -256,6 +275,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
 
     const auto start = std::chrono::steady_clock::now();
     baked = bake(linear, applied);
+    countMade(baked.bytes());
     bakedFor = wanted;
     holdBaked();
     if (artKey)

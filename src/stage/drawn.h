@@ -59,7 +59,7 @@ public:
 
     /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
     /// grows with its screen.
-    static constexpr double sharedScreens = 3;
+    static constexpr double sharedScreens = 2;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype sharedRoom(double density);
     /// Device pixels to a stage pixel along a side, on the screen last painted on; 1 before the first paint.
@@ -118,6 +118,10 @@ private:
     static void bakeWhatWaits();
     /// Drops a pixmap that nodes share from their room.
     static void forgetShared(std::size_t key);
+    /// Counts a pixmap just made. Pictures come and go by the hundred, as the crowd's poses on a walking base: those
+    /// let go leave holes between those kept, whose pages the allocator would keep. After each screen's worth made,
+    /// what was let go is handed back to the system, in a later turn.
+    static void countMade(qsizetype bytes);
     /// Its packing is done: the pixmap goes, and the packed pictures keep within their room.
     void packingDone();
     /// Takes its packed picture back if it was packed for that transform and those effects.

@@ -155,6 +155,7 @@ bool Drawn::unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t
     if (image.isNull())
         return false;
     baked = {QPixmap::fromImage(std::move(image)), kept->offset, kept->made};
+    countMade(baked.bytes());
     bakedFor = wanted;
     holdBaked();
     BakingTurns::get().spent += millisecondsSince(start);
