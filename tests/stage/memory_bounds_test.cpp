@@ -47,8 +47,8 @@ TEST(MemoryBounds, TheRoomsThatFillAsOnePlaysTogetherLeaveTheRestOfTheLineToTheG
         return Drawn::sharedRoom(density) + Drawn::packedRoom(density) + PictureSource::readRoom(density) +
                ClipFile::drawingsRoom;
     };
-    EXPECT_LE(rooms(1080.0 / 650), 42'000'000) << "2400 by 1080";
-    EXPECT_LE(rooms(1), 22'000'000) << "1250 by 650";
+    EXPECT_LE(rooms(1080.0 / 650), 37'000'000) << "2400 by 1080";
+    EXPECT_LE(rooms(1), 19'000'000) << "1250 by 650";
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
