@@ -13,8 +13,9 @@ BRONZE = "#b8703a"
 
 
 def notice_lane(width, height):
-    """An opaque ticker: it lies over captions and chat lines, which would show through the notice."""
-    return [rect(0, 0, width, height, linear("#262b1a", "#14170f"), None),
+    """A smoked-glass ticker: it crosses every screen, whose captions stay readable beneath it while the outlined
+    notice reads over them."""
+    return [rect(0, 0, width, height, linear("#262b1a", "#14170f"), None, fill_opacity=0.6),
             [rect(0, y, width, 1.5, BRASS, None) for y in (0, height - 1.5)],
             [rect(x, 0, 4, height, BRASS, None) for x in (0, width - 4)]]
 

@@ -2,6 +2,7 @@
 
 #include "contracts/fight.h"
 #include "contracts/team.h"
+#include "core/trace.h"
 #include "data/fight/fighting_data.h"
 #include "data/records.h"
 #include "shell/alert_show.h"
@@ -13,9 +14,13 @@ using namespace ModuleDictionary;
 
 namespace {
 
-/// A fight that the server has computed, to be played back. "base" lists the units on the field.
+/// A fight that the server has computed, to be played back. "base" lists the units on the field, and "num" counts
+/// the rounds that playback asks for one after another.
 void FightInitEx(const Value& content) {
-    if (!content["base"].isPresent()) {
+    if (!FightPlayback::isPlayableRoundCount(content["num"]))
+        trace("A fight of " + content["num"].toString() + " rounds is refused: no fight has more than " +
+              str(FightPlayback::mostRounds));
+    if (!content["base"].isPresent() || !FightPlayback::isPlayableRoundCount(content["num"])) {
         AlertShow::info(netText("NetFight"));
         return;
     }

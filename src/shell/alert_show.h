@@ -24,7 +24,8 @@ struct AlertOptions {
 /// How anything speaks to the player outside its own layout. The text is always plain.
 namespace AlertShow {
 
-/// Opens a modal box with two buttons. The result is true for as long as that box is open.
+/// Opens a modal box with two buttons. The result is true for as long as that box is open. A box that would repeat
+/// one still open, in its text and its labels, and that brings no actions of its own, stays that one.
 Lifeline pop(const QString& content, const AlertOptions& options = {});
 
 /// Shows a notice without buttons for 1.5 seconds.

@@ -54,14 +54,6 @@ GifTextMoveUICom::GifTextMoveUICom() : Node({.size = laneSize, .visible = false}
     strip.on(TextMoveUICom::onMoveComplete, [this](const Event&) { onNoticeEnded(); });
 }
 
-void GifTextMoveUICom::setInset(double left) {
-    const QSizeF rest{std::max(0.0, laneSize.width() - left), laneSize.height()};
-    for (Node* band : {static_cast<Node*>(&background), &Con}) {
-        band->setX(left);
-        band->setSize(rest);
-    }
-}
-
 void GifTextMoveUICom::wait(std::deque<Markup>& queue, Markup notice) {
     queue.push_back(std::move(notice));
     if (queue.size() > mostWaiting)

@@ -45,9 +45,6 @@ public:
 
     GifTextMoveUICom();
 
-    /// Leaves the lane's first pixels bare, for what stands under them: notices scroll in the rest.
-    void setInset(double left);
-
     /// Until it has the faces, their codes show as text.
     void getGifDataList(const FaceList& faces) { strip.getGifData(faces); }
     /// Call it after queuing a notice. An announcement cuts any other notice short; the rest wait their turn.

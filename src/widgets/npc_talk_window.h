@@ -12,6 +12,7 @@ class RewardLine;
 class TalkLink final : public Node {
 public:
     static constexpr Rgb usualColour = 0x8DB4E3;
+    static constexpr double textSize = 18;
 
     struct Options {
         QPointF at{};

@@ -1,4 +1,5 @@
 #include "data/map/map_data.h"
+#include "net/messages.h"
 #include "screens/social/chat/message_area.h"
 #include "stage/controls/text_input.h"
 #include "tests/journeys/social.h"
@@ -47,6 +48,29 @@ TEST(Chat, LineGoesOutWithFaceCodesAndComesBackWithFaces) {
     game.wait(5s);
     say(game, "/level 61");
     EXPECT_EQ(game.player().level, 61);
+}
+
+TEST(Chat, ALineLostWithItsConnectionIsSaidToBeLost) {
+    Game game{Account::veteran};
+    auto& server = game.sandbox.server;
+    const auto reconnect = [&] {
+        server.cutConnections();
+        game.settle();
+        sendMessage(MSG_GET_ON_LINE_REWARD);
+        game.settle();
+    };
+    game.tap(chatButton);
+    say(game, "在吗");
+    reconnect();
+    EXPECT_EQ(newestLine(game, 0).text(), "【世界】 赵铁军: 在吗");
+
+    // The server took the line and then lost the connection, before it could echo it.
+    server.mute(CHAT_SVR_BROADCAST);
+    game.wait(6s);
+    say(game, "有人吗");
+    reconnect();
+    EXPECT_EQ(newestLine(game, 0).text(), "网络中断，这句话可能没有发出：有人吗");
+    game.shot("chat/line_lost");
 }
 
 TEST(Chat, RefusedLinesStayInTheInput) {
@@ -124,6 +148,12 @@ TEST(Chat, LinksOpenTipsAndThePlayerMenu) {
     MapData::get().isChangeMap = false;
     tapInNewestLine(game, "白");
     game.shot("social/chat_player_menu");
+    // 76 wide drawn at twice: four pictures of 60 by 20 stacked from its top at 0, 20, 40 and 60, centred.
+    const QRectF menu = game.get("ChatUI/btnListCon").areaOnStage();
+    EXPECT_EQ(menu.size(), QSizeF(152, 160));
+    for (int entry = 0; entry < 4; ++entry)
+        EXPECT_EQ(game.get("ChatUI/chatBtn" + str(entry)).areaOnStage(),
+            QRectF(menu.left() + 16, menu.top() + 40 * entry, 120, 40));
     for (const char* outcome : {"添加好友成功", "对方已经是你的好友了"}) {
         game.tap("ChatUI/chatBtn3");
         EXPECT_EQ(game.noticeText(), outcome);
@@ -151,7 +181,10 @@ TEST(Chat, AFullViewScrollsByItsArrowsOverAnInputLineOfForty) {
     const auto& view = game.get<TextAreaUICom>("ChatUI/con0");
     const double end = view.offset();
     EXPECT_EQ(end, view.maxOffset());
+    // The bar stands at x 1150 of the area, 312 less high than its 465, drawn at three times: 459.
+    EXPECT_EQ(game.get("ChatUI/con0/scrollBar").areaOnStage(), QRectF(28 + 1150, 60, 50, 459));
     EXPECT_EQ(game.get("ChatUI/con0/arrowUp").areaOnStage(), QRectF(1196, 60, 30, 15));
+    EXPECT_EQ(game.get("ChatUI/con0/arrowDown").areaOnStage(), QRectF(1196, 60 + 459 - 15, 30, 15));
     game.tap("ChatUI/con0/arrowUp");
     game.tap("ChatUI/con0/arrowUp");
     EXPECT_LT(view.offset(), end);
@@ -171,13 +204,16 @@ TEST(Chat, BroadcastsScrollBeneathAnAnnouncement) {
     EXPECT_THAT(game.textOf("_moveCon1"), HasText("拿下"));
     EXPECT_THAT(game.textOf("_moveCon2"), HasText("竞技场")) << "A recruited hero is told in the chat alone";
     game.shot("social/notice_lanes");
-    // A window opened later lies over the lanes, and so does the chat.
+    // The lanes cross a window opened later, and the chat, whose tabs and lines beneath them still take taps.
     game.tap("MainUI/_tubiao9");
-    EXPECT_TRUE(game.reach(game.get("Mail/closeBtn")));
-    game.shot("social/notice_lanes_under_mail");
+    game.shot("social/notice_lanes_over_mail");
+    game.tap("Mail/tabs1");
+    EXPECT_TRUE(game.shows("Mail/sendBox"));
     game.tap("Mail/closeBtn");
     game.tap("MainUI/chatBtn");
-    game.shot("social/notice_lanes_under_chat");
+    game.shot("social/notice_lanes_over_chat");
+    ASSERT_TRUE(game.shows("_moveCon1"));
+    EXPECT_TRUE(game.get("ChatUI").holds(Stage::get().root().nodeAt({600, 112})));
     game.wait(20s);
     for (const char* lane : {"_moveCon0", "_moveCon1", "_moveCon2"})
         EXPECT_FALSE(game.shows(lane));

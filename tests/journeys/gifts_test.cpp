@@ -220,6 +220,9 @@ TEST(OtherPlayers, CardAndListActOnTheirOwnPlayer) {
     HeroData::get().saveClickPlayerID = 7;
     tell(ModuleDictionary::MAINUI, &IBasePlayerCards::showOtherPlayerInfo, met.uid);
     EXPECT_EQ(game.textOf("otherPlayer/_name"), met.name);
+    // A child of the main screen at (297, 1).
+    EXPECT_EQ(game.get("otherPlayer").parentNode(), &game.get("MainUI"));
+    EXPECT_EQ(game.get("otherPlayer").pos(), QPointF(297, 1));
     EXPECT_EQ(HeroData::get().saveClickPlayerID, 7) << "an open hero screen keeps paging through its own player";
     game.shot("main/player_card");
     game.sandbox.server.mute(MSG_NET_GET_ALL_HEROS);

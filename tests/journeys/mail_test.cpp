@@ -1,6 +1,11 @@
 #include "data/map/map_data.h"
 #include "data/social/mail_data.h"
+#include "screens/social/mail/mail_content.h"
+#include "stage/controls/text_input.h"
 #include "tests/journeys/social.h"
+
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 
 namespace velbor {
 namespace {
@@ -96,9 +101,9 @@ TEST(Mail, TheInboxAndTheFormStandAtTheMeasuresOfTheLayout) {
     const Measure measures[] = {
         {"Mail/tabs0", "Mail/tabs0", "Mail/_mail0/plate", {450, 20}},
         {"Mail/tabs0", "Mail/tabs0", "Mail/_mail8/plate", {450, 20}},
-        {"Mail/_mail0", "readBox/_back", "readBox/form", {400, 290}},
-        {"Mail/_mail0", "readBox/_back", "readBox/sheet", {400, 290}},
-        {"Mail/_mail0", "readBox/_back", "readBox/_content", {390, 221}, "readBox/form"},
+        {"Mail/_mail0", "readBox/_back", "readBox/content", {400, 290}},
+        {"Mail/_mail0", "readBox/_back", "readBox/content/sheet", {400, 290}},
+        {"Mail/_mail0", "readBox/_back", "readBox/_content", {390, 221}, "readBox/content"},
         {"Mail/tabs1", "sendBox/_back", "sendBox/mail", {400, 290}},
         {"Mail/tabs1", "sendBox/_back", "sendBox/_content", {390, 221}, "sendBox/mail"},
     };
@@ -112,12 +117,55 @@ TEST(Mail, TheInboxAndTheFormStandAtTheMeasuresOfTheLayout) {
         }
         game.tap(row.back);
     }
+    // The body's lines stand 22 of the layout apart, read and written, within a margin of 1 about the text.
+    const auto bodyLines = [&](const char* body) {
+        for (const QGraphicsItem* child : game.get(body).childItems())
+            for (const QGraphicsItem* inner : child->childItems())
+                if (const auto* editor = dynamic_cast<const QGraphicsTextItem*>(inner))
+                    return (editor->document()->size().height() - 2) / (22 * 1.6);
+        return 0.0;
+    };
+    game.tap("Mail/_mail0");
+    EXPECT_GE(bodyLines("readBox/_content"), 2);
+    EXPECT_NEAR(bodyLines("readBox/_content"), std::round(bodyLines("readBox/_content")), 0.01);
+    game.tap("readBox/_back");
+    game.tap("Mail/tabs1");
+    game.type("sendBox/_content", "一\n二\n三");
+    EXPECT_NEAR(bodyLines("sendBox/_content"), 3, 0.01);
+    game.tap("sendBox/_back");
     // 8.5 of the layout between two rows.
     EXPECT_NEAR(game.get("Mail/_mail1").y() - game.get("Mail/_mail0").y(), (20 + 8.5) * 1.6, 0.01);
     // A tap between two rows opens one of them.
     const QRectF first = game.get("Mail/_mail0/plate").areaOnStage();
     game.tapAt({first.center().x(), first.bottom() + 3});
-    EXPECT_TRUE(game.shows("readBox/form"));
+    EXPECT_TRUE(game.shows("readBox/content"));
+}
+
+TEST(Mail, BothViewsShowOneFormWhichReadsInReadStyleAndIsWrittenInTheOther) {
+    Game game{Account::veteran};
+    game.tap(mailButton);
+    game.tap("Mail/_mail0");
+    const auto& read = game.get<mailViews::MailContent>("readBox/content");
+    const QString title = game.textOf("readBox/_title");
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(read.mailid, MailData::get().allMails.at(0).id);
+    for (const char* field : {"readBox/_sender", "readBox/_title", "readBox/_content"}) {
+        EXPECT_TRUE(game.get<TextInput>(field).isReadOnly()) << field;
+        game.type(field, "改");
+        EXPECT_FALSE(Stage::get().isTyping()) << field;
+    }
+    EXPECT_EQ(game.textOf("readBox/_title"), title);
+    game.tap("Mail/_reply");
+    const auto& written = game.get<mailViews::MailContent>("sendBox/mail");
+    for (const char* field : {"sendBox/_sender", "sendBox/_title", "sendBox/_content"})
+        EXPECT_FALSE(game.get<TextInput>(field).isReadOnly()) << field;
+    // Both forms lay out their fields alike.
+    for (const char* field : {"_sender", "_title", "_content"})
+        EXPECT_EQ(game.get(QString{"sendBox/"} + field).pos(), game.get(QString{"readBox/"} + field).pos()) << field;
+    EXPECT_EQ(game.textOf("sendBox/_sender"), MailData::get().allMails.at(0).sender);
+    EXPECT_EQ(game.textOf("sendBox/_title"), "");
+    EXPECT_NE(&written, &read);
+    game.shot("social/mail_reply");
 }
 
 TEST(Mail, TwoPlayersWriteToEachOther) {
@@ -136,20 +184,22 @@ TEST(Mail, TwoPlayersWriteToEachOther) {
     EXPECT_EQ(game.sandbox.request(other, MSG_C2S_GET_NEW_MAILS)[0][1], "赵铁军");
 }
 
-TEST(Mail, AMailBegunFromTheOnlineListStandsOverTheList) {
+TEST(Mail, TheOnlineListStandsOverAMailBegunFromItUntilItIsClosed) {
     Game game{Account::member};
     const QString first = MapData::get().currBasePlayers.at(0).name;
     game.tap("MainUI/_onlineBase");
+    EXPECT_EQ(game.get("_onlineList").areaOnStage().topLeft(), QPointF(450, 0));
     game.tap("_onlineList/_player0/writeMail");
     EXPECT_EQ(game.textOf("sendBox/_sender"), first);
     // The title field lies across the middle of the stage, where the list stands.
     const QPointF middle = game.get("sendBox/_title").areaOnStage().center();
-    EXPECT_TRUE(game.get("Mail").holds(Stage::get().root().nodeAt(middle)));
-    game.type("sendBox/_title", "问候");
-    game.shot("social/mail_from_online_list");
-    game.tap("Mail/closeBtn");
-    EXPECT_TRUE(game.shows("_onlineList"));
+    EXPECT_TRUE(game.get("_onlineList").holds(Stage::get().root().nodeAt(middle)));
+    game.shot("social/mail_under_online_list");
     game.tap("_onlineList/_player1/addFriend");
+    game.tap("_onlineList/closeBtn");
+    game.type("sendBox/_title", "问候");
+    EXPECT_EQ(game.textOf("sendBox/_title"), "问候");
+    game.shot("social/mail_from_online_list");
 }
 
 } // namespace

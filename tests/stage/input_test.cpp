@@ -2,12 +2,15 @@
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/text_input.h"
 #include "stage/drag_and_drop.h"
+#include "stage/label.h"
 #include "stage/shapes.h"
 #include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
 
 #include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QInputMethodEvent>
+#include <QTextDocument>
 
 namespace velbor {
 namespace {
@@ -96,6 +99,47 @@ TEST_F(Input, TheArrowsOfAListStepItAndTheThumbTravelsBetweenThem) {
     rig.tap("list/arrowDown");
     EXPECT_EQ(list.offset(), 700);
     EXPECT_THAT(log, IsEmpty());
+
+    // A bar shorter than its list stands from the top, its lower arrow at its own foot.
+    auto& shortBar = screen.add<ScrollArea>("shortBar", {.at = {400, 100},
+                                                            .size = {200, 300},
+                                                            .thumbWidth = 21,
+                                                            .barReach = 50,
+                                                            .barHeight = 240,
+                                                            .arrowSize = {30, 15}});
+    shortBar.append<Node>("tall", 0, Node::Options{.size = {100, 900}});
+    rig.settle();
+    EXPECT_EQ(rig.get("shortBar/scrollBar").areaOnStage(), QRectF(550, 100, 50, 240));
+    EXPECT_EQ(rig.get("shortBar/arrowDown").areaOnStage(), QRectF(568, 325, 30, 15));
+    shortBar.scrollToEnd();
+    EXPECT_EQ(rig.get("shortBar/thumb").areaOnStage().bottom(), 325);
+}
+
+TEST_F(Input, AReadOnlyFieldTakesNoKeysAndScrollsItsLinesFromTheTop) {
+    auto& body =
+        screen.add<TextInput>("body", {.at = {100, 100}, .size = {300, 120}, .multiline = true, .lineHeight = 30});
+    body.setText("1\n2\n3\n4\n5\n6\n7\n8");
+    body.setReadOnly(theme::onPaper);
+    EXPECT_TRUE(body.isReadOnly());
+    rig.type("body", "changed");
+    EXPECT_EQ(body.text(), "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_FALSE(Stage::get().isTyping());
+    EXPECT_FALSE(rig.shows("body/skin"));
+
+    // Eight lines 30 apart in a window of 112: the first shows at the top, and a drag brings up the rest.
+    const auto lineTop = [&] {
+        for (const QGraphicsItem* item : rig.get("body/window").childItems())
+            if (item->type() == QGraphicsTextItem::Type)
+                return item->y();
+        return 1.0;
+    };
+    EXPECT_EQ(lineTop(), 0);
+    rig.dragBetween({200, 200}, {200, 110});
+    EXPECT_LT(lineTop(), -80);
+    rig.wheelAt({200, 150}, 10);
+    EXPECT_EQ(lineTop(), 0);
+    rig.dragBetween({200, 110}, {200, 1000});
+    EXPECT_EQ(lineTop(), 0) << "it scrolls no further than its first line";
 }
 
 TEST_F(Input, ADropCarriesItsPayloadToTheTarget) {
@@ -227,6 +271,39 @@ TEST_F(Input, TypingIsFilteredAndLimitedAndCodesBecomePictures) {
     screen.add<TextInput>("secret", {.at = {100, 300}, .password = true});
     rig.type("secret", "aab1");
     EXPECT_EQ(rig.textOf("secret"), "aab1");
+}
+
+/// How high the lines of a field's text stand, all told.
+double writtenHeight(const QGraphicsItem& field) {
+    for (const QGraphicsItem* child : field.childItems()) {
+        if (const auto* editor = dynamic_cast<const QGraphicsTextItem*>(child))
+            return editor->document()->size().height();
+        if (const double found = writtenHeight(*child); found > 0)
+            return found;
+    }
+    return 0;
+}
+
+TEST_F(Input, LinesStandTheirGivenHeightApartInALabelAndAField) {
+    // Plain and marked, broken by hand and wrapped, in letters smaller and larger than the lines.
+    auto& plain = screen.add<Label>("plain", {.at = {100, 100}, .text = "一\n二\n三", .lineHeight = 18});
+    auto& wrapped = screen.add<Label>("wrapped",
+        {.at = {300, 100}, .size = {90, 0}, .style = theme::body.sized(22), .wrap = true, .lineHeight = 35.2});
+    wrapped.setMarkup(Markup{"一二三四五六七八九十"});
+    EXPECT_EQ(plain.textSize().height(), 3 * 18);
+    EXPECT_DOUBLE_EQ(plain.characterCentre(2).y() - plain.characterCentre(0).y(), 18);
+    EXPECT_NEAR(wrapped.textSize().height(), 3 * 35.2, 0.1) << "in 64ths of a pixel";
+    EXPECT_FALSE(rig.screenshot().isNull());
+
+    // Lines set, and lines typed after them.
+    auto& field =
+        screen.add<TextInput>("field", {.at = {100, 300}, .size = {300, 200}, .multiline = true, .lineHeight = 30});
+    field.setText("一\n二");
+    EXPECT_DOUBLE_EQ(writtenHeight(field), 2 + 2 * 30) << "with a margin of 1 about the text";
+    rig.tap("field");
+    rig.pressKey(Qt::Key_Return, "\r");
+    rig.pressKey(Qt::Key_3, "3");
+    EXPECT_DOUBLE_EQ(writtenHeight(field), 2 + 3 * 30);
 }
 
 TEST_F(Input, ALinkReportsItsEventAndADropDownItsChoice) {

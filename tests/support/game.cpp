@@ -20,6 +20,8 @@ namespace velbor {
 Game::Game(Account account, const GameOptions& options) : StageRig(options.window), account(account) {
     if (!sandbox.listen())
         throw std::runtime_error{"The sandbox cannot listen on loopback"};
+    if (options.badLine && !badLine.emplace(sandbox.server.port()).listen())
+        throw std::runtime_error{"The bad line cannot listen on loopback"};
     pointClientAtSandbox();
     recordRepliesIfAsked(sandbox);
     if (options.prepare)
@@ -48,7 +50,14 @@ void Game::restartSandbox(Millis away) {
 void Game::pointClientAtSandbox() {
     Settings::get().accountServer = sandbox.accounts.address();
     QByteArray config = Files::get().read("cfg/base.xml").value_or("");
-    Files::get().substitute("cfg/base.xml", config.replace("4600", QByteArray::number(sandbox.server.port())));
+    const quint16 port = badLine ? badLine->port() : sandbox.server.port();
+    Files::get().substitute("cfg/base.xml", config.replace("4600", QByteArray::number(port)));
+}
+
+BadLine& Game::line() {
+    if (!badLine)
+        throw std::logic_error{"This game has no bad line: start it with GameOptions::badLine"};
+    return *badLine;
 }
 
 void Game::settle() {
@@ -70,8 +79,19 @@ void Game::settle() {
 bool Game::isAnythingInFlight() const {
     const CSocket& socket = GNetIns::get().gm_socket;
     const Traffic traffic = socket.traffic();
-    return Http::get().requestsInFlight() > 0 ||
-           (socket.isConnected() && !sandbox.server.isInStepWith(traffic.sent, traffic.received));
+    if (Http::get().requestsInFlight() > 0)
+        return true;
+    if (!badLine)
+        return socket.isConnected() && !sandbox.server.isInStepWith(traffic.sent, traffic.received);
+    // Through the line, each end is in step with its own side of it.
+    const auto ends = badLine->connections();
+    const bool isClientInStep = std::ranges::any_of(ends, [&](const BadLine::Ends& at) {
+        return at.client.received == traffic.sent && at.client.sent == traffic.received;
+    });
+    const bool isServerInStep = std::ranges::all_of(ends, [&](const BadLine::Ends& at) {
+        return !at.isServerConnected || sandbox.server.isInStepWith(at.server.sent, at.server.received);
+    });
+    return badLine->isBusy() || (socket.isConnected() && !isClientInStep) || !isServerInStep;
 }
 
 void Game::signIn(Account next) {

@@ -3,6 +3,7 @@
 #include "net/message_ids.h"
 #include "sandbox/game/story.h"
 #include "sandbox/sandbox.h"
+#include "tests/support/bad_line.h"
 #include "tests/support/stage_rig.h"
 
 #include <optional>
@@ -32,12 +33,15 @@ struct GameOptions {
     std::function<void(sandbox::Player& player)> prepare{};
     QSize window{Stage::width, Stage::height};
     Until until = Until::base;
+    /// Puts a `BadLine` between the client and its sandbox, which `Game::line` then spoils on command.
+    bool badLine = false;
 };
 
 /// The whole client, from the launcher on, against a sandbox of its own. One a test.
 ///
 ///     Game game{Account::veteran};
 ///     Game game{Account::member, {.prepare = [](auto& player) { player.gold = 0; }}};
+///     Game game{Account::veteran, {.badLine = true}};  game.line().cut();
 ///
 /// On the way to the base the newcomer takes the first figure and the name on offer, and leaves the prologue.
 class Game : public StageRig {
@@ -84,8 +88,13 @@ public:
     /// `away` of the client's time. The client is not told, and notices as it would.
     void restartSandbox(Millis away);
 
+    /// The line between the client and the sandbox; only with `GameOptions::badLine`. Whatever it holds or drops on
+    /// command does not keep `settle` waiting.
+    BadLine& line();
+
 private:
     std::optional<velbor::sandbox::Sandbox> running{std::in_place};
+    std::optional<BadLine> badLine;
 
 public:
     /// The one running now; after `restartSandbox` the new one.

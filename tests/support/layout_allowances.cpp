@@ -58,8 +58,16 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "", "popUps/notice/*", "", "a passing notice stands in front of the screen for a moment"},
     {Rule::overprinted, "", "popUps/aniContainer/*", "",
         "the passing animations of an accepted task, of gained items and of a new level"},
-    {Rule::overprinted, "MainUI/_onlineList/*", "Mail/*", "",
-        "a mail begun from the online list stands over the list, which stays open beneath it"},
+    {Rule::overprinted, "", "popUps/nonModal/_onlineList/*", "",
+        "the online list stands over every screen, a mail or the heroes opened from one of its rows too, until its "
+        "close "
+        "button hides it: the main screen puts its pop-ups that ask for nothing there"},
+    {Rule::overprinted, "", "popUps/nonModal/noticeLanes/*", "",
+        "the notice lanes cross every screen at x 220 from y 72 down to 152, taking no taps and letting what lies "
+        "beneath show through, for as long as a notice passes: the main screen puts them there"},
+    {Rule::overprinted, "MainUI/rolePanel/*", "MainUI/otherPlayer/*", "",
+        "the card of a tapped player stands at (297, 1) over the right end of the role panel, until the player walks "
+        "on"},
     {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
     {Rule::overprinted, "FightNewEx/centerField/*", "FightNewEx/startAni/*", "",
         "the banner that opens a fight passes over the field before the first round"},
@@ -68,15 +76,16 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "Backpack/*", "Backpack/useWnd/*", "", "the menu of an item pops up over the slots"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/vboxBtnList*", "", "the menu of a chat link pops up over the lines"},
     {Rule::overprinted, "ChatUI/*", "ChatUI/btnListCon/*", "", "the menu of a player pops up over the lines"},
-    {Rule::overprinted, "MainUI/_scaleCon0/*", "*/noticeLanes/*", "",
-        "the notices scroll at x 220 from y 72 down to 152, and the open activity panel hangs from the top edge at x "
-        "390, "
-        "258 high: the main screen puts both there"},
     {Rule::overprinted, "popUps/attributeChanges/_text/*", "popUps/attributeChanges/_text/*", "",
         "the floating changes of a hero's attributes are set 35 apart in letters 36 high, as they are laid out"},
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "",
         "a settlement's ingots play over the settled slot's row at x 515, and its income floats rise from (430, 310) "
         "over the rows, for the moment they last and without taking taps: the slot list puts them there"},
+    {Rule::overprinted, "SetArmy/*/hint", "SetArmy/*/_heroAni*", "",
+        "a formation cell's figure is drawn as large as the layout, its name 85 above its feet: those of the top row "
+        "reach over the hint above the cells, as the cells lay them out"},
+    {Rule::overprinted, "SetArmy/*/_heroAni*/namePlate/name", "SetArmy/guide/xsPrompt/*", "",
+        "the guide's hand shows a drag over the cells and the names on them"},
     {Rule::overprinted, "Workshop/window/stack/composite/place/*/opensAt", "Workshop/window/stack/composite/Item/*", "",
         "a tier of refining that is shown covers the level at which its place opens, as the page lays them out"},
 };
@@ -89,6 +98,8 @@ const Excuse givenSizes[] = {
         "an answer in the talk with an NPC takes the size of its wrapped text"},
     {Rule::smallTarget, "*/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
     {Rule::smallTarget, "ChatUI/_inputContainer/inputUI", "", "", "the chat's input line is 40 high"},
+    {Rule::smallTarget, "ChatUI/btnListCon/chatBtn*", "", "",
+        "the player menu's entries are pictures of 60 by 20 stacked from its top, drawn at twice"},
     {Rule::smallTarget, "Transport/_friendCon/body/friendCon/friendCon*", "", "",
         "a row of the caravan's friends is 187 by 43, and the rows stand 43 apart"},
     {Rule::smallTarget, "ChatUI/con/*/line", "", "", "a chat line is as high as its text of size 30"},

@@ -40,6 +40,11 @@ QString FieldBomb::clipName() const {
     return "Bomb" + str(itemId / idsPerMineKind);
 }
 
+bool FightPlayback::isPlayableRoundCount(const Value& count) {
+    const double rounds = count.toNumber();
+    return rounds >= 0 && rounds <= mostRounds;
+}
+
 void FightPlayback::getInitHeroDataEx(const Value& data) {
     const Value heading = data["fid"];
     fightId = heading[0].toInt();

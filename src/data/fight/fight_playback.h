@@ -43,6 +43,12 @@ struct AttackHero {
 /// The start and the outcome of the fight that the server computed last.
 struct FightPlayback {
     static constexpr int RESULT_VICTORY = 2;
+    /// More rounds than any fight can have: ten times the longest that the game plays, a stalemate of twenty. A fight
+    /// that claims more is not played, since it would ask the server for round after round.
+    static constexpr int mostRounds = 200;
+
+    /// Whether a fight-start record's round count can be true.
+    static bool isPlayableRoundCount(const Value& count);
 
     int fightId = 0;
     int fightBg = 1;

@@ -3,9 +3,12 @@
 #include "contracts/main_screen.h"
 #include "contracts/map.h"
 #include "core/clock.h"
+#include "core/trace.h"
 #include "data/fight/fighting_data.h"
+#include "net/connection.h"
 #include "net/requests/fight.h"
 #include "platform/device.h"
+#include "shell/alert_show.h"
 #include "shell/assets/fight_ani_loader.h"
 #include "shell/game_module_manager.h"
 #include "shell/game_signal_manager.h"
@@ -65,8 +68,13 @@ void FightNew::wirePlayback() {
         startAni.hide();
         rounds.RequestRoundData();
     });
-    rounds.roundWanted.add(*this, [](int round) { CToS::CToS_RequestRoundData(FightingData::get().fightId, round); });
-    onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) { rounds.FightRoundData(round); });
+    rounds.roundWanted.add(*this, [this](int round) { askForRound(round); });
+    onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) {
+        rounds.FightRoundData(round);
+        if (!rounds.isAwaiting())
+            roundPatience.stop();
+    });
+    watchConnection();
     on(FightingEvent::NPC_MOVE_FINISH, [this](const Event& event) {
         event.stop();
         rounds.onMoveEnded(event.param.toInt());
@@ -104,9 +112,51 @@ void FightNew::enterFight() {
     centerField.init();
 }
 
+/// A round that shows nothing still takes a frame, so that playback asks no faster than it shows. A request put off
+/// goes out even if the fight has ended meanwhile: playback counts its answer off.
+void FightNew::askForRound(int round) {
+    const int fightId = FightingData::get().fightId;
+    const auto send = [this, round, fightId] {
+        lastAskedFrame = Clock::get().frameCount();
+        CToS::CToS_RequestRoundData(fightId, round);
+        // One that could not be written waits in the connection's queue, and goes out with the next connection.
+        isRoundRequestKept = !GNetIns::get().gm_socket.isConnected();
+        roundPatience.restart();
+    };
+    if (Clock::get().frameCount() > lastAskedFrame)
+        return send();
+    Clock::get().after(*this, Clock::timeOfFrame(lastAskedFrame + 1) - Clock::get().now(), send);
+}
+
+/// A connection made again has lost whatever answers were on their way over the one before.
+void FightNew::watchConnection() {
+    CSocket& socket = GNetIns::get().gm_socket;
+    socket.cycleEnded.add(*this, [this, &socket] {
+        if (!socket.isConnected())
+            return;
+        rounds.connectionRestored(std::exchange(isRoundRequestKept, false));
+        if (rounds.isAwaiting())
+            roundPatience.restart();
+    });
+}
+
+/// While the connection is being made again, the fight waits for it: a connection made asks for the round again.
+void FightNew::roundOverdue() {
+    if (!GNetIns::get().gm_socket.isConnected() || !rounds.isStalled()) {
+        if (rounds.isAwaiting())
+            roundPatience.restart();
+        return;
+    }
+    trace("Round data of fight " + str(FightingData::get().fightId) + " did not come within the reply timeout");
+    rounds.markOverdue();
+    AlertShow::pop(
+        text("roundLate"), {.sureLabel = text("roundLateSure"), .onSure = [this] { skip(); }, .owner = this});
+}
+
 /// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`.
 void FightNew::stopPlayback() {
     loading.dropCallbacks();
+    roundPatience.stop();
     startAni.mc.gotoAndStop(1);
     startAni.hide();
     centerField.clearField();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "contracts/fight.h"
+#include "core/timer.h"
+#include "net/message_ids.h"
 #include "screens/fight/field/fight_field.h"
 #include "screens/fight/fight_bg_loader.h"
 #include "screens/fight/result/fight_score_ui_com.h"
+#include "shell/bundle.h"
 #include "shell/module.h"
 
 namespace velbor {
@@ -31,6 +34,9 @@ private:
     void stopPlayback();
     void skip();
     void showResult();
+    void askForRound(int round);
+    void watchConnection();
+    void roundOverdue();
 
     FightBGLoader& _bg = add<FightBGLoader>("_bg");
     FightField& centerField = add<FightField>("centerField");
@@ -40,6 +46,14 @@ private:
     RoundPlayer rounds{centerField};
     /// Waits for the fight's animations.
     Owner loading;
+
+    Bundle text{"FightNew"};
+    /// A round that does not come within the connection's reply timeout is given up, and the player is told.
+    Timer roundPatience{*this, GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms, [this] { roundOverdue(); }, Timer::once};
+    /// The frame of the last round asked for: no more than one a frame goes out.
+    std::int64_t lastAskedFrame = -1;
+    /// The last request for a round could not be written, and waits for the next connection.
+    bool isRoundRequestKept = false;
 };
 
 } // namespace velbor

@@ -16,7 +16,6 @@ namespace velbor {
 void MainUI::createComplete() {
     Payments::addEventToTamber();
     showRole();
-    placeNonModal();
     guide.start(*parentNode());
     connectButtons();
     keepOneCard();
@@ -25,13 +24,6 @@ void MainUI::createComplete() {
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
     CToS::CToS_RequestGroupFightReward();
     payments.requestTopUpAddress();
-}
-
-void MainUI::placeNonModal() {
-    constexpr double justAboveIt = 0.5;
-    nonModal.moveInto(*parentNode());
-    nonModal.setZValue(zValue() + justAboveIt);
-    nonModal.setTaps(Taps::childrenOnly);
 }
 
 void MainUI::showRole() {

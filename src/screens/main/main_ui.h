@@ -137,8 +137,6 @@ private:
     void openOnline() { _onlineList.toggle(); }
     void listenToServer();
     void GetServersTestData(const Value& question);
-    /// Puts the pop-ups that ask for nothing just above the main screen among the screens.
-    void placeNonModal();
     /// The card waits behind a new function's prompt, which would stand over it, and shows again after it.
     void keepOneCard();
 
@@ -157,15 +155,15 @@ private:
     OtherPlayerInfo& otherPlayer = add<OtherPlayerInfo>("otherPlayer");
     promptFunction& _profun = add<promptFunction>("_profun");
     TaskXiangXiSayUICom& taskDetail = add<TaskXiangXiSayUICom>("taskDetail");
-    /// A panel of this screen, so a screen that one of its rows opens stands over it.
-    OnlineList& _onlineList = add<OnlineList>("_onlineList");
 
     // What stands over every screen.
     AnimationLayer& aniContainer = addPopUp<AnimationLayer>("aniContainer", functionBar.icon(GameFunction::bag));
     Maincapacity& Maincap = addPopUp<Maincapacity>("Maincap");
-    /// The main screen's pop-ups that ask for nothing: they stand over it among the screens, so that every screen
-    /// opened later lies above them.
+    /// The main screen's pop-ups that ask for nothing. They stand over every screen, those opened later and the chat
+    /// too, and under the boxes that ask; where they show nothing, taps pass through to the screen beneath.
     Node& nonModal = addPopUp<Node>("nonModal");
+    /// A screen that one of its rows opens lies beneath it, until it is closed.
+    OnlineList& _onlineList = nonModal.add<OnlineList>("_onlineList");
     /// They wait for the chat to be put up.
     NoticeLanes& noticeLanes = nonModal.add<NoticeLanes>("noticeLanes");
 

@@ -38,6 +38,7 @@ ScrollArea::ScrollArea(const Options& options) : content(window.add<Content>("ro
     window.setClipsChildren(true);
     thumb.setSize({options.thumbWidth, options.thumbHeight});
     barReach = options.barReach;
+    barHeight = options.barHeight;
     arrowSize = options.arrowSize;
     for (Picture* arrow : {&arrowUp, &arrowDown}) {
         arrow->setSize(arrowSize);
@@ -56,17 +57,18 @@ ScrollArea::ScrollArea(const Options& options) : content(window.add<Content>("ro
 
 void ScrollArea::resized() {
     window.setSize(size());
+    const double barLength = barHeight > 0 ? std::min(barHeight, height()) : height();
     bar.setPos(width() - barReach, 0);
-    bar.setSize({barReach, height()});
+    bar.setSize({barReach, barLength});
     // The arrows and the track share one column at the right of the strip.
     const double column = std::max(thumb.width(), arrowSize.width());
     const double left = barReach - column - barMargin;
     const double ends = arrowSize.isEmpty() ? 0 : arrowSize.height();
     track.setPos(left + (column - thumb.width()) / 2, ends);
-    track.setSize({thumb.width(), height() - 2 * ends});
+    track.setSize({thumb.width(), barLength - 2 * ends});
     thumb.setX(track.x());
     arrowUp.setPos(left + (column - arrowSize.width()) / 2, 0);
-    arrowDown.setPos(arrowUp.x(), height() - ends);
+    arrowDown.setPos(arrowUp.x(), barLength - ends);
     scrollTo(offset());
 }
 

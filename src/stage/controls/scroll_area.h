@@ -18,6 +18,8 @@ public:
         double thumbWidth = 12;
         /// The strip at the right edge that takes the bar's taps.
         double barReach = 24;
+        /// How high the bar stands from the top; 0 runs it down the whole height.
+        double barHeight = 0;
         /// An arrow at each end of the bar that scrolls by `arrowStep`; none while empty.
         QSizeF arrowSize{};
         double arrowStep = 40;
@@ -63,6 +65,7 @@ private:
     Picture& arrowUp = bar.add<Picture>("arrowUp", {.source = "scrollUp"});
     Picture& arrowDown = bar.add<Picture>("arrowDown", {.source = "scrollDown"});
     double barReach = 24;
+    double barHeight = 0;
     QSizeF arrowSize{};
     double fingerY = 0;
     Millis fingerTime{0};

@@ -21,6 +21,7 @@ namespace velbor {
 namespace {
 
 constexpr QPointF padding{10, 4};
+constexpr double wheelStep = 60;
 /// Where a password field keeps the character behind each dot.
 constexpr int hiddenText = QTextFormat::UserProperty;
 
@@ -121,6 +122,8 @@ TextInput::TextInput(const Options& options)
     place(options);
     setText(options.text);
     on(Event::tap, [this](const Event& event) {
+        if (readOnly)
+            return;
         takeKeyboard();
         QTextCursor cursor = editor.textCursor();
         cursor.setPosition(std::max(
@@ -131,6 +134,44 @@ TextInput::TextInput(const Options& options)
         if (hasKeyboard() && !holds(event.target))
             editor.clearFocus();
     });
+    followFinger();
+}
+
+void TextInput::followFinger() {
+    on(Event::wheel, [this](const Event& event) {
+        if (!readOnly || !settings.multiline)
+            return;
+        scrollBy(-event.param.toNumber() * wheelStep);
+        event.stop();
+    });
+    on(Event::dragStart, [this](const Event& event) {
+        if (!readOnly || !settings.multiline)
+            return;
+        event.stop();
+        fingerY = mapFromScene(event.position).y();
+    });
+    on(Event::drag, [this](const Event& event) {
+        const double y = mapFromScene(event.position).y();
+        scrollBy(std::exchange(fingerY, y) - y);
+    });
+}
+
+void TextInput::setReadOnly(const TextStyle& style) {
+    readOnly = true;
+    if (hasKeyboard())
+        editor.clearFocus();
+    editor.setTextInteractionFlags(Qt::NoTextInteraction);
+    editor.setFont(style.font());
+    editor.setDefaultTextColor(QColor{style.colour});
+    for (Node* child : childNodes())
+        if (child->nodeName() == "skin")
+            child->hide();
+    showCaret();
+}
+
+void TextInput::scrollBy(double pixels) {
+    const double lowest = std::min(0.0, window.height() - editor.document()->size().height());
+    editor.setY(std::clamp(editor.y() - pixels, lowest, 0.0));
 }
 
 TextInput::Content TextInput::content() const {
@@ -161,7 +202,13 @@ void TextInput::setContent(const Content& content) {
             insertMarkup(cursor, Markup::picture(content.pictures[index]), settings.pictureHeight);
     }
     editor.setTextCursor(cursor);
+    setLineHeight();
     showCaret();
+}
+
+void TextInput::setLineHeight() {
+    if (settings.lineHeight > 0)
+        velbor::setLineHeight(*editor.document(), settings.lineHeight);
 }
 
 void TextInput::insert(QTextCursor& cursor, const QString& text) const {
@@ -233,14 +280,18 @@ void TextInput::showCaret() {
                        : QPointF{};
     const QSizeF spare = window.size() - written;
 
-    if (settings.multiline) {
+    if (readOnly) {
+        const double share = settings.align == Align::left ? 0 : settings.align == Align::centre ? 0.5 : 1;
+        editor.setPos(
+            settings.multiline ? 0 : std::max(0.0, spare.width() * share), settings.multiline ? 0 : spare.height() / 2);
+    } else if (settings.multiline) {
         editor.setY(std::min(0.0, window.height() - caret.y()));
     } else {
         const double share = settings.align == Align::left ? 0 : settings.align == Align::centre ? 0.5 : 1;
         editor.setPos(spare.width() >= 0 ? spare.width() * share : std::min(0.0, window.width() - caret.x() - 2),
             spare.height() / 2);
     }
-    prompt.setVisible(editor.document()->isEmpty() && layout.preeditAreaText().isEmpty());
+    prompt.setVisible(!readOnly && editor.document()->isEmpty() && layout.preeditAreaText().isEmpty());
 }
 
 void TextInput::takeKeyboard() {
@@ -253,6 +304,8 @@ bool TextInput::hasKeyboard() const {
 }
 
 void TextInput::selectAll() {
+    if (readOnly)
+        return;
     QTextCursor cursor = editor.textCursor();
     cursor.select(QTextCursor::Document);
     editor.setTextCursor(cursor);

@@ -25,6 +25,8 @@ public:
         /// The characters that can be typed, as within a regular expression's brackets: "0-9", "^ ". "" allows all.
         QString allowed{};
         bool multiline = false;
+        /// How far apart the lines of a field of several lines stand; 0 leaves that to the font.
+        double lineHeight = 0;
         bool password = false;
         /// Inline pictures are scaled down to this; 0 leaves them as they are.
         double pictureHeight = 0;
@@ -63,6 +65,11 @@ public:
     bool hasKeyboard() const;
     void selectAll();
 
+    /// Shows its text in a style of its own straight on what lies beneath, from its start: the player can neither type
+    /// in it nor select it. A field of several lines then scrolls by finger and wheel.
+    void setReadOnly(const TextStyle& style);
+    bool isReadOnly() const { return readOnly; }
+
     /// Keys (Qt::Key) that go down while it has the keyboard.
     Signal<int> keyPressed;
     Signal<> keyboardLost;
@@ -75,8 +82,13 @@ private:
     bool hasRoomAt(const QTextCursor& cursor, qsizetype length) const;
     void edited();
     void showCaret();
+    void scrollBy(double pixels);
+    void setLineHeight();
+    void followFinger();
 
     Options settings;
+    bool readOnly = false;
+    double fingerY = 0;
     QHash<QString, QString> shortcuts;
     Node& window;
     Label& prompt;

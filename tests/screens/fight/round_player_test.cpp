@@ -86,5 +86,48 @@ TEST_F(Rounds, ASkipStopsEveryStepAndAReplyOwedToTheOldFightIsDropped) {
     EXPECT_EQ(news(), "end");
 }
 
+TEST_F(Rounds, AConnectionMadeAgainAsksOnceMoreForTheRoundItLostAndForgetsWhatWasOwedOverTheOldOne) {
+    start(3);
+    reply(1, attackBy7);
+    EXPECT_EQ(news(), "ask1 ask2 attack7");
+    player.connectionRestored(true);
+    EXPECT_EQ(news(), "") << "a request that waited for the connection goes out with it";
+    player.connectionRestored(false);
+    EXPECT_EQ(news(), "ask2");
+    player.onAttackEnded();
+    EXPECT_TRUE(player.isStalled());
+    reply(2, attackBy7);
+    reply(2, attackBy7);
+    EXPECT_EQ(news(), "ask3 attack7") << "the second answer is no longer awaited";
+
+    // A round owed to the fight before, lost with the connection, holds up no first round.
+    start(3);
+    start(2);
+    player.connectionRestored(true);
+    reply(1, "[]");
+    EXPECT_EQ(news(), "ask1 ask1 ask2");
+
+    // After the skip button, nothing is asked again.
+    player.skip();
+    player.connectionRestored(false);
+    EXPECT_FALSE(player.isAwaiting());
+    EXPECT_EQ(news(), "");
+}
+
+TEST_F(Rounds, ARoundThatIsOverdueIsStillTakenButIsNotCountedOffByTheNextFight) {
+    start(2);
+    EXPECT_TRUE(player.isStalled());
+    player.markOverdue();
+    reply(1, "[]");
+    EXPECT_EQ(news(), "ask1 ask2");
+
+    start(2);
+    player.markOverdue();
+    start(2);
+    reply(1, attackBy7);
+    EXPECT_EQ(news(), "ask1 ask1 ask2 attack7");
+    EXPECT_FALSE(player.isStalled()) << "a round plays";
+}
+
 } // namespace
 } // namespace velbor

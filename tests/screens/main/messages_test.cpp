@@ -21,7 +21,7 @@ protected:
     MainUI& screen = logIn(20);
 };
 
-TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
+TEST_F(MainMessages, TheLanesWaitForTheChatAndCrossEveryScreenAtTheirPlaces) {
     reply(514, R"({"msg": "early"})");
     screen.setMoveUIMsg("a notice");
     wait(100ms);
@@ -31,8 +31,12 @@ TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
     screen.onCompleteModule();
     wait(100ms);
     EXPECT_THAT(scrolling(0), HasText("early"));
-    // Notices scroll clear of the role panel's money.
-    EXPECT_GE(get("_moveCon1/Con").areaOnStage().left(), get("rolePanel").areaOnStage().right());
+    EXPECT_THAT(scrolling(1), HasText("a notice"));
+    // At x 220 and y 72, 99 and 126, each notice clipped to 810 by 26 from the lane's left edge.
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(get("_moveCon" + str(index)).areaOnStage().topLeft(), QPointF(220, 72 + 27 * index));
+        EXPECT_EQ(get("_moveCon" + str(index) + "/Con").areaOnStage(), QRectF(220, 72 + 27 * index, 810, 26));
+    }
 
     // A new role's prologue stands half as large again with its corner off the stage, and still shows it all.
     const Node& prologue = get("prologue");
@@ -41,11 +45,38 @@ TEST_F(MainMessages, TheLanesWaitForTheChatAndLieUnderTheScreensOpenedLater) {
     EXPECT_TRUE(prologue.areaOnStage().contains(Stage::bounds));
     EXPECT_TRUE(Stage::bounds.contains(get("prologue/_btn").areaOnStage()));
     EXPECT_FALSE(UserInfo::get().isOpenXuYan);
-    EXPECT_THAT(scrolling(1), HasText("a notice"));
-    auto& later = watch(MAIL);
-    later.moveInto(*screen.parentNode());
-    EXPECT_GT(later.zValue(), get("nonModal").zValue());
-    EXPECT_GT(get("nonModal").zValue(), screen.zValue());
+
+    // The lanes, the online list and the prologue lie over every screen, those opened later too, and over the
+    // animation layer.
+    for (const char* popUp : {"nonModal", "prologue"})
+        EXPECT_EQ(get(popUp).parentNode(), &Stage::get().popUps()) << popUp;
+    EXPECT_EQ(get("_onlineList").parentNode(), &get("nonModal"));
+    EXPECT_GT(get("nonModal").zValue(), get("aniContainer").zValue());
+}
+
+TEST_F(MainMessages, ANoticeStartsAtTheLanesRightEdgeAndTakesItsWidthPlus810TimesTwentyFiveMilliseconds) {
+    screen.onCompleteModule();
+    screen.setMoveUIMsg("一条走马灯公告");
+    wait(10ms);
+    const Node& strip = get("_moveCon0/strip");
+    const double w = get<Label>("_moveCon0/strip/_text").textSize().width();
+    ASSERT_GT(w, 0);
+    EXPECT_NEAR(strip.x(), 810, 1);
+    const auto crossing = Millis{static_cast<int>((810 + w) / 10 * 250)};
+    wait(crossing / 2);
+    EXPECT_NEAR(strip.x(), 810 - (810 + w) / 2, 2);
+    // Taps meant for what lies beneath pass through a lane that crosses it.
+    bool tapped = false;
+    Stage::get().content().add<velbor::Button>(
+        "beneath", {.at = {300, 72}, .size = {80, 26}, .onTap = [&tapped] { tapped = true; }});
+    ASSERT_TRUE(lane(0).isVisible());
+    tapAt({340, 85});
+    EXPECT_TRUE(tapped);
+
+    wait(crossing / 2 - 50ms);
+    EXPECT_TRUE(lane(0).isVisible());
+    wait(100ms);
+    EXPECT_FALSE(lane(0).isVisible());
 }
 
 TEST_F(MainMessages, EveryButtonClosesAQuestionAndOnlyTwoLabelsAnswer) {
@@ -131,16 +162,20 @@ TEST_F(MainMessages, TheGuidesArrowLeavesTheOtherAnswerInSight) {
     EXPECT_FALSE(get("question/guideMarks/arrow").areaOnStage().intersects(get("question/button1").areaOnStage()));
 }
 
-TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) {
+TEST_F(MainMessages, TheThreeRefusalsOfAStepReachStrengtheningAndAFullBagTheAchievements) {
     struct Achievements final : RecordingScreen, IAchievement {
         void tipsAchive() override { note(__func__); }
     };
     load<recording::Strengthening>(QIANGHUA);
     load<Achievements>(ACHIEVEMENT);
-    for (const QString message : {"缺少游戏币!!!!", "背包空间不足!!", "背包空间不足!"})
-        ask(0, "[]", message);
     const char* const shown = "QianghuaModule.showButton[]";
-    EXPECT_THAT(calls(), ElementsAre(shown, shown, shown, "AchievementModule.tipsAchive[]"));
+    for (const auto& [message, heard] :
+        std::initializer_list<std::pair<QString, QStringList>>{{"强化失败!!!", {shown}}, {"缺少强化材料!!!!", {shown}},
+            {"缺少游戏币!!!!", {shown}}, {"强化失败!!", {}}, {"缺少强化材料!!!", {}}, {"缺少游戏币！！！！", {}},
+            {"背包空间不足!!", {}}, {"背包空间不足!", {"AchievementModule.tipsAchive[]"}}}) {
+        ask(0, "[]", message);
+        EXPECT_EQ(calls(), heard) << message;
+    }
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {

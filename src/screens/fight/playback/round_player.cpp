@@ -5,8 +5,9 @@
 namespace velbor {
 
 void RoundPlayer::reset(int rounds) {
-    if (const auto owed = std::exchange(awaitedRound, std::nullopt))
+    if (const auto owed = std::exchange(awaitedRound, std::nullopt); owed && !isAwaitedOverdue)
         abandonedRounds.push_back(*owed);
+    isAwaitedOverdue = false;
     phase = Phase::idle;
     showScoreOpen = false;
     totalRound = rounds;
@@ -20,6 +21,7 @@ void RoundPlayer::RequestRoundData() {
     if (fightRound > totalRound)
         return;
     awaitedRound = fightRound++;
+    isAwaitedOverdue = false;
     roundWanted.dispatch(fightRound - 1);
 }
 
@@ -28,6 +30,7 @@ void RoundPlayer::FightRoundData(const Value& content) {
     if (isOwedToEarlierFight(round) || awaitedRound != round)
         return;
     awaitedRound.reset();
+    isAwaitedOverdue = false;
     bufHeroActions.emplace();
     for (const Value& entry : content["inf"].items())
         bufHeroActions->emplace_back().init(entry);
@@ -36,6 +39,21 @@ void RoundPlayer::FightRoundData(const Value& content) {
         buf2Curr();
         startHeroAction();
     }
+}
+
+void RoundPlayer::connectionRestored(bool wasRequestKept) {
+    abandonedRounds.clear();
+    if (!awaitedRound || wasRequestKept)
+        return;
+    // After the skip button nothing more is played, so nothing more is asked.
+    if (showScoreOpen)
+        return awaitedRound.reset();
+    isAwaitedOverdue = false;
+    roundWanted.dispatch(*awaitedRound);
+}
+
+bool RoundPlayer::isStalled() const {
+    return awaitedRound && !showScoreOpen && (phase == Phase::idle || phase == Phase::waitingForRound);
 }
 
 bool RoundPlayer::isOwedToEarlierFight(int round) {

@@ -32,6 +32,18 @@ public:
     /// Takes no further step.
     void skip() { showScoreOpen = true; }
 
+    /// The connection has been made again, and whatever was owed over the one before will not come. A round that
+    /// was asked for and not answered is asked for again, once, unless `wasRequestKept` says that the request itself
+    /// never went out and waited for this connection.
+    void connectionRestored(bool wasRequestKept);
+    /// A round has been asked for and not yet answered.
+    bool isAwaiting() const { return awaitedRound.has_value(); }
+    /// Nothing plays while the round asked for stays away.
+    bool isStalled() const;
+    /// The round asked for is so late that its answer, if it ever comes, is not counted off when a new fight or a
+    /// replay begins: it would hold up their own first rounds. Within this fight it is still taken.
+    void markOverdue() { isAwaitedOverdue = awaitedRound.has_value(); }
+
     // The ends that the performer reports.
     void onMoveEnded(int unitId);
     void onBombEnded();
@@ -62,6 +74,7 @@ private:
     /// The next round to ask for.
     int fightRound = 1;
     std::optional<int> awaitedRound;
+    bool isAwaitedOverdue = false;
     /// A reply names its round but not its fight, so those still owed at a reset are counted off.
     std::vector<int> abandonedRounds;
 

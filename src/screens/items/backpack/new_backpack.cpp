@@ -1,6 +1,7 @@
 #include "screens/items/backpack/new_backpack.h"
 
 #include "data/heroes/hero_data.h"
+#include "net/connection.h"
 #include "net/requests/items.h"
 #include "shell/alert_show.h"
 #include "shell/sound.h"
@@ -29,6 +30,12 @@ NewBackpack::NewBackpack() {
     useWnd._sellBtn.onTap([this] { sellItem(); });
     useWnd.onLeave([this] { cancelUse(); });
     showPage();
+    // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again.
+    CSocket& socket = GNetIns::get().gm_socket;
+    socket.cycleEnded.add(*this, [this, &socket] {
+        if (socket.isConnected() && isShowing() && currIndex != noTab)
+            changePage(bag.page);
+    });
 }
 
 void NewBackpack::open() {

@@ -7,17 +7,9 @@ namespace velbor {
 
 using Mode = GifTextMoveUICom::Mode;
 
-namespace {
-
-/// The lanes begin under the role panel, whose money they would cover: notices scroll to the right of it.
-constexpr double besideRolePanel = 170;
-
-} // namespace
-
 NoticeLanes::NoticeLanes() : Node({.visible = false}) {
     for (int index = 0; index < std::ssize(_moveCon); ++index) {
         auto& lane = add<GifTextMoveUICom>("_moveCon" + str(index), {.at = {220, 72.0 + 27 * index}, .visible = false});
-        lane.setInset(besideRolePanel);
         lane.getGifDataList(ViewFaceUICom::GifList());
         _moveCon[index] = &lane;
     }

@@ -10,8 +10,7 @@
 
 namespace velbor {
 
-// Beside the role panel and under the activity panel's handle, so that the role's money stays in sight.
-OtherPlayerInfo::OtherPlayerInfo() : Node({.at = {392, 42}, .size = {250, 140}, .visible = false}) {
+OtherPlayerInfo::OtherPlayerInfo() : Node({.at = {297, 1}, .size = {250, 140}, .visible = false}) {
     setTaps(Taps::solid);
     addLink("_addSee", {0, 0}, "otherplayinfo4", [this] { showHeroesOf(pid); });
     addLink("_addChat", {1, 0}, "otherplayinfo1",

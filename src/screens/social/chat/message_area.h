@@ -16,12 +16,14 @@ public:
     /// message.
     enum class Kind { uncounted, chat, system };
 
-    /// The bar stands at x 1150 and is drawn at three times its layout: arrows of 10 by 5, a thumb of 7 by 23.
+    /// The bar stands at x 1150, 312 less high than the area, and is drawn at three times its layout: 153 high, with
+    /// arrows of 10 by 5 and a thumb of 7 by 23.
     TextAreaUICom()
         : ScrollArea({.size = areaSize,
               .thumbHeight = 23 * 3,
               .thumbWidth = 7 * 3,
               .barReach = areaSize.width() - 1150,
+              .barHeight = (areaSize.height() - 312) * 3,
               .arrowSize = {10 * 3, 5 * 3}}) {}
 
     /// Adds a message at the end and scrolls to it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/social/mail/mail_content.h"
 #include "shell/bundle.h"
 #include "shell/sound.h"
 #include "stage/controls/button.h"
@@ -10,21 +11,27 @@ namespace velbor {
 class MailView : public Node {
 public:
     static constexpr QSizeF viewSize{816, 504};
-    /// The form in which a mail is read or written: 400 by 290 in the dialog's layout, drawn 1.6 times as large.
-    static constexpr QSizeF formSize{400 * 1.6, 290 * 1.6};
-    /// Its body, 390 by 221, along the foot of the form.
-    static constexpr QSizeF bodySize{390 * 1.6, 221 * 1.6};
 
 protected:
+    using MailContent = mailViews::MailContent;
+    static constexpr QSizeF formSize = MailContent::formSize;
     static constexpr QSizeF groundSize{viewSize.width(), 452};
     static constexpr double footY = 460;
     static constexpr QSizeF footButtonSize{132, 44};
     /// The form stands at the right, and its captions and buttons in the column to its left.
     static constexpr QPointF formAt{
         viewSize.width() - formSize.width() - 8, (viewSize.height() - formSize.height()) / 2};
-    static constexpr QPointF bodyAt{(formSize.width() - bodySize.width()) / 2, formSize.height() - bodySize.height()};
 
     MailView() : Node({.size = viewSize}) {}
+
+    /// A caption in the column to the left of the form, on the line of one of its fields.
+    Label& addCaption(const char* key, QPointF fieldAt) {
+        return add<Label>(key, {.at = formAt + fieldAt - QPointF{108, 0},
+                                   .size = {100, 44},
+                                   .text = text(key),
+                                   .style = theme::caption.sized(20),
+                                   .align = Align::right});
+    }
 
     /// Where a button of the column beside the form stands, counted from its foot.
     static constexpr QPointF sideButtonAt(int fromFoot) {

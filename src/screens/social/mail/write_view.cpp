@@ -10,10 +10,11 @@ namespace velbor {
 
 SendBoxContainer::SendBoxContainer() {
     ground.setSize(viewSize);
-    addCaption("sendboxcontainer4", _sender.pos());
+    mail.setPos(formAt);
+    addCaption("sendboxcontainer4", mail._sender.pos());
     addCaption("sendboxcontainer5", _friendList.pos());
-    addCaption("titleCaption", _title.pos());
-    addCaption("bodyCaption", _content.pos());
+    addCaption("titleCaption", mail._title.pos());
+    addCaption("bodyCaption", mail._content.pos());
     add<Picture>("ornament", {.at = {36, 180}, .size = {96, 96}, .source = "images/mail/empty"});
     freshFriends();
     MailData::get().sendRefused.add(*this, [this] {
@@ -22,12 +23,10 @@ SendBoxContainer::SendBoxContainer() {
     });
 }
 
-void SendBoxContainer::addCaption(const char* key, QPointF fieldAt) {
-    add<Label>(key, {.at = mail.pos() + fieldAt - QPointF{108, 0},
-                        .size = {100, 44},
-                        .text = text(key),
-                        .style = theme::caption.sized(20),
-                        .align = Align::right});
+void SendBoxContainer::replyMail(const QString& name) {
+    mail.clear();
+    mail._sender.setText(name);
+    _friendList.setSelectedIndex(-1);
 }
 
 void SendBoxContainer::freshFriends() {
@@ -36,31 +35,32 @@ void SendBoxContainer::freshFriends() {
 }
 
 void SendBoxContainer::setDraft(const Draft& next) {
-    _sender.setText(next.receiver);
-    _title.setText(next.title);
-    _content.setText(next.body);
+    mail._sender.setText(next.receiver);
+    mail._title.setText(next.title);
+    mail._content.setText(next.body);
     _friendList.setSelectedIndex(-1);
 }
 
 void SendBoxContainer::onBodyChanged() const {
-    if (_content.text().size() >= longestBody)
+    if (mail._content.text().size() >= MailContent::longestBody)
         AlertShow::info(text("mailcontent1"));
 }
 
 void SendBoxContainer::send() {
-    const Draft mail = draft();
-    const char* missing = mail.receiver.isEmpty() ? "sendboxcontainer6"
-                          : mail.title.isEmpty()  ? "sendboxcontainer7"
-                          : mail.body.isEmpty()   ? "sendboxcontainer8"
-                                                  : nullptr;
+    const Draft written = draft();
+    const char* missing = written.receiver.isEmpty() ? "sendboxcontainer6"
+                          : written.title.isEmpty()  ? "sendboxcontainer7"
+                          : written.body.isEmpty()   ? "sendboxcontainer8"
+                                                     : nullptr;
     if (missing) {
         AlertShow::pop(text(missing));
         return;
     }
     playEffect(AllGameSound::SELECT);
-    CToS::CToS_SendMail(RoleData::get().id, mail.receiver, mail.title, mail.body);
-    lastSent = mail;
-    setDraft({});
+    CToS::CToS_SendMail(RoleData::get().id, written.receiver, written.title, written.body);
+    lastSent = written;
+    mail.clear();
+    _friendList.setSelectedIndex(-1);
 }
 
 } // namespace velbor

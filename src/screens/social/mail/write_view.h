@@ -2,7 +2,6 @@
 
 #include "screens/social/mail/mail_view.h"
 #include "stage/controls/drop_down.h"
-#include "stage/controls/text_input.h"
 #include "widgets/game_comp_event.h"
 
 namespace velbor {
@@ -13,12 +12,10 @@ public:
     SendBoxContainer();
 
     /// Starts an empty mail to that player.
-    void replyMail(const QString& name) { setDraft({.receiver = name}); }
+    void replyMail(const QString& name);
     void freshFriends();
 
 private:
-    static constexpr int longestBody = 318;
-
     struct Draft {
         QString receiver{};
         QString title{};
@@ -27,31 +24,22 @@ private:
         bool operator==(const Draft&) const = default;
     };
 
-    Draft draft() const { return {_sender.text(), _title.text(), _content.text()}; }
+    Draft draft() const { return {mail._sender.text(), mail._title.text(), mail._content.text()}; }
     void setDraft(const Draft& next);
-    void addCaption(const char* key, QPointF fieldAt);
     void onBodyChanged() const;
     void send();
 
     /// Comes back into the form if the server refuses it.
     Draft lastSent;
-    Node& mail = add<Node>("mail", {.at = formAt, .size = formSize});
-    TextInput& _sender = mail.add<TextInput>("_sender", {.at = {bodyAt.x(), 4}, .size = {260, 44}, .maxChars = 6});
+    MailContent& mail = add<MailContent>("mail", [this] { onBodyChanged(); });
+    /// On the receiver's line of the form.
     DropDown& _friendList = mail.add<DropDown>(
-        "_friendList", {.at = {400, 4},
-                           .size = {formSize.width() - 400 - bodyAt.x(), 44},
+        "_friendList", {.at = {400, MailContent::senderAt.y()},
+                           .size = {formSize.width() - 400 - MailContent::bodyAt.x(), 44},
                            .prompt = text("chooseFriend"),
-                           .onSelect = [this](int index) { _sender.setText(_friendList.items().value(index)); }});
-    TextInput& _title =
-        mail.add<TextInput>("_title", {.at = {bodyAt.x(), 56}, .size = {bodySize.width(), 44}, .maxChars = 10});
-    TextInput& _content = mail.add<TextInput>("_content", {.at = bodyAt,
-                                                              .size = bodySize,
-                                                              .prompt = text("bodyPrompt"),
-                                                              .style = theme::value.sized(22),
-                                                              .maxChars = longestBody,
-                                                              .multiline = true,
-                                                              .onChange = [this] { onBodyChanged(); }});
-    Button& clearBtn = addButton("clearBtn", sideButtonAt(2), "sendboxcontainer1", [this] { _content.setText({}); });
+                           .onSelect = [this](int index) { mail._sender.setText(_friendList.items().value(index)); }});
+    Button& clearBtn =
+        addButton("clearBtn", sideButtonAt(2), "sendboxcontainer1", [this] { mail._content.setText({}); });
     Button& sendBtn = add<Button>("sendBtn", {.at = sideButtonAt(1),
                                                  .size = footButtonSize,
                                                  .label = text("sendboxcontainer2"),

@@ -1,0 +1,181 @@
+// What a phone's network does to a session: the line between the client and the sandbox is cut, or loses a record.
+
+#include "core/random.h"
+#include "data/fight/fighting_data.h"
+#include "net/message_ids.h"
+#include "sandbox/game/world.h"
+#include "screens/items/shops/goods_cell.h"
+#include "tests/support/fights.h"
+#include "tests/support/game.h"
+#include "tests/support/testing.h"
+#include "widgets/wupin.h"
+
+namespace velbor {
+namespace {
+
+using namespace CProtocol;
+using testing::SizeIs;
+
+constexpr auto bagButton = "MainUI/_tubiao3";
+/// Longer than the connection's reply timeout and a connection made again.
+constexpr Millis reconnection = 45s;
+
+enum class Lost { reply, request };
+
+/// Has the line lose the next round, one way or the other.
+void loseNextRound(Game& game, Lost lost) {
+    lost == Lost::reply ? game.line().swallowReply(MSG_FIGHT_EX_ROUND_DATA)
+                        : game.line().swallowRequest(MSG_FIGHT_EX_ROUND_DATA);
+}
+
+std::size_t roundsAskedFor(const Game& game) {
+    return game.requests(MSG_FIGHT_EX_ROUND_DATA).size();
+}
+
+std::size_t roundsOf() {
+    return static_cast<std::size_t>(FightingData::get().totalRound);
+}
+
+/// Waits until the fight has asked for so many rounds, and so stands waiting for the last of them.
+void waitForRound(Game& game, std::size_t round) {
+    ASSERT_TRUE(game.waitUntil([&] { return roundsAskedFor(game) >= round; }, 30s)) << "round " << round;
+}
+
+/// Round 3 is lost, and then the connection: the fight goes on once it is back, and plays to its result.
+void playFightThatLosesARoundWithTheConnection(Lost lost) {
+    Game game{Account::member, {.badLine = true}};
+    chance::seed(3);
+    game.command("/fight 906");
+    // Round 2 is asked for as round 1 begins, and round 3 as round 2 begins.
+    waitForRound(game, 2);
+    loseNextRound(game, lost);
+    ASSERT_TRUE(game.waitUntil([&] { return game.line().swallowedCount() == 1; }, 30s));
+    game.line().cut();
+
+    game.wait(reconnection);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    watchFight(game);
+    EXPECT_FALSE(game.shows("alert"));
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    const std::size_t askedAgain = lost == Lost::reply ? 1 : 0;
+    EXPECT_EQ(asked.size(), roundsOf() + askedAgain);
+    EXPECT_EQ(
+        std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1 + askedAgain);
+}
+
+TEST(BadLine, AFightWhoseRoundAnswerIsLostWithTheConnectionAsksForItOnceMoreAndPlaysToItsResult) {
+    playFightThatLosesARoundWithTheConnection(Lost::reply);
+}
+
+TEST(BadLine, AFightWhoseRoundRequestIsLostWithTheConnectionAsksForItOnceMoreAndPlaysToItsResult) {
+    playFightThatLosesARoundWithTheConnection(Lost::request);
+}
+
+TEST(BadLine, AFightWhoseRoundNeverComesSaysSoAfterTheReplyTimeoutAndIsLeftByTheResult) {
+    Game game{Account::member, {.badLine = true}};
+    chance::seed(3);
+    game.command("/fight 906");
+    game.line().swallowReply(MSG_FIGHT_EX_ROUND_DATA);
+    waitForRound(game, 1);
+
+    game.wait(30s);
+    EXPECT_FALSE(game.shows("alert"));
+    game.wait(10s);
+    ASSERT_TRUE(game.shows("alert"));
+    EXPECT_TRUE(game.alertText().contains("战斗无法继续")) << game.alertText().toStdString();
+    game.shot("fight/round_that_never_came");
+    game.tap("alert/_sureBtn");
+    EXPECT_TRUE(game.shows("_score"));
+    EXPECT_EQ(roundsAskedFor(game), 1u);
+
+    // The replay asks for its first round again, and it comes.
+    game.tap("_score/_rePlay");
+    watchFight(game);
+    EXPECT_EQ(roundsAskedFor(game), 1 + roundsOf());
+    leaveFight(game);
+    EXPECT_FALSE(game.shows("FightNewEx"));
+}
+
+/// A fight-start record as the sandbox sends it, with another round count.
+Value fightStartWith(const Value& start, double rounds) {
+    Value changed = *Value::parse(start.toJson().toStdString());
+    changed.set("num", rounds);
+    return changed;
+}
+
+TEST(BadLine, AFightThatClaimsMoreRoundsThanAnyFightIsRefusedAndOneThatCanBeAsksARoundAFrameAtMost) {
+    Game game{Account::member};
+    Value start;
+    game.sandbox.world.outgoing.add(game.sandbox, [&](sandbox::Player*, const sandbox::Message& message) {
+        if (message.id == MSG_FIGHT_EX_START)
+            start = message.content;
+    });
+    chance::seed(3);
+    game.command("/fight 906");
+    leaveFight(game);
+    ASSERT_TRUE(start.isObject());
+
+    for (const double rounds : {2147483647.0, 201.0, -1.0, 1e12}) {
+        SCOPED_TRACE(rounds);
+        game.clearRequests();
+        game.push(MSG_FIGHT_EX_START, fightStartWith(start, rounds));
+        EXPECT_EQ(game.noticeText(), "战斗数据有误，请稍后再试。");
+        EXPECT_FALSE(game.shows("FightNewEx"));
+        game.wait(10s);
+        EXPECT_EQ(roundsAskedFor(game), 0u);
+    }
+
+    // The sandbox answers a round past a fight's last with no actions, which play in no time.
+    game.clearRequests();
+    game.push(MSG_FIGHT_EX_START, fightStartWith(start, FightPlayback::mostRounds));
+    ASSERT_TRUE(game.shows("FightNewEx"));
+    std::size_t asked = 0;
+    for (int frame = 0; frame < 120 * Clock::framesPerSecond && !game.shows("_score"); ++frame) {
+        game.wait(Clock::timeOfFrame(Clock::get().frameCount() + 1) - Clock::get().now());
+        EXPECT_LE(roundsAskedFor(game), asked + 1) << "frame " << frame;
+        asked = roundsAskedFor(game);
+    }
+    EXPECT_TRUE(game.shows("_score"));
+    EXPECT_EQ(asked, std::size_t{FightPlayback::mostRounds});
+}
+
+QString pathOf(Game& game, const QString& family, int itemId) {
+    for (int index = 0; game.find(family + str(index)); ++index)
+        if (game.get<GoodsCell>(family + str(index)).wupinId == itemId)
+            return family + str(index);
+    return family + "?";
+}
+
+std::map<int, sandbox::Stack> bagShown(Game& game) {
+    std::map<int, sandbox::Stack> shown;
+    for (int index = 0; index < 40; ++index)
+        if (const auto& slot = game.get<wupin>("Backpack/cell" + str(index)); !slot.isEmpty())
+            shown[slot.position] = {slot.itemid, slot.count};
+    return shown;
+}
+
+TEST(BadLine, APurchaseWhoseAnswersAreLostWithTheConnectionShowsInTheBagOnceItIsBackAndIsNotMadeTwice) {
+    Game game{Account::member, {.badLine = true}};
+    const auto& bag = game.player().bag;
+    game.talkTo(Npc::pedlar, Function::shop);
+    game.tap(bagButton);
+    game.tap(pathOf(game, "NewShopping/goods", 13120));
+    game.type("_buyUICom/_countInput", "4");
+    // The copper paid and the stack gained.
+    game.line().swallowReply(MSG_NET_FLASH_RES);
+    game.line().swallowReply(MSG_NET_FLASH_RES);
+    game.tap("_buyUICom/_buyBut");
+    ASSERT_EQ(bag.count(13120), 4);
+    EXPECT_NE(bagShown(game), bag.stacks());
+    game.line().cut();
+
+    game.wait(reconnection);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    EXPECT_EQ(bagShown(game), bag.stacks());
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
+    EXPECT_THAT(game.requests(MSG_NET_BUY), SizeIs(1));
+    EXPECT_EQ(bag.count(13120), 4);
+}
+
+} // namespace
+} // namespace velbor
