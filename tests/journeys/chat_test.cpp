@@ -73,6 +73,23 @@ TEST(Chat, ALineLostWithItsConnectionIsSaidToBeLost) {
     game.shot("chat/line_lost");
 }
 
+TEST(Chat, ALineWrittenWhileTheServerIsAwayGoesOutWhenItIsBackAndIsNotSaidToBeLost) {
+    Game game{Account::veteran};
+    auto& server = game.sandbox.server;
+    game.tap(chatButton);
+    server.stopListening();
+    server.cutConnections();
+    game.settle();
+    say(game, "在吗");
+    // A series of attempts fails before the server is back: the line still waits, and has not been written.
+    game.wait(5s);
+    ASSERT_TRUE(server.listen(server.port()));
+    game.wait(5s);
+    EXPECT_EQ(newestLine(game, 0).text(), "【世界】 赵铁军: 在吗");
+    for (const Node* line : game.get("ChatUI/con0/rows").childNodes())
+        EXPECT_THAT(dynamic_cast<const Label&>(*line).text(), Not(HasText("网络中断"))) << "a line that went out";
+}
+
 TEST(Chat, RefusedLinesStayInTheInput) {
     Game game{Account::member, {.prepare = [](auto& player) { player.groupId = -1, player.groupName = ""; }}};
     game.tap(chatButton);

@@ -190,11 +190,16 @@ void ChatUI::sendMessage() {
 
 void ChatUI::reportLostLines() {
     const Millis now = Clock::get().now();
+    // A series of attempts that has failed wrote nothing: a line that waited waits on, for the connection that will
+    // write it.
+    const bool isConnected = GNetIns::get().gm_socket.isConnected();
     std::erase_if(unechoed, [&](UnechoedLine& sent) {
         if (now - sent.sentAt >= longestEcho)
             return true;
-        if (!std::exchange(sent.isWritten, true))
+        if (!sent.isWritten) {
+            sent.isWritten = isConnected;
             return false;
+        }
         post(_taxtContainer, Markup{text("ChatUI_AS38") + oneLine(sent.line, longestLine)}.coloured(0xFF0000),
             Kind::system);
         return true;
