@@ -27,12 +27,14 @@
 #include "shell/retry_box.h"
 #include "shell/sound.h"
 #include "shell/tell.h"
+#include "stage/stage.h"
 
 namespace velbor {
 
 using namespace ModuleDictionary;
 
 Velbor::Velbor() {
+    Stage::get().holdScreensIn(game);
     addModules(GameModuleManager::get());
     GameConfigManager::get().setConfigFiles(configFiles());
     LoginEnd::get().requested.add(*this, [this] { returnToLogin(); });
