@@ -1,5 +1,6 @@
 #include "data/fight/fighting_data.h"
 #include "screens/fight/result/fight_score_ui_com.h"
+#include "stage/label.h"
 #include "stage/stage.h"
 #include "tests/support/stage_rig.h"
 
@@ -53,6 +54,11 @@ TEST_F(ResultWindow, StandsAtTheMeasuresOfItsLayout) {
     EXPECT_LE(onStage("_reward0").bottom(), onStage("_sureBtn").top());
     EXPECT_LE(onStage("_reward2").right(), onStage("_score/background").right());
     EXPECT_LE(onStage("_sureBtn").bottom(), 650);
+
+    // The hint's lines stand 18 apart.
+    const auto& hint = get<Label>("_hint");
+    EXPECT_GT(hint.textSize().height(), 18) << "more than one line";
+    EXPECT_DOUBLE_EQ(std::fmod(hint.textSize().height(), 18), 0);
 }
 
 /// The unit lines are `_hero2` to `_hero6`: seven units show the first five, all with the same experience.

@@ -51,7 +51,8 @@ private:
                                            .size = {318, 130},
                                            .text = text("fightscoreuicom2"),
                                            .style = theme::overlay.sized(14),
-                                           .wrap = true});
+                                           .wrap = true,
+                                           .lineHeight = 18});
     Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 325}, .count = 3, .pitch = 166});
     Label& noReward = add<Label>("noReward", {.at = {45, 325},
                                                  .size = {480, RewardSlot::size.height()},
