@@ -107,9 +107,13 @@ struct CurrentNotice : PerRun<CurrentNotice> {
 } // namespace
 
 Lifeline AlertShow::pop(const QString& content, const AlertOptions& options) {
+    return open(content, options)->lifeline();
+}
+
+Weak<Node> AlertShow::open(const QString& content, const AlertOptions& options) {
     auto& box = Stage::get().popUps().add<AlertShowUICom>("alert", content, options);
     box.centreOnStage();
-    return box.lifeline();
+    return &box;
 }
 
 void AlertShow::info(const QString& content) {

@@ -96,6 +96,43 @@ TEST(BadLine, AFightWhoseRoundNeverComesSaysSoAfterTheReplyTimeoutAndIsLeftByThe
     EXPECT_FALSE(game.shows("FightNewEx"));
 }
 
+/// The box that says that a round did not come stands only while that holds: not once the round has come after all,
+/// nor over the next fight.
+TEST(BadLine, TheBoxOfARoundThatDidNotComeGoesWhenItComesAfterAllOrAnotherFightBegins) {
+    Game game{Account::member};
+    chance::seed(3);
+    auto& server = game.sandbox.server;
+    server.mute(MSG_FIGHT_EX_ROUND_DATA);
+    game.command("/fight 906");
+    waitForRound(game, 1);
+    game.wait(40s);
+    ASSERT_TRUE(game.shows("alert"));
+
+    server.release(MSG_FIGHT_EX_ROUND_DATA);
+    game.settle();
+    EXPECT_FALSE(game.shows("alert")) << "the fight goes on after all";
+    watchFight(game);
+    EXPECT_EQ(roundsAskedFor(game), roundsOf());
+    leaveFight(game);
+
+    // A connection made again asks once more, and the round stays away once more: still one box.
+    server.mute(MSG_FIGHT_EX_ROUND_DATA);
+    game.clearRequests();
+    game.command("/fight 906");
+    waitForRound(game, 1);
+    game.wait(40s);
+    ASSERT_TRUE(game.shows("alert"));
+    server.cutConnections();
+    game.wait(90s);
+    EXPECT_EQ(roundsAskedFor(game), 2u);
+    ASSERT_TRUE(game.shows("alert"));
+    game.command("/fight 906");
+    EXPECT_FALSE(game.shows("alert")) << "what it said was of the fight before";
+    server.release(MSG_FIGHT_EX_ROUND_DATA);
+    leaveFight(game);
+    EXPECT_FALSE(game.shows("alert"));
+}
+
 /// A fight-start record as the sandbox sends it, with another round count.
 Value fightStartWith(const Value& start, double rounds) {
     Value changed = *Value::parse(start.toJson().toStdString());
