@@ -71,6 +71,22 @@ TEST(BadLine, AFightWhoseRoundRequestIsLostWithTheConnectionAsksForItOnceMoreAnd
     playFightThatLosesARoundWithTheConnection(Lost::request);
 }
 
+TEST(BadLine, ARoundAskedForWhileTheConnectionIsDownGoesOutWithTheNextOneAndIsNotAskedForTwice) {
+    Game game{Account::member, {.badLine = true}};
+    chance::seed(3);
+    game.command("/fight 906");
+    waitForRound(game, 2);
+    game.settle();
+    // Round 2 has come; round 3 is asked for as round 2 begins, over a connection that is gone.
+    game.line().cut();
+
+    watchFight(game);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    EXPECT_EQ(asked.size(), roundsOf());
+    EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
+}
+
 TEST(BadLine, AFightWhoseRoundNeverComesSaysSoAfterTheReplyTimeoutAndIsLeftByTheResult) {
     Game game{Account::member, {.badLine = true}};
     chance::seed(3);
