@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -26,13 +28,50 @@ namespace {
 using namespace std::chrono_literals;
 
 /// What a player sees, one after the other on one journey.
-enum class Moment { base, fight, result, baseAfterFight, everyScreen, tenFights, chatBurst, thrownOut };
+enum class Moment {
+    base,
+    fight,
+    result,
+    baseAfterFight,
+    everyScreen,
+    tenFights,
+    chatBurst,
+    thrownOut,
+    signedInOnce,
+    signedInAgain
+};
+
+/// Each moment's name in the table, and of its shot.
+constexpr std::array<std::pair<const char*, const char*>, 10> momentNames{{
+    {"the base, players wandering", "base"},
+    {"a fight", "fight"},
+    {"its result window, unchanged", "result"},
+    {"the base after the fight", "base-after-fight"},
+    {"the base after every screen", "every-screen"},
+    {"the base after ten fights", "ten-fights"},
+    {"the base after 10,000 chat lines", "chat-burst"},
+    {"the thrown-out box over the stage", "thrown-out"},
+    {"signed in once more", "signed-in-once"},
+    {"signed in again", "signed-in-again"},
+}};
+
+std::string whatIs(Moment moment) {
+    return momentNames[static_cast<std::size_t>(moment)].first;
+}
 
 struct Figures {
     /// Of one core, in per cent, over `measuringTime`.
     double cpu = 0;
     /// Resident, in MB.
     double memory = 0;
+};
+
+/// A journey that did not come to a moment, and why.
+struct NotReached : std::runtime_error {
+    NotReached(Moment moment, const QString& why)
+        : std::runtime_error{whatIs(moment) + " was not reached: " + why.toStdString()}, moment(moment) {}
+
+    Moment moment;
 };
 
 constexpr auto measuringTime = 10s;
@@ -91,10 +130,12 @@ struct Running {
     QProcess process;
 };
 
-/// The window of one size on a display of its own, with the program in it.
+/// The window of one size on a display of its own, with the program in it. What stands on top and where a node is
+/// come from the program's own probe; taps are the window system's.
 class Player {
 public:
-    Player(const QString& folder, QSize window, int display) : window(window), display(display) {
+    Player(const QString& folder, QSize window, int display)
+        : display(display), probePath(probeFolder.filePath("probe")) {
         screen.process.start(
             "Xvfb", {":" + str(display), "-screen", "0", QString{"%1x%2x24"}.arg(window.width()).arg(window.height()),
                         "-nolisten", "tcp"});
@@ -107,6 +148,7 @@ public:
         }
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", ":" + str(display));
+        environment.insert("VELBOR_PROBE", probePath);
         environment.remove("QT_QPA_PLATFORM");
         program.process.setProcessEnvironment(environment);
         program.process.setWorkingDirectory(folder);
@@ -122,16 +164,61 @@ public:
 
     qint64 pid() const { return program.process.processId(); }
 
-    /// At a point of the stage, which the window letterboxes.
-    void tap(QPointF stagePoint, std::chrono::milliseconds then = 1500ms) {
-        const double scale = std::min(window.width() / 1250.0, window.height() / 650.0);
-        const QPointF offset{(window.width() - 1250 * scale) / 2, (window.height() - 650 * scale) / 2};
-        const QPoint at = (offset + stagePoint * scale).toPoint();
-        xdotool({"mousemove", "--window", windowId, str(at.x()), str(at.y()), "click", "1"});
+    /// The program's one-line answer.
+    QString ask(const QString& question) {
+        if (probe.state() != QLocalSocket::ConnectedState) {
+            probe.connectToServer(probePath);
+            if (!probe.waitForConnected(5000))
+                throw std::runtime_error{"The program's probe does not answer: " + probe.errorString().toStdString()};
+        }
+        probe.write(question.toUtf8() + '\n');
+        probe.waitForBytesWritten(5000);
+        while (!probe.canReadLine())
+            if (!probe.waitForReadyRead(10'000))
+                throw std::runtime_error{"The program's probe did not answer " + question.toStdString()};
+        return QString::fromUtf8(probe.readLine()).trimmed();
+    }
+
+    /// The screens that show, the uppermost first.
+    QStringList top() { return ask("top").split(' ', Qt::SkipEmptyParts).mid(1); }
+    bool shows(const QString& path) { return ask("shows " + path) == "yes"; }
+    bool reaches(const QString& path) { return ask("where " + path).startsWith("at "); }
+
+    /// Where a finger reaches the node, as a player sees it; fails saying what stands in the way.
+    void tap(const QString& path, std::chrono::milliseconds then = 1500ms) {
+        const QString answer = ask("where " + path);
+        if (!answer.startsWith("at "))
+            throw std::runtime_error{
+                (path + " cannot be tapped: " + answer + "; on top: " + top().join(' ')).toStdString()};
+        xdotool(
+            {"mousemove", "--window", windowId, answer.section(' ', 1, 1), answer.section(' ', 2, 2), "click", "1"});
         sleepFor(then);
     }
 
     void type(const QString& text) { xdotool({"type", "--delay", "40", text}); }
+
+    /// Whether the condition came to hold within the time.
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+        for (QElapsedTimer waited; !condition(); sleepFor(250ms))
+            if (!waited.isValid())
+                waited.start();
+            else if (waited.elapsed() > patience.count())
+                return false;
+        return true;
+    }
+
+    /// The whole window as the X server shows it, as a PNG file; whether it was written.
+    bool shoot(const QString& file) const {
+        QDir{}.mkpath(QFileInfo{file}.path());
+        QFile::remove(file);
+        QProcess tool;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", ":" + str(display));
+        tool.setProcessEnvironment(environment);
+        tool.start("import", {"-window", "root", file});
+        return tool.waitForFinished(30'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0 &&
+               QFileInfo{file}.size() > 0;
+    }
 
     QString xdotool(const QStringList& arguments) const {
         QProcess tool;
@@ -145,11 +232,13 @@ public:
     }
 
 private:
-    QSize window;
     int display;
+    QTemporaryDir probeFolder{QDir::tempPath() + "/velbor-probe-XXXXXX"};
+    QString probePath;
     Running screen;
     Running program;
     QString windowId;
+    QLocalSocket probe;
 };
 
 /// A copy of the built program that speaks to a sandbox of its own.
@@ -194,97 +283,278 @@ private:
     Running sandbox;
 };
 
-/// The main screen's icons along its foot, which open the screens, and where each screen has its close button.
-constexpr std::array<std::pair<QPointF, QPointF>, 11> screens{
-    {{{340, 578}, {1175, 49}}, {{429, 578}, {1216, 31}}, {{518, 578}, {1010, 29}}, {{606, 578}, {1095, 49}},
-        {{687, 578}, {976, 31}}, {{767, 578}, {1014, 33}}, {{847, 578}, {1125, 44}}, {{927, 578}, {1155, 34}},
-        {{1007, 578}, {1120, 614}}, {{1087, 578}, {1055, 37}}, {{1167, 578}, {1080, 45}}}};
-constexpr QPointF loginButton{624, 552}, veteranAccount{624, 420}, chatButton{55, 617}, chatInput{640, 618},
-    chatSend{1168, 618}, chatClose{1213, 27}, skipFight{1150, 598}, resultConfirm{624, 588};
+/// The screens that the main screen's foot opens, by its icons "MainUI/_tubiao0" and on, and how each is left.
+struct BarScreen {
+    const char* module;
+    std::vector<const char*> closes;
+};
+const std::vector<BarScreen> barScreens{{"HeroInfo", {"closeBtn"}}, {"AchievementModule", {"closeBtn"}},
+    {"SetArmy", {"closeBtn"}}, {"Backpack", {"closeBtn"}}, {"Workshop", {"closeBtn"}},
+    {"HeroXunLianInfo", {"closeBtn"}}, {"QianghuaModule", {"closeBtn"}}, {"ArmyGroup", {"closeBtn"}},
+    // The caravan opens its map with the list of its slots over it.
+    {"Transport", {"closeBtn", "returnBtn"}}, {"Mail", {"closeBtn"}}, {"Mall", {"closeBtn"}}};
 
-/// Signs in as the veteran, and plays every moment in turn.
-std::map<Moment, Figures> journey(QSize window) {
-    const Installation installed;
-    Player player{installed.path(), window, freeDisplay(0)};
-    std::map<Moment, Figures> figures;
-    const auto measure = [&](Moment moment) {
-        const auto [before, resident] = costOf(player.pid());
-        sleepFor(measuringTime);
-        const auto [after, residentAfter] = costOf(player.pid());
-        const double seconds = std::chrono::duration<double>(measuringTime).count();
-        figures[moment] = {100 * (after - before) / seconds, std::max(resident, residentAfter)};
-    };
-    const auto say = [&](const QString& line) {
-        player.tap(chatButton, 2s);
-        player.tap(chatInput, 500ms);
-        player.type(line);
-        player.tap(chatSend, 1s);
-    };
-    const auto fight = [&](std::chrono::milliseconds watch) {
-        say("/fight 1406");
-        sleepFor(watch);
-    };
+/// The invented players of the sandbox, some of whom walk on the base.
+constexpr int firstInventedPlayer = 2001, inventedPlayers = 50;
 
-    player.tap(loginButton, 2s);
-    player.tap(veteranAccount, 5s);
-    player.tap(loginButton, 10s);
-    measure(Moment::base);
-    fight(4s);
-    measure(Moment::fight);
-    player.tap(skipFight, 3s);
-    measure(Moment::result);
-    player.tap(resultConfirm, 4s);
-    measure(Moment::baseAfterFight);
-    for (const auto& [icon, close] : screens) {
-        player.tap(icon, 3s);
-        player.tap(close, 1500ms);
-    }
-    measure(Moment::everyScreen);
-    for (int round = 1; round < 10; ++round) {
-        fight(4s);
-        player.tap(skipFight, 3s);
-        player.tap(resultConfirm, 3s);
-    }
-    measure(Moment::tenFights);
-    say("/chatter 10000");
-    sleepFor(20s);
-    player.tap(chatClose, 3s);
-    measure(Moment::chatBurst);
-
-    // A second sign-in to the same account throws the first one out.
-    Player second{installed.path(), {1250, 650}, freeDisplay(0)};
-    second.tap(loginButton, 2s);
-    second.tap(veteranAccount, 5s);
-    second.tap(loginButton, 8s);
-    measure(Moment::thrownOut);
-    return figures;
+/// Where the shots of a journey go: beside the table, in the build's folder.
+QString shotFolder(QSize window) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../bench-shots/" +
+                           QString{"%1x%2"}.arg(window.width()).arg(window.height()));
 }
+
+/// What one journey found: the figures of the moments reached, and where it stopped if it did.
+struct Played {
+    std::map<Moment, Figures> figures{};
+    std::optional<Moment> stoppedAt{};
+    std::string why{};
+};
+
+/// Signs in as the veteran and plays every moment in turn. Each moment is measured only once its screen is seen to
+/// stand on top, and again after; its shot is saved.
+class Journey {
+public:
+    explicit Journey(QSize window) : window(window), player(installed.path(), window, freeDisplay(0)) {}
+
+    void play() {
+        const auto fightStands = [this] { return standsOnTop("FightNewEx"); };
+        const auto resultStands = [this] { return standsOnTop("_score"); };
+        signIn(player);
+        measure(Moment::base, onBase);
+
+        fight(Moment::fight);
+        measure(Moment::fight, fightStands);
+        skipFight(Moment::result);
+        measure(Moment::result, resultStands);
+        leaveFight(Moment::baseAfterFight);
+        measure(Moment::baseAfterFight, onBase);
+
+        for (int icon = 0; const BarScreen& each : barScreens)
+            openAndClose(QString{"MainUI/_tubiao%1"}.arg(icon++), each);
+        measure(Moment::everyScreen, [this] { return onBase() && crowdShows(); });
+
+        for (int round = 0; round < 10; ++round) {
+            fight(Moment::tenFights);
+            skipFight(Moment::tenFights);
+            leaveFight(Moment::tenFights);
+        }
+        measure(Moment::tenFights, onBase);
+
+        say(Moment::chatBurst, "/chatter 10000");
+        sleepFor(20s);
+        closeChat(Moment::chatBurst);
+        measure(Moment::chatBurst, onBase);
+
+        // A second sign-in to the same account throws the first one out.
+        Player second{installed.path(), {1250, 650}, freeDisplay(0)};
+        signIn(second);
+        measure(Moment::thrownOut, thrownOut);
+
+        // Signing in again throws the other out; then the other comes back, and so on.
+        signInAgain(player, Moment::signedInOnce);
+        measure(Moment::signedInOnce, onBase);
+        signInAgain(second, Moment::signedInAgain);
+        if (!player.waitUntil(thrownOut, 30s))
+            throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; on top: " + topOf()};
+        signInAgain(player, Moment::signedInAgain);
+        measure(Moment::signedInAgain, onBase);
+    }
+
+    Played result;
+
+private:
+    /// As a player: the launcher's button, the veteran, and into the game.
+    void signIn(Player& who) {
+        who.tap("dengLuBtn", 2s);
+        who.tap("signIn/account2", 3s);
+        if (!who.waitUntil([&] { return who.reaches("Logging/_enterBtn"); }, 30s))
+            throw std::runtime_error{"The login screen did not come; on top: " + who.top().join(' ').toStdString()};
+        who.tap("Logging/_enterBtn", 2s);
+    }
+
+    /// Taps what the thrown-out box offers, which leads back to the login screen, and goes in again.
+    void signInAgain(Player& who, Moment moment) {
+        if (!who.waitUntil([&] { return who.reaches("alert/_sureBtn"); }, 30s))
+            throw NotReached{moment, "no thrown-out box to confirm; on top: " + who.top().join(' ')};
+        who.tap("alert/_sureBtn", 2s);
+        if (!who.waitUntil([&] { return who.reaches("Logging/_enterBtn"); }, 30s))
+            throw NotReached{moment, "the login screen did not come back; on top: " + who.top().join(' ')};
+        who.tap("Logging/_enterBtn", 2s);
+    }
+
+    QString topOf() { return player.top().join(' '); }
+
+    /// What stands on top, the uppermost first, but for the main screen's pop-ups that ask for nothing, such as the
+    /// lanes of scrolling notices, which stand over every screen and let taps through where they show nothing.
+    QStringList screens() {
+        QStringList top = player.top();
+        top.removeAll("nonModal");
+        return top;
+    }
+
+    bool standsOnTop(const QString& screen) {
+        const QStringList top = screens();
+        return !top.isEmpty() && top.front() == screen;
+    }
+
+    /// The main screen over the walking base, the chat closed and nothing loading.
+    const std::function<bool()> onBase = [this] {
+        return screens() == QStringList{"MainUI", "MapLoader"} && !player.shows("loadingBar");
+    };
+    const std::function<bool()> thrownOut = [this] { return standsOnTop("alert") && player.reaches("alert/_sureBtn"); };
+
+    /// The other players walk on the base, and the button that would hide them is offered.
+    bool crowdShows() {
+        if (!player.shows("MainUI/hideBut"))
+            return false;
+        for (int id = firstInventedPlayer; id < firstInventedPlayer + inventedPlayers; ++id)
+            if (player.shows("MapLoader/player" + str(id)))
+                return true;
+        return false;
+    }
+
+    /// Waits for the moment's screen, or ends the journey saying that it did not come.
+    void arrive(Moment moment, const std::function<bool()>& itsScreen, std::chrono::milliseconds patience = 30s) {
+        if (!player.waitUntil(itsScreen, patience))
+            throw NotReached{moment, "on top: " + topOf()};
+    }
+
+    void shoot(const QString& name, Moment moment) {
+        if (!player.shoot(shotFolder(window) + "/" + name + ".png"))
+            throw NotReached{moment, "its shot could not be taken"};
+    }
+
+    /// The client's share of a core and its memory over the measuring time, once the moment's screen stands; it
+    /// must still stand at the end.
+    void measure(Moment moment, const std::function<bool()>& itsScreen) {
+        arrive(moment, itsScreen);
+        shoot(momentNames[static_cast<std::size_t>(moment)].second, moment);
+        const auto [start, resident] = costOf(player.pid());
+        sleepFor(measuringTime);
+        const auto [end, residentAfter] = costOf(player.pid());
+        if (!itsScreen())
+            throw NotReached{moment, "it did not last while measured; on top: " + topOf()};
+        const double seconds = std::chrono::duration<double>(measuringTime).count();
+        result.figures[moment] = {100 * (end - start) / seconds, std::max(resident, residentAfter)};
+    }
+
+    void openChat(Moment moment) {
+        player.tap("MainUI/chatBtn", 1s);
+        arrive(
+            moment, [this] { return standsOnTop("ChatUI"); }, 10s);
+    }
+
+    /// Leaves the chat page if it stands.
+    void closeChat(Moment moment) {
+        if (!player.waitUntil([this] { return standsOnTop("ChatUI"); }, 2s))
+            return;
+        player.tap("ChatUI/closeBtn", 1s);
+        arrive(
+            moment, [this] { return !screens().contains("ChatUI"); }, 10s);
+    }
+
+    void say(Moment moment, const QString& line) {
+        openChat(moment);
+        player.tap("ChatUI/inputUI", 500ms);
+        player.type(line);
+        player.tap("ChatUI/sendBtn", 0ms);
+    }
+
+    /// Asks the sandbox for a fight, closes the chat page as soon as the fight leaves it in reach, and watches.
+    void fight(Moment moment) {
+        say(moment, "/fight 1406");
+        if (player.reaches("ChatUI/closeBtn"))
+            player.tap("ChatUI/closeBtn", 0ms);
+        arrive(moment, [this] { return standsOnTop("FightNewEx"); });
+        // Its units begin to move.
+        sleepFor(4s);
+        if (moment == Moment::fight)
+            arrive(
+                moment, [this] { return standsOnTop("FightNewEx"); }, 0ms);
+    }
+
+    void skipFight(Moment moment) {
+        if (standsOnTop("FightNewEx") && player.reaches("FightNewEx/skipBtn"))
+            player.tap("FightNewEx/skipBtn", 1s);
+        arrive(moment, [this] { return standsOnTop("_score") && player.reaches("_score/_sureBtn"); });
+    }
+
+    /// Confirms the result, and closes the chat page that the fight came from if it stands again.
+    void leaveFight(Moment moment) {
+        player.tap("_score/_sureBtn", 2s);
+        closeChat(moment);
+        arrive(moment, onBase);
+    }
+
+    void openAndClose(const QString& icon, const BarScreen& screen) {
+        player.tap(icon, 0ms);
+        arrive(
+            Moment::everyScreen, [&] { return standsOnTop(screen.module); }, 15s);
+        // Once what it asked the server for has come.
+        sleepFor(2s);
+        shoot(QString{"screen-%1-%2"}.arg(icon.section("_tubiao", 1)).arg(screen.module), Moment::everyScreen);
+        for (const char* close : screen.closes)
+            player.tap(screen.module + QString{"/"} + close, 1500ms);
+        arrive(Moment::everyScreen, onBase, 10s);
+    }
+
+    QSize window;
+    Installation installed;
+    Player player;
+};
 
 const QSize small{1250, 650}, large{2400, 1080};
 
 std::optional<std::string> whatIsMissing() {
-    for (const char* tool : {"Xvfb", "xdotool"})
+    for (const char* tool : {"Xvfb", "xdotool", "import"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return std::string{tool} + " is missing: install scripts/packages-desktop.txt";
     return std::nullopt;
 }
 
+Played play(QSize window) {
+    std::optional<Journey> started;
+    try {
+        started.emplace(window);
+    } catch (const std::exception& fault) {
+        return {.stoppedAt = Moment::base, .why = std::string{"the journey did not begin: "} + fault.what()};
+    }
+    Journey& journey = *started;
+    try {
+        journey.play();
+    } catch (const NotReached& fault) {
+        journey.result.stoppedAt = fault.moment;
+        journey.result.why = fault.what();
+    } catch (const std::exception& fault) {
+        // What went wrong on the way to the first moment not measured.
+        int next = 0;
+        while (journey.result.figures.contains(Moment{next}))
+            ++next;
+        journey.result.stoppedAt = Moment{next};
+        journey.result.why = whatIs(Moment{next}) + " was not reached: " + fault.what();
+    }
+    return journey.result;
+}
+
 /// Each journey once for each run of a row, so that the rows of one run come from the same journey.
-Figures figureOf(QSize window, Moment moment, int run) {
-    static std::map<std::pair<int, int>, std::map<Moment, Figures>> journeys;
+const Played& journeyOf(QSize window, int run) {
+    static std::map<std::pair<int, int>, Played> journeys;
     const auto key = std::pair{window.width(), run};
     if (!journeys.contains(key)) {
-        journeys[key] = journey(window);
+        journeys[key] = play(window);
+        const Played& journey = journeys[key];
         std::cerr << "Played at " << window.width() << " by " << window.height() << ", journey " << run + 1 << ":";
-        for (const auto& [each, figures] : journeys[key])
+        for (const auto& [each, figures] : journey.figures)
             std::cerr << QString{" %1 %2 % %3 MB;"}
-                             .arg(int(each))
+                             .arg(QString::fromStdString(whatIs(each)))
                              .arg(figures.cpu, 0, 'f', 1)
                              .arg(figures.memory, 0, 'f', 0)
                              .toStdString();
+        if (journey.stoppedAt)
+            std::cerr << " stopped: " << journey.why;
         std::cerr << '\n';
     }
-    return journeys[key][moment];
+    return journeys[key];
 }
 
 Measurement played(QSize window, Moment moment, bool memory) {
@@ -292,48 +562,57 @@ Measurement played(QSize window, Moment moment, bool memory) {
     return [=](benchmark::State& state) {
         if (const auto missing = whatIsMissing())
             return skip(state, *missing);
-        const Figures figures = figureOf(window, moment, (*runs)++);
+        const Played& journey = journeyOf(window, (*runs)++);
+        const auto figures = journey.figures.find(moment);
+        if (figures == journey.figures.end()) {
+            const std::string why =
+                journey.stoppedAt == moment ? journey.why : whatIs(moment) + " was not played, for " + journey.why;
+            state.SkipWithError(why.c_str());
+            return;
+        }
         for ([[maybe_unused]] auto iteration : state)
-            setFigure(state, memory ? figures.memory : figures.cpu);
+            setFigure(state, memory ? figures->second.memory : figures->second.cpu);
     };
 }
 
 struct Line {
-    const char* what;
     Moment moment;
     double cpuSmall, cpuLarge;
 };
 
 /// The processor's lines are those of a screen on which nothing moves, and of a base that shows its crowd no slower
-/// than the window needs: at 2400 by 1080, half of the 28 to 29 % that it once cost. The memory line is one for every
-/// moment.
+/// than the window needs: at 2400 by 1080, half of the 28 to 29 % that it once cost, for the base as a sign-in first
+/// shows it. Later on the base the line is the share that it cost before these rows were added.
 constexpr Line lines[] = {
-    {"the base, players wandering", Moment::base, 10, 15},
-    {"a fight", Moment::fight, 40, 60},
-    {"its result window, unchanged", Moment::result, 1, 1},
-    {"the base after the fight", Moment::baseAfterFight, 10, 30},
-    {"the base after every screen", Moment::everyScreen, 10, 30},
-    {"the base after ten fights", Moment::tenFights, 10, 30},
-    {"the base after 10,000 chat lines", Moment::chatBurst, 10, 30},
-    {"the thrown-out box over the stage", Moment::thrownOut, 1, 1},
+    {Moment::base, 10, 15},
+    {Moment::fight, 40, 60},
+    {Moment::result, 1, 1},
+    {Moment::baseAfterFight, 10, 30},
+    {Moment::everyScreen, 10, 30},
+    {Moment::tenFights, 10, 30},
+    {Moment::chatBurst, 10, 30},
+    {Moment::thrownOut, 1, 1},
+    {Moment::signedInAgain, 10, 15},
 };
 
-constexpr double mostMemory = 150;
+/// The memory's line for every moment, by the window's size.
+constexpr double mostMemorySmall = 100, mostMemoryLarge = 140;
 
 std::vector<Row> allRows() {
     std::vector<Row> rows;
     for (const QSize window : {small, large})
         for (const Line& line : lines) {
             const std::string size = window == small ? "" : " at 2400 by 1080";
-            rows.emplace_back(Target{.what = std::string{"Played: "} + line.what + size + ", CPU",
+            const std::string what = "Played: " + whatIs(line.moment) + size;
+            rows.emplace_back(Target{.what = what + ", CPU",
                 .measured = played(window, line.moment, false),
                 .atMost = window == small ? line.cpuSmall : line.cpuLarge,
                 .unit = "%",
                 .runs = 2,
                 .onceEachRun = true});
-            rows.emplace_back(Target{.what = std::string{"Played: "} + line.what + size + ", memory",
+            rows.emplace_back(Target{.what = what + ", memory",
                 .measured = played(window, line.moment, true),
-                .atMost = mostMemory,
+                .atMost = window == small ? mostMemorySmall : mostMemoryLarge,
                 .unit = "MB",
                 .runs = 2,
                 .onceEachRun = true});

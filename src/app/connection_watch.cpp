@@ -1,6 +1,7 @@
 #include "app/connection_watch.h"
 
 #include "data/role/role_data.h"
+#include "net/connection.h"
 #include "net/messages.h"
 #include "net/requests/role.h"
 #include "shell/alert_show.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int mostSeries = 3;
 constexpr int mostReconnects = 3;
+constexpr int mostRestlessConnections = 5;
 
 /// The server's yes, to both questions; anything else it answers is a no.
 bool saysYes(const Value& answer) {
@@ -32,6 +34,8 @@ ConnectionWatch::ConnectionWatch() {
 
 void ConnectionWatch::reset() {
     failedSeries = 0;
+    restlessConnections = 0;
+    steadyTimer.stop();
     stopAsking();
     if (std::exchange(isLost, false) && !alert)
         alert = AlertShow::pop("断线了，请重新登录！");
@@ -43,9 +47,15 @@ void ConnectionWatch::startReconnecting() {
 }
 
 /// A server that was away may have come back without the session, so a connection made again within a login asks.
+/// A question already asked waits on for its answer: a server that drops every connection must not put it off.
 void ConnectionWatch::net_connected_handler() {
     failedSeries = 0;
-    if (isInGame() && !isLost)
+    if (!isInGame() || isLost)
+        return;
+    if (++restlessConnections >= mostRestlessConnections)
+        return giveUp();
+    steadyTimer.restart();
+    if (!offlineTimer.isRunning() && !reconnectTimer.isRunning())
         checkOnline();
 }
 
@@ -95,6 +105,12 @@ void ConnectionWatch::reconnectSuccess(const Value& answer) {
     if (!saysYes(answer))
         return giveUp();
     stopAsking();
+}
+
+/// A server that closed it leaves it closed; a line gone quiet is noticed by the reply timeout, and asked about anew.
+void ConnectionWatch::connectionStood() {
+    if (GNetIns::get().gm_socket.isConnected())
+        restlessConnections = 0;
 }
 
 void ConnectionWatch::stopAsking() {

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/real_time.h"
+#include "stage/stage_probe.h"
 #include "stage/stage_view.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@ int play() {
     StageView window;
     window.setWindowTitle("Velbor");
     window.setWindowIcon(QIcon{Files::get().locate("images/login/icon.svg")});
+    // A program that drives the window from outside, as the benchmark does, asks for a probe by naming its socket.
+    const auto probe = qEnvironmentVariableIsSet("VELBOR_PROBE")
+                           ? std::make_unique<StageProbe>(qEnvironmentVariable("VELBOR_PROBE"), window)
+                           : nullptr;
     launch();
     window.show();
     return QApplication::exec();

@@ -16,6 +16,11 @@ constexpr Millis attemptTime = NET_TIMEOUT * 1s;
 constexpr Millis heartbeatInterval = NET_HEART_BEAT_INTERVAL * 1s;
 constexpr Millis longestSilence = NET_HEART_BEAT_INTERVAL * 1300ms;
 
+/// The connection's own notices. A server may send none of them: it would speak for the client.
+bool isLocal(int id) {
+    return id == MSG_NET_CONNECTED || id == MSG_NET_CLOSED || id == MSG_NET_SECURITY_ERROR;
+}
+
 } // namespace
 
 CSocket::CSocket(Value& cookie)
@@ -155,6 +160,8 @@ void CSocket::parse_content(const Value& envelope) {
             cookie.set(key, value);
     if (const int id = envelope["msg_id"].toInt(); id == MSG_NET_HEART_BEAT)
         heart_resp();
+    else if (isLocal(id))
+        trace("A record from the server carries the connection's own id " + str(id) + ", and was dropped");
     else
         dispatch(id, envelope["content"]);
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/team.h"
 #include "data/social/team_data.h"
+#include "data/wire_name.h"
 #include "net/requests/social.h"
 #include "shell/alert_show.h"
 
@@ -28,7 +29,7 @@ void handleTeamRequest(const Value& content) {
     team.hasPopOpen = true;
 
     const bool asksToJoin = team.nowInTeam();
-    AlertShow::pop(content["name"].toString() + netText(asksToJoin ? "TeamJoinRequest" : "TeamInvitation"),
+    AlertShow::pop(wireName(content["name"]) + netText(asksToJoin ? "TeamJoinRequest" : "TeamInvitation"),
         {.sureLabel = netText(asksToJoin ? "TeamAgree" : "TeamAccept"),
             .onSure = [] { answerRequest(Answer::accept); },
             .cancelLabel = netText("TeamRefuse"),

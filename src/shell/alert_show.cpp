@@ -31,6 +31,13 @@ public:
         setModal(true);
     }
 
+    /// Whether a new box would say nothing that this one, still open, does not say already.
+    bool repeats(const QString& content, const AlertOptions& next) const {
+        const bool hasActions = next.callback || next.onSure || next.onCancel;
+        return !hasActions && content == _textArea.text() && next.sureLabel == options.sureLabel &&
+               next.cancelLabel == options.cancelLabel;
+    }
+
     /// The look of a notice: the text alone, in yellow.
     void setInfoMode() {
         _bg.hide();
@@ -104,15 +111,26 @@ struct CurrentNotice : PerRun<CurrentNotice> {
     Weak<Notice> infoWindow;
 };
 
+/// The boxes that are open, so that a refusal that comes again and again stands once.
+struct OpenBoxes : PerRun<OpenBoxes> {
+    std::vector<Weak<AlertShowUICom>> boxes;
+};
+
 } // namespace
 
 Lifeline AlertShow::pop(const QString& content, const AlertOptions& options) {
+    auto& boxes = OpenBoxes::get().boxes;
+    std::erase_if(boxes, [](const Weak<AlertShowUICom>& box) { return !box; });
+    for (const auto& box : boxes)
+        if (box->repeats(content, options))
+            return box->lifeline();
     return open(content, options)->lifeline();
 }
 
 Weak<Node> AlertShow::open(const QString& content, const AlertOptions& options) {
     auto& box = Stage::get().popUps().add<AlertShowUICom>("alert", content, options);
     box.centreOnStage();
+    OpenBoxes::get().boxes.emplace_back(&box);
     return &box;
 }
 

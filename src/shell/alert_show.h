@@ -26,9 +26,10 @@ struct AlertOptions {
 /// How anything speaks to the player outside its own layout. The text is always plain.
 namespace AlertShow {
 
-/// Opens a modal box with two buttons. The result is true for as long as that box is open.
+/// Opens a modal box with two buttons. The result is true for as long as that box is open. A box that would repeat
+/// one still open, in its text and its labels, and that brings no actions of its own, stays that one.
 Lifeline pop(const QString& content, const AlertOptions& options = {});
-/// Opens the same box and hands it over, for a caller that takes it down (`remove()`) once what it says no longer
+/// Opens a new box of that kind and hands it over, for a caller that takes it down (`remove()`) once what it says no longer
 /// holds. Taken down so, it runs none of its functions.
 Weak<Node> open(const QString& content, const AlertOptions& options = {});
 

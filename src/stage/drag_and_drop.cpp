@@ -13,8 +13,10 @@ class Carrier final : public Node {
 public:
     Carrier(Node& source, Drag picked) : drag(std::move(picked)) {
         setOpacity(0.85);
-        if (drag.picture)
-            adopt("picture", std::move(drag.picture)).centreOn({});
+        if (drag.picture) {
+            Node& picture = adopt("picture", std::move(drag.picture));
+            drag.pictureAt ? picture.setPos(*drag.pictureAt) : picture.centreOn({});
+        }
         setPos(Stage::get().pointer);
         source.on(Event::drag, *this, [this](const Event& event) {
             setPos(event.position);

@@ -9,8 +9,10 @@ struct Drag {
     /// Reaches the node under the pointer as the `param` of a bubbling `Event::drop`. A target that takes it stops
     /// that event.
     Value payload{};
-    /// Follows the pointer, with the middle of its area under it.
+    /// Follows the pointer, with the middle of its area under it unless `pictureAt` is given.
     std::unique_ptr<Node> picture{};
+    /// Where the picture's corner stands from the pointer.
+    std::optional<QPointF> pictureAt{};
     /// Told afterwards whether a target took it.
     std::function<void(bool taken)> onEnd{};
 };

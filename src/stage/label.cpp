@@ -106,7 +106,11 @@ Label::Label() = default;
 Label::~Label() = default;
 
 Label::Label(const Options& options)
-    : look(options.style), align(options.align), wrap(options.wrap), middle(options.middle) {
+    : look(options.style),
+      align(options.align),
+      wrap(options.wrap),
+      middle(options.middle),
+      lineHeight(options.lineHeight) {
     place(options);
     setText(options.text);
 }
@@ -150,6 +154,8 @@ void Label::makeDocument() const {
     document->setDocumentMargin(0);
     QTextCursor cursor{document.get()};
     insertMarkup(cursor, shownMarkup);
+    if (lineHeight > 0)
+        setLineHeight(*document, lineHeight);
 }
 
 QTextDocument& Label::laidOut() const {
@@ -194,8 +200,9 @@ void Label::layOut() {
         textBox = {};
         return redraw({});
     }
-    // Wrapped text goes through a document, which alone can break a word that is longer than its line.
-    if (wrap && !marked)
+    // Wrapped text goes through a document, which alone can break a word that is longer than its line, and so does
+    // text of a given line height.
+    if ((wrap || lineHeight > 0) && !marked)
         return setMarkup(plain);
 
     const QSizeF room{width() > 0 ? width() : unbounded, height() > 0 ? height() : unbounded};

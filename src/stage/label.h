@@ -28,6 +28,8 @@ public:
         bool wrap = false;
         /// Sets wrapped text in the middle of the height too.
         bool middle = false;
+        /// From the top of one line to the top of the next, in pixels; 0 leaves the font's own.
+        double lineHeight = 0;
         double scale = 1;
         bool visible = true;
     };
@@ -102,6 +104,7 @@ private:
     Align align = Align::left;
     bool wrap = false;
     bool middle = false;
+    double lineHeight = 0;
     bool handlesLinks = false;
     /// How much the text is shrunk to fit.
     double fit = 1;

@@ -126,6 +126,7 @@ public:
     const Effects& effects() const;
 
     void setTaps(Taps mode) { taps = mode; }
+    Taps tapping() const { return taps; }
     /// While a modal node shows, it dims everything beneath it and blocks all input there. What lies beneath stands
     /// still on the screen meanwhile, and costs no paint; only the topmost modal node dims the stage.
     void setModal(bool modal);

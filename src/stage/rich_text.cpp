@@ -84,4 +84,12 @@ void insertMarkup(QTextCursor& cursor, const Markup& markup, double pictureHeigh
     }
 }
 
+void setLineHeight(QTextDocument& document, double pixels) {
+    QTextBlockFormat format;
+    format.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+    QTextCursor all{&document};
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+}
+
 } // namespace velbor

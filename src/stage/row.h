@@ -7,7 +7,7 @@
 namespace velbor {
 
 /// A fixed number of one small widget, in a row, a column or a grid. The items are named after the row: "_item0",
-/// "_item1". A `T` whose constructor takes an int gets its index.
+/// "_item1", or from another first number. A `T` whose constructor takes an int gets its index.
 template <class T>
 class Row final : public Node {
 public:
@@ -25,9 +25,11 @@ public:
         std::function<void(T& item, int index)> each{};
         double scale = 1;
         bool visible = true;
+        /// The number in the name of the first item: "_hero2" to "_hero6" from 2.
+        int firstNumber = 0;
     };
 
-    explicit Row(const Options& options) {
+    explicit Row(const Options& options) : firstNumber(options.firstNumber) {
         place(options);
         const int columns = options.pitch == 0 ? 1 : options.columns > 0 ? options.columns : options.count;
         for (int index = 0; index < options.count; ++index) {
@@ -63,11 +65,12 @@ public:
     void setName(const QString& name) override {
         Node::setName(name);
         for (int index = 0; index < count(); ++index)
-            items[index]->setName(name + QString::number(index));
+            items[index]->setName(name + QString::number(firstNumber + index));
     }
 
 private:
     std::vector<T*> items;
+    int firstNumber = 0;
 };
 
 } // namespace velbor

@@ -20,6 +20,19 @@ Stage::Stage() : ownScene(std::make_unique<QGraphicsScene>(bounds)), rootNode(ad
 
 Stage::~Stage() = default;
 
+void Stage::holdScreensIn(Node& layer) {
+    std::erase_if(screenLayerList, [](const Weak<Node>& each) { return !each; });
+    screenLayerList.emplace_back(&layer);
+}
+
+std::vector<Node*> Stage::screenLayers() const {
+    std::vector<Node*> layers;
+    for (const Weak<Node>& layer : screenLayerList)
+        if (layer)
+            layers.push_back(layer.get());
+    return layers;
+}
+
 bool Stage::isTyping() const {
     return ownScene->focusItem() != nullptr;
 }

@@ -24,6 +24,12 @@ public:
     /// Tips and what is being dragged; it takes no taps.
     Node& overlay() { return overlayLayer; }
 
+    /// Names a layer whose children are screens, beneath those named before; the pop-ups are the first. It tells a
+    /// probe from outside what stands on top.
+    void holdScreensIn(Node& layer);
+    /// The uppermost first; those that have ended are left out.
+    std::vector<Node*> screenLayers() const;
+
     /// Where the pointer was last seen.
     QPointF pointer;
     /// Every press, before its target hears of it; the target is null over bare stage.
@@ -42,6 +48,7 @@ private:
     Node& contentLayer = rootNode.add<Node>("content");
     Node& popUpLayer = rootNode.add<Node>("popUps");
     Node& overlayLayer = rootNode.add<Node>("overlay");
+    std::vector<Weak<Node>> screenLayerList{&popUpLayer};
 };
 
 } // namespace velbor

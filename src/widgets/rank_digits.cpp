@@ -10,16 +10,13 @@ void RankDigits::showRank(int rank) {
 }
 
 void RankDigits::spell(const QString& number) {
-    constexpr double slotCount = 4;
-
     shown = number;
     figures.removeChildren();
+    // A rank of 10000 or more takes a place more on the right, of the same size, rather than losing its first digit.
     for (int index = 0; index < number.size(); ++index)
         figures
             .add<Clip>("digit" + str(index), {.at = {(index + 0.5) * slot, slot / 2}, .of = builtinClip("ranknumber")})
             .gotoAndStop(number[index].digitValue() + 1);
-    // A longer number is set smaller, to take no more room.
-    figures.setScale(slotCount / std::max<double>(slotCount, number.size()));
 }
 
 } // namespace velbor

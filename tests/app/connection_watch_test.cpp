@@ -92,6 +92,22 @@ TEST(ConnectionWatch, AConnectionMadeAgainAsksWhetherTheSessionStandsAndEndsTheL
     }
 }
 
+TEST(ConnectionWatch, AQuestionStandsAcrossTheConnectionsMadeWhileItWaits) {
+    Watch line;
+    EXPECT_THAT(line.take(C2S_DEBUG_OFFLINE), SizeIs(1));
+    std::vector<Value> asked;
+    for (int drop = 0; drop < 3; ++drop) {
+        line.pass(1s);
+        line.server.hangUp();
+        sendMessage(MSG_NET_ASK);
+        line.server.settle();
+        std::ranges::move(line.take(C2S_RE_CONNECT), std::back_inserter(asked));
+    }
+    // Three seconds after it went out, unanswered, it asks for the role back, however often the line came back.
+    EXPECT_THAT(asked, ElementsAre(json(R"({"uid": 1003})")));
+    EXPECT_EQ(line.endings, 0);
+}
+
 TEST(ConnectionWatch, AQuestionAskedBeforeTheLoginIsNoReasonToAskForTheRoleWithinIt) {
     for (const std::optional<const char*> online : {std::optional<const char*>{}, {"0"}}) {
         SCOPED_TRACE(online.value_or("no answer"));

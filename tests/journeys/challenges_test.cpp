@@ -223,6 +223,15 @@ TEST(ArenaJourney, RankFiguresAndRankRowsStandAtTheMeasuresOfTheirLayout) {
             EXPECT_NEAR(figure.center().y(), middle.y(), 1.5) << path << " " << digit;
         }
     }
+    // A rank of five digits takes a fifth place of the same size.
+    game.push(MSG_GET_COMPETE_INFO,
+        R"({"cd": [0, 1, [0, 0]], "usrs": [[9, "甲", 2, 35, 10005], [1003, "", 1, 60, 1234]], "ad": []})");
+    const QPointF corner = game.get("Arena/card0/rank").mapToScene(0, 0);
+    for (int digit = 0; digit < 5; ++digit) {
+        const QRectF figure = game.get("Arena/card0/rank/digit" + str(digit)).areaOnStage();
+        EXPECT_NEAR(figure.center().x(), corner.x() + (digit + 0.5) * slot, 1) << digit;
+        EXPECT_NEAR(figure.width(), game.get("Arena/own/rank/digit0").areaOnStage().width(), 0.5) << digit;
+    }
     game.tap("Arena/rankListBtn");
     game.push(MSG_GET_COMPETE_RANK, R"([["甲", 30, 12], ["乙", 28, 9], ["丙", 25, 7]])");
     // One row 25 under another.

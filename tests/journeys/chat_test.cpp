@@ -1,4 +1,5 @@
 #include "data/map/map_data.h"
+#include "net/messages.h"
 #include "screens/social/chat/message_area.h"
 #include "stage/controls/text_input.h"
 #include "tests/journeys/social.h"
@@ -47,6 +48,29 @@ TEST(Chat, LineGoesOutWithFaceCodesAndComesBackWithFaces) {
     game.wait(5s);
     say(game, "/level 61");
     EXPECT_EQ(game.player().level, 61);
+}
+
+TEST(Chat, ALineLostWithItsConnectionIsSaidToBeLost) {
+    Game game{Account::veteran};
+    auto& server = game.sandbox.server;
+    const auto reconnect = [&] {
+        server.cutConnections();
+        game.settle();
+        sendMessage(MSG_GET_ON_LINE_REWARD);
+        game.settle();
+    };
+    game.tap(chatButton);
+    say(game, "在吗");
+    reconnect();
+    EXPECT_EQ(newestLine(game, 0).text(), "【世界】 赵铁军: 在吗");
+
+    // The server took the line and then lost the connection, before it could echo it.
+    server.mute(CHAT_SVR_BROADCAST);
+    game.wait(6s);
+    say(game, "有人吗");
+    reconnect();
+    EXPECT_EQ(newestLine(game, 0).text(), "网络中断，这句话可能没有发出：有人吗");
+    game.shot("chat/line_lost");
 }
 
 TEST(Chat, RefusedLinesStayInTheInput) {

@@ -216,8 +216,8 @@ TEST(FightResult, HeroesOfOneKindShareTheirFigureAndKeepTheirHeads) {
         EXPECT_EQ(field.findUnit(hero)->modelName(), "heroMC1") << hero;
     skipFight(game);
     game.shot("fight/one_kind_result");
-    EXPECT_EQ(game.get<HeadIcon>("unitLine0/_heroImg").sprite()->currLabel, "2601_1");
-    EXPECT_EQ(game.get<HeadIcon>("unitLine1/_heroImg").sprite()->currLabel, "2603_1");
+    EXPECT_EQ(game.get<HeadIcon>("_score/_hero2/_heroImg").sprite()->currLabel, "2601_1");
+    EXPECT_EQ(game.get<HeadIcon>("_score/_hero3/_heroImg").sprite()->currLabel, "2603_1");
 }
 
 TEST(FightResult, ShowsNothingOfTheFightBefore) {
@@ -228,7 +228,7 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     EXPECT_THAT(game.textsOf("_score/_reward0"), ElementsAre("铜币", "+2000"));
     EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
     EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
-    EXPECT_EQ(game.textOf("unitLine0/_ex"), "经验 +9");
+    EXPECT_EQ(game.textOf("_score/_hero2/_ex"), "经验 +9");
     EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 208.8) << "a score above 50 runs past its track";
     EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
     EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
@@ -240,7 +240,7 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     skipFight(game);
     EXPECT_EQ(game.get<Picture>("_score/_title").source(), "");
     EXPECT_EQ(game.get<Label>("_reward0/_name").text(), "");
-    for (const char* gone : {"_hero1", "unitLine0", "_score/_reward1", "_fightscore/num0"})
+    for (const char* gone : {"_score/_hero1", "_score/_hero2", "_score/_reward1", "_fightscore/num0"})
         EXPECT_FALSE(game.shows(gone)) << gone;
     EXPECT_DOUBLE_EQ(game.get("_descore").width(), 24.5);
     EXPECT_FALSE(game.shows("_atscore"));
@@ -253,9 +253,9 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     pushFight(game, 2, "[900, 1]", "[]");
     skipFight(game);
     const QRectF bar = game.get("_atscore").sceneBoundingRect();
-    EXPECT_LT(bar.right(), game.get("_score/background").sceneBoundingRect().right())
-        << "a huge score stays in the panel";
-    EXPECT_GT(bar.width(), 245 * 1.6);
+    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 900 / 50.0 * 174) << "a huge score runs on without a cap";
+    EXPECT_GT(bar.right(), game.get("_score/background").sceneBoundingRect().right());
+    EXPECT_TRUE(game.shows("_sureBtn") && game.shows("_rePlay"));
     game.shot("fight/huge_score");
     leaveFight(game);
     EXPECT_EQ(FightingData::get().LinkFight, 0);

@@ -1,6 +1,7 @@
 #include "data/role/role_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "sandbox/game/groups.h"
+#include "screens/group/common/group_rules.h"
 #include "screens/group/info/group_event_list.h"
 #include "screens/main/guide/guide_arrow.h"
 #include "stage/controls/bar.h"
@@ -143,17 +144,43 @@ TEST(Group, AnUpgradeIsPaidOnceAndFinishesOnce) {
     game.tap("_infoPanel/_speedup");
     EXPECT_TRUE(game.shows("speedup"));
     game.push(MSG_SPEED_UP_CORPS, R"({"left": 2})");
-    game.wait(2s);
+    game.wait(1s);
     game.push(MSG_SPEED_UP_CORPS, R"({"left": 0})");
     EXPECT_EQ(game.textOf("_infoPanel/_level"), "4");
-    EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/36");
+    EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/36") << "a speed-up that ends it writes the member line anew";
     EXPECT_TRUE(game.shows("_infoPanel/_upgrade"));
+    game.wait(2s);
+    game.push(MSG_SPEED_UP_CORPS, R"({"left": 0})");
+    EXPECT_EQ(game.textOf("_infoPanel/_level"), "4") << "it ends once";
 
+    // A fill shows the countdown's text and bar as they were, and the next tick gives them their values.
+    const auto& bar = game.get<Bar>("_infoPanel/_upgradeShow");
     game.push(MSG_GET_CORPS, R"({"flag": 1, "time": [50, 99], "inf": [1, "鹰", 1, 9, 0, "赵铁军", 7, 0, 0, "", ""]})");
-    EXPECT_EQ(game.get<Bar>("_infoPanel/_upgradeShow").filledWidth(), 127) << "50 of 99 seconds, in whole pixels";
+    EXPECT_TRUE(game.shows("_infoPanel/_leftTime"));
+    EXPECT_EQ(bar.filledWidth(), 0);
+    game.wait(1s);
+    EXPECT_EQ(bar.filledWidth(), 125) << "49 of 99 seconds, in whole pixels";
+    EXPECT_EQ(game.textOf("_infoPanel/_leftTime"), upgradeTimeText(49));
+    game.push(MSG_SPEED_UP_CORPS, R"({"left": 30})");
+    EXPECT_EQ(bar.filledWidth(), 125);
+    game.wait(1s);
+    EXPECT_EQ(bar.filledWidth(), 74);
     game.push(MSG_SPEED_UP_CORPS, R"({"left": 0})");
     EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/48");
+    EXPECT_TRUE(game.shows("_infoPanel/_upgrade")) << "this road makes no test of level 10";
+
+    // The countdown that brings the group to level 10 hides the button and leaves the member line for the next fill.
+    game.push(MSG_GET_CORPS, R"({"flag": 1, "time": [2, 2], "inf": [1, "鹰", 1, 9, 0, "赵铁军", 7, 0, 0, "", ""]})");
+    EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/46");
+    game.wait(2s);
+    EXPECT_EQ(game.textOf("_infoPanel/_level"), "10");
+    EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/46");
     EXPECT_FALSE(game.shows("_infoPanel/_upgrade"));
+    EXPECT_FALSE(game.shows("_infoPanel/_leftTime"));
+    EXPECT_EQ(bar.filledWidth(), 0);
+    game.push(MSG_GET_CORPS, R"({"flag": 1, "inf": [1, "鹰", 1, 10, 0, "赵铁军", 7, 0, 0, "", ""]})");
+    EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/48");
+    EXPECT_TRUE(game.shows("_infoPanel/_upgrade")) << "a fill shows it to the leader at level 10 too";
 }
 
 TEST(Group, TheChosenTabStandsTallerAndBrighterThanTheOthers) {
@@ -173,6 +200,18 @@ TEST(Group, TheChosenTabStandsTallerAndBrighterThanTheOthers) {
         game.tap("ArmyGroup/_label" + str(chosen));
         expectChosen(chosen);
     }
+}
+
+TEST(Group, AMemberWatchesAnUpgradeCountDownWithoutItsButtons) {
+    GroupGame game{Account::member};
+    EXPECT_FALSE(game.shows("_infoPanel/_upgrade"));
+    game.push(MSG_GET_CORPS, R"({"flag": 1, "time": [2, 9], "inf": [3, "铁军", 2, 3, 0, "赵铁军", 9, 0, 0, "", ""]})");
+    game.wait(1s);
+    EXPECT_TRUE(game.shows("_infoPanel/_leftTime"));
+    EXPECT_FALSE(game.shows("_infoPanel/_speedup"));
+    game.wait(1s);
+    EXPECT_EQ(game.textOf("_infoPanel/_level"), "4");
+    EXPECT_FALSE(game.shows("_infoPanel/_upgrade") || game.shows("_infoPanel/_leftTime"));
 }
 
 TEST(Group, AMemberDonatesDrawsWelfareAndLeaves) {

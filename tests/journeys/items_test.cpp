@@ -394,9 +394,12 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     deliverHeldBack(game, MSG_GET_HERO_EQUIPS_EX);
     EXPECT_FALSE(game.shows("piece0"));
     EXPECT_TRUE(game.shows("_tips1"));
+    // A bag push asks for the cost of the piece that the panel showed last, though it shows none now.
+    const int lastShown = game.get<EquipmentMessage>("equipmentMessage").wupinId;
+    ASSERT_NE(lastShown, 0);
     game.clearRequests();
     game.command("/give 14050 1");
-    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), IsEmpty());
+    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), AllOf(Not(IsEmpty()), Each(Value::object({{"id", lastShown}}))));
 
     game.wait(3s);
     game.tap("_hero12");
@@ -431,15 +434,36 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     EXPECT_EQ(game.textOf("_attribute0/next"), "已满级");
     EXPECT_THAT(game.requests(MSG_UPGRADE_HERO_ITEM), IsEmpty());
 
+    // Unanswered, the button stays hidden through a closing and an opening, and through any other question.
     game.tap("piece0");
     server.mute(MSG_UPGRADE_HERO_ITEM);
     game.tap("_qianghua");
+    const int stepped = game.get<EquipmentMessage>("equipmentMessage").wupinId;
     game.tap("QianghuaModule/closeBtn");
+    game.clearRequests();
+    game.command("/give 14050 1");
+    EXPECT_THAT(game.requests(MSG_NET_HERO_ITEM), AllOf(Not(IsEmpty()), Each(Value::object({{"id", stepped}}))))
+        << "also while closed";
     game.tap(strengthenButton);
     game.tap("_hero12");
-    game.tap("_qianghua");
-    sandbox::tell(game.player(), "铁匠不在");
+    EXPECT_FALSE(game.shows("_qianghua"));
+    for (const char* other : {"铁匠不在", "缺少游戏币!!!"}) {
+        sandbox::tell(game.player(), other);
+        game.settle();
+        EXPECT_FALSE(game.shows("_qianghua")) << other;
+        game.tap("question/button0");
+    }
+    sandbox::tell(game.player(), sandbox::refusal::noCopper);
     game.settle();
+    EXPECT_TRUE(game.shows("_qianghua"));
+    game.tap("question/button0");
+
+    // A step refused in other words, or never answered, gives the button back after ten seconds.
+    server.mute(MSG_UPGRADE_HERO_ITEM);
+    game.tap("_qianghua");
+    game.wait(9900ms);
+    EXPECT_FALSE(game.shows("_qianghua"));
+    game.wait(200ms);
     EXPECT_TRUE(game.shows("_qianghua"));
 }
 
@@ -523,9 +547,12 @@ TEST(Items, RepliesOfAnyShapeOrSizeLeaveEveryItemScreenToBeClosed) {
                     {manyPieces, Value::object({{"heros", manyPieces}, {"need", manyPieces}, {"total", -1}})});
                 game.tap("_hero12");
                 game.push(MSG_GET_HERO_EQUIPS_EX, manyPieces);
-                // The server refuses to strengthen a piece that it never listed.
+                // The server refuses to strengthen a piece that it never listed, in words of its own, so the
+                // button comes back only when the step has gone unanswered for ten seconds.
                 game.tap("_qianghua");
                 game.tap("question/button0");
+                EXPECT_FALSE(game.shows("_qianghua"));
+                game.wait(10s);
                 EXPECT_TRUE(game.shows("_qianghua"));
             }},
         {mallButton, "Mall/closeBtn", [&] { sendAll({MSG_NET_SHOP}, {manyGoods}); }},

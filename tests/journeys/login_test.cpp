@@ -16,6 +16,13 @@
 #include "shell/settings.h"
 #include "tests/support/game.h"
 
+#include <QFile>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 namespace velbor {
 namespace {
 
@@ -101,6 +108,84 @@ TEST(Login, EachRefusalIsExplainedAndThePlayerMayTryAgain) {
     EXPECT_EQ(roleName(), "周青山");
 }
 
+TEST(Login, ASignInThatGetsNoAnswerSaysSoOnceTheReplyTimeoutHasPassed) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    auto& server = game.sandbox.server;
+    const QString waiting = text("waiting");
+    const QString unanswered = text("Logging12");
+
+    // A server that takes the login and stalls.
+    server.mute(MSG_NET_USER_LOGIN);
+    game.tap("_enterBtn");
+    EXPECT_EQ(game.textOf("_enterBtn"), waiting);
+    game.shot("login/waiting");
+    game.wait(38s);
+    EXPECT_EQ(game.alertText(), "");
+    game.wait(1s);
+    EXPECT_EQ(game.alertText(), unanswered);
+    EXPECT_EQ(game.textOf("_enterBtn"), text("enter"));
+    game.shot("login/no_answer");
+    game.confirmAlert();
+    // Its late answer finds nobody waiting for it.
+    server.release(MSG_NET_USER_LOGIN);
+    game.settle();
+    EXPECT_EQ(roleName(), "");
+    EXPECT_EQ(game.alertText(), "");
+
+    // A server that cannot be reached is given up sooner, after three series of attempts, and so is the login.
+    server.stopListening();
+    server.cutConnections();
+    game.settle();
+    game.clearRequests();
+    game.tap("_enterBtn");
+    ASSERT_TRUE(game.waitUntil([&] { return game.alertText() == connectionLost; }, 15s));
+    EXPECT_EQ(game.textOf("_enterBtn"), text("enter"));
+    game.confirmAlert();
+    ASSERT_TRUE(server.listen(server.port()));
+    game.wait(40s);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_THAT(game.requests(MSG_NET_USER_LOGIN), IsEmpty());
+    EXPECT_EQ(roleName(), "");
+
+    game.enterGame();
+    EXPECT_EQ(roleName(), "周青山");
+}
+
+TEST(Login, ALoginReplyIsTakenOnlyWhenALoginAskedAndOneRefusalStandsOnce) {
+    Game game{Account::member, {.until = Until::loginScreen}};
+    const auto boxes = [&] {
+        int count = 0;
+        for (const Node* node : Stage::get().popUps().childNodes())
+            count += node->nodeName() == "alert";
+        return count;
+    };
+    for (int i = 0; i < 20; ++i)
+        game.push(MSG_NET_USER_LOGIN, R"({"flag": 100})");
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_THAT(tracedLines(), Contains(HasText("no login asked for")));
+
+    game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, json(R"({"flag": 100})"));
+    game.sandbox.server.mute(MSG_NET_USER_LOGIN);
+    for (int i = 0; i < 3; ++i)
+        game.tap("_enterBtn");
+    game.sandbox.server.release(MSG_NET_USER_LOGIN);
+    game.settle();
+    EXPECT_EQ(game.alertText(), text("Logging2"));
+    EXPECT_EQ(boxes(), 1);
+    game.confirmAlert();
+    EXPECT_EQ(boxes(), 0);
+
+    game.sandbox.server.answerAsUsual(MSG_NET_USER_LOGIN);
+    game.enterGame();
+    // Whatever a server sends under the client's own notices, the game goes on.
+    for (const int local : {GNetCfg::MSG_NET_CONNECTED, GNetCfg::MSG_NET_CLOSED, GNetCfg::MSG_NET_SECURITY_ERROR})
+        game.push(local);
+    game.wait(10s);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+    EXPECT_EQ(roleName(), "周青山");
+}
+
 TEST(Login, AMissingPictureFileHoldsTheRoadUpUntilARetryFindsIt) {
     allowContentFaults();
     Game game{Account::member, {.until = Until::loginScreen}};
@@ -145,6 +230,37 @@ TEST(Login, NothingOfTheFirstAccountLastsIntoTheSecond) {
     EXPECT_EQ(UserInfo::get().HeroMsgList.uid, 1002);
     EXPECT_NE(GNetIns::get().cookie["session"], firstCookie["session"]);
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// Of this process, in bytes.
+qsizetype residentMemory() {
+    QFile statm{"/proc/self/statm"};
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+TEST(Login, TheMemoryThatALoginBuiltIsHandedBackWhenItEnds) {
+    Game game{Account::veteran};
+    game.command("/fight 1406");
+    game.wait(3s);
+    // What the allocator holds resident beyond the blocks in use, its own or large ones mapped apart.
+    const auto slack = [] {
+        const struct mallinfo2 held = mallinfo2();
+        return residentMemory() - static_cast<qsizetype>(held.uordblks + held.hblkhd);
+    };
+    const qsizetype usedBefore = static_cast<qsizetype>(mallinfo2().uordblks);
+    const qsizetype slackBefore = slack();
+    game.push(CProtocol::MSG_NET_KICKED);
+    game.confirmAlert();
+    game.wait(2s);
+    expectOnlyTheLoginScreen(game);
+    ASSERT_GT(usedBefore - static_cast<qsizetype>(mallinfo2().uordblks), 1'000'000)
+        << "the screens, the map and its crowd go with the login";
+    // Freed blocks lie between those that the program keeps, where the allocator would hold their pages.
+    EXPECT_LT(slack() - slackBefore, 4'000'000);
+}
+#endif
 
 TEST(Login, APlayerWhoIsThrownOutKeepsTheTicket) {
     Game game{Account::member};
@@ -210,6 +326,18 @@ TEST(Login, AReplyThatLetsInWithoutARoleToEnterWithIsARefusal) {
         EXPECT_TRUE(game.shows("Logging/_enterBtn"));
         EXPECT_FALSE(game.find("MainUI") || game.find("RoleSel") || game.shows("loadingBar"));
         EXPECT_EQ(RoleData::get().id, 0);
+        EXPECT_EQ(roleName(), "");
+    }
+
+    // No player can take a name of more than 64 characters: one of a megabyte is no role either.
+    for (const qsizetype length : {65, 1 << 20}) {
+        SCOPED_TRACE(length);
+        const Value record = Value::object({{"flag", 1}, {"uid", 1002}, {"name", QString(length, u'长')}});
+        game.sandbox.server.answerWith(MSG_NET_USER_LOGIN, record);
+        game.tap("_enterBtn");
+        game.wait(1s);
+        EXPECT_EQ(game.alertText(), text("Logging11"));
+        game.confirmAlert();
         EXPECT_EQ(roleName(), "");
     }
 
@@ -317,6 +445,42 @@ TEST(Login, AServerThatRestartsWithoutTheSessionLeadsToTheLoginScreenWithAWord) 
     ASSERT_TRUE(game.waitUntil(isTold, 20s));
     EXPECT_LE(Clock::get().now() - tapped, 5s);
     game.shot("login/server_restarted_after_a_tap");
+    game.confirmAlert();
+    expectOnlyTheLoginScreen(game);
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+}
+
+TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    const auto isTold = [&] { return game.alertText() == connectionLost; };
+    // The server answers heartbeats and says the session stands, but drops the connection: the player's next read
+    // finds it gone and makes it again.
+    const auto dropAfter = [&](Millis span) {
+        game.wait(span);
+        server.cutConnections();
+        game.settle();
+        sendMessage(CProtocol::MSG_GET_ON_LINE_REWARD);
+        game.settle();
+    };
+
+    // Now and then is a phone's network.
+    for (int drop = 0; drop < 6; ++drop)
+        dropAfter(35s);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+
+    // Every second is a server that keeps a dead session looking live.
+    int drops = 0;
+    while (!isTold() && drops < 60) {
+        dropAfter(1s);
+        ++drops;
+    }
+    EXPECT_TRUE(isTold());
+    // The fifth connection in a row that does not stand ends it: the one made after the last slow drop, and four more.
+    EXPECT_EQ(drops, 4);
+    EXPECT_FALSE(game.find("MainUI"));
     game.confirmAlert();
     expectOnlyTheLoginScreen(game);
     game.enterGame();

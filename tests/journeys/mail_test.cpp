@@ -4,6 +4,9 @@
 #include "stage/controls/text_input.h"
 #include "tests/journeys/social.h"
 
+#include <QGraphicsTextItem>
+#include <QTextDocument>
+
 namespace velbor {
 namespace {
 
@@ -114,6 +117,22 @@ TEST(Mail, TheInboxAndTheFormStandAtTheMeasuresOfTheLayout) {
         }
         game.tap(row.back);
     }
+    // The body's lines stand 22 of the layout apart, read and written, within a margin of 1 about the text.
+    const auto bodyLines = [&](const char* body) {
+        for (const QGraphicsItem* child : game.get(body).childItems())
+            for (const QGraphicsItem* inner : child->childItems())
+                if (const auto* editor = dynamic_cast<const QGraphicsTextItem*>(inner))
+                    return (editor->document()->size().height() - 2) / (22 * 1.6);
+        return 0.0;
+    };
+    game.tap("Mail/_mail0");
+    EXPECT_GE(bodyLines("readBox/_content"), 2);
+    EXPECT_NEAR(bodyLines("readBox/_content"), std::round(bodyLines("readBox/_content")), 0.01);
+    game.tap("readBox/_back");
+    game.tap("Mail/tabs1");
+    game.type("sendBox/_content", "一\n二\n三");
+    EXPECT_NEAR(bodyLines("sendBox/_content"), 3, 0.01);
+    game.tap("sendBox/_back");
     // 8.5 of the layout between two rows.
     EXPECT_NEAR(game.get("Mail/_mail1").y() - game.get("Mail/_mail0").y(), (20 + 8.5) * 1.6, 0.01);
     // A tap between two rows opens one of them.

@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placements,
         Placement{MALL, {205, 0, 840, 650}},
         // (320, -50) + 1.4 × 430 by 501
         Placement{OTHERPLAYER, {320, 0, 602, 650}},
+        // (120, -45), 1160 by 610 as the screen draws its layout: moved down to the stage's top and cut at its right
+        // edge, where the close button would leave the stage
+        Placement{HEROINFO, {120, 0, 1130, 610}},
         // (150, -50) + 2.3 × 405 by 292, its top below the activity panel's buttons
         Placement{ONLINEGIFT, {150, 92, 931.5, 529.6}}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.module); });

@@ -1,5 +1,6 @@
 #include "data/role/logging_data.h"
 #include "data/role/role_data.h"
+#include "data/xin_shou_yin_dao_data.h"
 #include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/tavern/offer_list.h"
 #include "stage/controls/check_box.h"
@@ -66,6 +67,14 @@ TEST(RoleCard, ShowsTheRoleAsItIsAtEachOpening) {
     EXPECT_FALSE(game.shows("unequipBox"));
 }
 
+/// Whether the guide's arrow shows within a thumb of that control.
+bool guideArrowPointsAt(const Game& game, const QString& path) {
+    const QRectF target = game.get(path).sceneBoundingRect();
+    const Node& pointer = game.get("showXSMC");
+    const QRectF arrow = pointer.mapRectToScene(pointer.childrenBoundingRect());
+    return game.shows("showXSMC") && arrow.intersects(target.adjusted(-40, -40, 40, 40));
+}
+
 TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     Game game{Account::member, {.prepare = [](auto& player) { player.rank = 1; }}};
     game.tap("MainUI/headBtn");
@@ -86,12 +95,7 @@ TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     game.tap("npcTalkWnd/link");
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("showNpcTalk"); }));
     game.tap("showNpcTalk/function" + str(Function::tavern));
-    const auto arrowPoints = [&](const QString& path) {
-        const QRectF target = game.get(path).sceneBoundingRect();
-        const Node& pointer = game.get("showXSMC");
-        const QRectF arrow = pointer.mapRectToScene(pointer.childrenBoundingRect());
-        return arrow.intersects(target.adjusted(-40, -40, 40, 40));
-    };
+    const auto arrowPoints = [&](const QString& path) { return guideArrowPointsAt(game, path); };
     EXPECT_TRUE(arrowPoints("HeroShop/_container4/_buyBtn"));
     EXPECT_FALSE(arrowPoints("HeroShop/closeBtn"));
     game.wait(1s);
@@ -155,7 +159,9 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     game.talkTo(Npc::innkeeper, Function::tavern);
     game.wait(1s);
     EXPECT_EQ(game.textOf("HeroShop/showTime"), "1小时59分59秒");
-    EXPECT_FALSE(game.shows("showXSMC")) << "Nobody is being led here";
+    // However the player came, the first showing begins the tavern's guide step and points at a buy button.
+    EXPECT_TRUE(XinShouYinDaoData::get().isShowHeroShop);
+    EXPECT_TRUE(guideArrowPointsAt(game, "HeroShop/_container4/_buyBtn"));
     // A card of 77 by 164, drawn 1.55 times as large, under its name and over its button.
     const Node& card = game.get("HeroShop/_container0/_filterBG");
     const QRectF cardArea = card.areaOnStage();

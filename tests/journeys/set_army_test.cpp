@@ -73,6 +73,25 @@ TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
     EXPECT_EQ(feet - cellArea.topLeft(), QPointF(45 * 1.5, 90 * 1.5));
     EXPECT_TRUE(game.get(cell(3) + "/input").areaOnStage().contains(feet));
     EXPECT_TRUE(game.get(cell(3) + "/input").areaOnStage().intersects(game.get(cell(3) + "/bg").areaOnStage()));
+    // The figure is drawn as large as the layout, and its name stands at (-20, -85) from its feet.
+    EXPECT_EQ(game.get(cell(3) + "/heroAni").scale(), 1.5);
+    EXPECT_EQ(game.get(cell(3) + "/namePlate").scenePos() - feet, QPointF(-20 * 1.5, -85 * 1.5));
+    // A dragged figure's box, the size of its source, stands at (-50, -100) from the pointer for a cell and at
+    // (-30, -60) for a head, the figure at its bottom middle.
+    const std::tuple<QString, QPointF, QSizeF> sources[] = {
+        {cell(3), {-50, -100}, {100, 100}}, {"SetArmy/_head0", {-30, -60}, {60, 60}}};
+    for (const auto& [source, offset, box] : sources) {
+        const QPointF from = game.get(source).areaOnStage().center();
+        game.pressAt(from);
+        game.moveTo(from + QPointF{30, 10});
+        game.moveTo(from + QPointF{60, 20});
+        const Node& carried = game.get("dragged/picture");
+        EXPECT_EQ(carried.scenePos() - (from + QPointF{60, 20}), offset * 1.5) << source;
+        EXPECT_EQ(carried.size(), box * 1.5) << source;
+        EXPECT_EQ(game.get("dragged/picture/figure").pos(), QPointF(box.width() * 1.5 / 2, box.height() * 1.5));
+        game.moveTo(from);
+        game.release();
+    }
 
     game.drag("SetArmy/_head0", cell(6));
     game.drag(cell(10), "SetArmy/restContainer");
@@ -87,6 +106,11 @@ TEST(SetArmy, HeroesAreMovedSwappedReplacedAndRested) {
     game.tap("buyPos/suerBuy");
     game.drag("SetArmy/_head1", cell(11));
     EXPECT_EQ(game.player().heroes[4].cell, 11) << "a rested hero is listed last";
+
+    // A name reaches into the cell behind, and lets the drops there through.
+    game.dragBetween(
+        game.get(cell(4) + "/input").areaOnStage().center(), game.get(cell(2) + "/namePlate").areaOnStage().center());
+    EXPECT_EQ(game.player().heroes[1].cell, 1);
 }
 
 TEST(SetArmy, RankAndPurseLimitTheFormation) {

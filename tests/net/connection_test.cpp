@@ -82,6 +82,19 @@ TEST_F(Connection, MergesEveryCookieBeforeTheHandlerRuns) {
     EXPECT_THAT(server.takeRequests(), ElementsAre(Field(&Request::cookie, json(R"({"a":1,"b":2,"c":[1]})"))));
 }
 
+TEST_F(Connection, TakesNoneOfItsOwnNoticesFromTheServer) {
+    server.connectClient();
+    dispatched.clear();
+    for (const int id : {MSG_NET_CONNECTED, MSG_NET_CLOSED, MSG_NET_SECURITY_ERROR})
+        server.reply(id, nullptr, json(R"({"k":1})"));
+    server.reply(MSG_NET_HEART_BEAT, nullptr);
+    server.reply(223, 1);
+    EXPECT_THAT(dispatched, ElementsAre(223));
+    EXPECT_THAT(tracedLines(), ElementsAre(HasText("own id 300"), HasText("own id 301"), HasText("own id 303")));
+    // The cookie is the server's to set, whatever the record.
+    EXPECT_EQ(GNetIns::get().cookie["k"], 1);
+}
+
 TEST_F(Connection, AFailingHandlerDoesNotCostTheRecordsBehindIt) {
     onMessage(screen, 1, [](const Value&) { throw std::out_of_range{"no such hero"}; });
     server.connectClient();

@@ -2,6 +2,7 @@
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/text_input.h"
 #include "stage/drag_and_drop.h"
+#include "stage/label.h"
 #include "stage/shapes.h"
 #include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
 #include <QInputMethodEvent>
+#include <QTextDocument>
 
 namespace velbor {
 namespace {
@@ -269,6 +271,39 @@ TEST_F(Input, TypingIsFilteredAndLimitedAndCodesBecomePictures) {
     screen.add<TextInput>("secret", {.at = {100, 300}, .password = true});
     rig.type("secret", "aab1");
     EXPECT_EQ(rig.textOf("secret"), "aab1");
+}
+
+/// How high the lines of a field's text stand, all told.
+double writtenHeight(const QGraphicsItem& field) {
+    for (const QGraphicsItem* child : field.childItems()) {
+        if (const auto* editor = dynamic_cast<const QGraphicsTextItem*>(child))
+            return editor->document()->size().height();
+        if (const double found = writtenHeight(*child); found > 0)
+            return found;
+    }
+    return 0;
+}
+
+TEST_F(Input, LinesStandTheirGivenHeightApartInALabelAndAField) {
+    // Plain and marked, broken by hand and wrapped, in letters smaller and larger than the lines.
+    auto& plain = screen.add<Label>("plain", {.at = {100, 100}, .text = "一\n二\n三", .lineHeight = 18});
+    auto& wrapped = screen.add<Label>("wrapped",
+        {.at = {300, 100}, .size = {90, 0}, .style = theme::body.sized(22), .wrap = true, .lineHeight = 35.2});
+    wrapped.setMarkup(Markup{"一二三四五六七八九十"});
+    EXPECT_EQ(plain.textSize().height(), 3 * 18);
+    EXPECT_DOUBLE_EQ(plain.characterCentre(2).y() - plain.characterCentre(0).y(), 18);
+    EXPECT_NEAR(wrapped.textSize().height(), 3 * 35.2, 0.1) << "in 64ths of a pixel";
+    EXPECT_FALSE(rig.screenshot().isNull());
+
+    // Lines set, and lines typed after them.
+    auto& field =
+        screen.add<TextInput>("field", {.at = {100, 300}, .size = {300, 200}, .multiline = true, .lineHeight = 30});
+    field.setText("一\n二");
+    EXPECT_DOUBLE_EQ(writtenHeight(field), 2 + 2 * 30) << "with a margin of 1 about the text";
+    rig.tap("field");
+    rig.pressKey(Qt::Key_Return, "\r");
+    rig.pressKey(Qt::Key_3, "3");
+    EXPECT_DOUBLE_EQ(writtenHeight(field), 2 + 3 * 30);
 }
 
 TEST_F(Input, ALinkReportsItsEventAndADropDownItsChoice) {

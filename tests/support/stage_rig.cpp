@@ -3,6 +3,7 @@
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/text_input.h"
 #include "stage/drawn.h"
+#include "stage/node_path.h"
 #include "stage/stage_view.h"
 #include "tests/support/layout_check.h"
 
@@ -18,31 +19,6 @@
 
 namespace velbor {
 namespace {
-
-/// The node and all within it, from the bottom up.
-void collect(Node& node, std::vector<Node*>& into) {
-    into.push_back(&node);
-    for (Node* child : node.childNodes())
-        collect(*child, into);
-}
-
-std::vector<Node*> treeOf(Node& node) {
-    std::vector<Node*> nodes;
-    collect(node, nodes);
-    return nodes;
-}
-
-std::optional<QString> ownText(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node))
-        return label->text();
-    if (const auto* input = dynamic_cast<const TextInput*>(&node))
-        return input->text();
-    return std::nullopt;
-}
-
-bool fits(const Node& node, const QString& step) {
-    return step.startsWith(u'\'') ? ownText(node) == step.mid(1).chopped(1) : node.nodeName() == step;
-}
 
 void scrollTo(const Node& node) {
     for (Node* above = node.parentNode(); above; above = above->parentNode())
@@ -137,18 +113,7 @@ bool StageRig::waitUntil(const std::function<bool()>& condition, Millis limit) {
 }
 
 Node* StageRig::find(const QString& path) const {
-    std::vector<Node*> candidates{&Stage::get().root()};
-    for (const QString& step : path.split(u'/', Qt::SkipEmptyParts)) {
-        std::vector<Node*> next;
-        for (Node* outer : candidates)
-            for (Node* node : treeOf(*outer))
-                if (node != outer && fits(*node, step))
-                    next.push_back(node);
-        candidates = std::move(next);
-    }
-    const auto visible =
-        std::find_if(candidates.rbegin(), candidates.rend(), [](Node* node) { return node->isVisible(); });
-    return visible != candidates.rend() ? *visible : candidates.empty() ? nullptr : candidates.back();
+    return findByPath(Stage::get().root(), path, TextSteps::labelsAndInputs);
 }
 
 void StageRig::failToFind(const QString& path) const {
@@ -163,9 +128,7 @@ void StageRig::failToFind(const QString& path) const {
 
 bool StageRig::shows(const QString& path) const {
     const Node* node = find(path);
-    // Beneath a veil a node is seen in its picture, though it is not painted anew.
-    return node && node->isVisible() && node->shownOpacity() > 0 && !node->isUnderCover() &&
-           node->areaOnStage().intersects(Stage::bounds);
+    return node && showsOnStage(*node);
 }
 
 QString StageRig::textOf(const QString& path) const {
@@ -198,20 +161,7 @@ QRectF StageRig::guideArrowArea() const {
 }
 
 std::optional<QPointF> StageRig::reach(Node& node) const {
-    if (!node.isVisible())
-        return std::nullopt;
-    const QRectF box = node.areaOnStage() & Stage::bounds;
-    if (box.isEmpty())
-        return std::nullopt;
-    for (const double down : {0.5, 0.25, 0.75})
-        for (const double across : {0.5, 0.25, 0.75}) {
-            const QPointF point = box.topLeft() + QPointF{box.width() * across, box.height() * down};
-            // A label or picture is reached through the control that it lies on.
-            const Node* hit = Stage::get().root().nodeAt(point);
-            if (hit && (node.holds(hit) || (hit->holds(&node) && hit->listensFor(Event::tap))))
-                return point;
-        }
-    return std::nullopt;
+    return reachOf(node);
 }
 
 QPointF StageRig::pointOf(const QString& path) const {
@@ -219,9 +169,7 @@ QPointF StageRig::pointOf(const QString& path) const {
     scrollTo(node);
     if (const auto point = reach(node))
         return *point;
-    QString cover;
-    for (const Node* hit = Stage::get().root().nodeAt(node.areaOnStage().center()); hit; hit = hit->parentNode())
-        cover.prepend("/" + hit->nodeName());
+    const QString cover = "/" + pathOfHitAt(node.areaOnStage().center());
     endTest(path +
             (node.isVisible() ? " is covered, off the stage or deaf; a tap there reaches " + cover : " is hidden") +
             ". Alert: \"" + alertText() + "\"");

@@ -3,6 +3,7 @@
 #include "contracts/map.h"
 #include "data/records.h"
 #include "data/role/role_data.h"
+#include "data/wire_name.h"
 #include "net/requests/map.h"
 #include "shell/tell.h"
 
@@ -21,7 +22,7 @@ Spreadsheet::Row withoutGaps(const Spreadsheet::Row& row) {
 }
 
 MapPlayer playerOf(const Value& row) {
-    return {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt(), row[4].toInt(), row[5].toString()};
+    return {row[0].toInt(), wireName(row[1]), row[2].toInt(), row[3].toInt(), row[4].toInt(), row[5].toString()};
 }
 
 bool isOwn(int uid) {

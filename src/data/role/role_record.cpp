@@ -1,5 +1,7 @@
 #include "data/role/role_record.h"
 
+#include "data/wire_name.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -36,7 +38,8 @@ bool isRoleRecord(const Value& record) {
         return false;
     // A name of digits alone may come as a number.
     const Value name = record["name"];
-    if (!(name.isText() || name.isNumber()) || name.toString().trimmed().isEmpty())
+    if (!(name.isText() || name.isNumber()) || name.toString().trimmed().isEmpty() ||
+        name.toString().size() > longestName)
         return false;
     for (const char* key : {"shape", "level", "YY", "LJ", "TB", "VIP", "cz", "cidx"})
         if (!isAbsentOr(record[key], isWholeNumber))

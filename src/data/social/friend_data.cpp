@@ -3,6 +3,7 @@
 #include "contracts/caravan.h"
 #include "contracts/social.h"
 #include "data/records.h"
+#include "data/wire_name.h"
 #include "net/requests/social.h"
 #include "shell/alert_show.h"
 #include "shell/bundle.h"
@@ -16,7 +17,7 @@ constexpr Bundle text{"data"};
 } // namespace
 
 void FriendInfo::init(const Value& row) {
-    *this = {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt()};
+    *this = {row[0].toInt(), wireName(row[1]), row[2].toInt(), row[3].toInt()};
 }
 
 void FriendData::processFriendData(const Value& data) {
@@ -48,7 +49,7 @@ void FriendData::processDelFriend(int uid) {
 
 void FriendData::processFriendRequest(const Value& data) {
     request = data["uid"].toInt();
-    AlertShow::pop(data["name"].toString() + text("DataFriend0"),
+    AlertShow::pop(wireName(data["name"]) + text("DataFriend0"),
         {.sureLabel = text("DataAccept"),
             .onSure = [this, requester = request] { acceptRequest(requester); },
             .cancelLabel = text("DataDeny"),

@@ -2,6 +2,7 @@
 
 #include "contracts/social.h"
 #include "data/records.h"
+#include "data/wire_name.h"
 #include "net/messages.h"
 #include "net/requests/social.h"
 #include "shell/alert_show.h"
@@ -19,7 +20,7 @@ enum MailState { read = 1, unread = 2, readWithAttachment = 5, unreadWithAttachm
 
 void Mail::init(const Value& row) {
     id = row[0].toInt();
-    sender = row[1].toString();
+    sender = wireName(row[1]);
     title = row[2].toString();
     sendTime = row[3].toString();
     const int state = row[4].toInt();

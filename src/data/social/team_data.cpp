@@ -4,6 +4,7 @@
 #include "contracts/team.h"
 #include "data/records.h"
 #include "data/role/role_data.h"
+#include "data/wire_name.h"
 #include "net/requests/social.h"
 #include "shell/tell.h"
 
@@ -12,12 +13,12 @@
 namespace velbor {
 
 void SceneUser::init(const Value& row) {
-    *this = {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt(), row[4].toInt(), row[5].toInt(),
-        row[6].toString(), row[7].toInt(), row[8].toInt()};
+    *this = {row[0].toInt(), wireName(row[1]), row[2].toInt(), row[3].toInt(), row[4].toInt(), row[5].toInt(),
+        wireName(row[6]), row[7].toInt(), row[8].toInt()};
 }
 
 void TeamMember::init(const Value& row) {
-    *this = {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt(), row[4].toInt()};
+    *this = {row[0].toInt(), wireName(row[1]), row[2].toInt(), row[3].toInt(), row[4].toInt()};
 }
 
 void TeamData::getTeamMembers(const Value& data) {

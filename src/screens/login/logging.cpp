@@ -1,5 +1,6 @@
 #include "screens/login/logging.h"
 
+#include "core/trace.h"
 #include "data/group/battle_data.h"
 #include "data/heroes/army_data.h"
 #include "data/heroes/skill_data.h"
@@ -7,6 +8,7 @@
 #include "data/role/role_data.h"
 #include "data/role/role_record.h"
 #include "data/xin_shou_yin_dao_data.h"
+#include "net/connection.h"
 #include "screens/login/account_requests.h"
 #include "screens/login/login_forms.h"
 #include "screens/login/title_backdrop.h"
@@ -32,17 +34,19 @@ constexpr int hasRole = 1;
 constexpr int hasNoRole = 2;
 constexpr int badTicket = 100;
 
-void logIn() {
-    const PlatformData& ticket = PlatformData::get();
-    GAccount::login({}, {}, ticket.uid, ticket.key, toInt(ticket.kelvoT), toInt(ticket.kelvoSid));
-}
+/// The reply timeout of the connection: 30 s between heartbeats, times 1.3.
+constexpr Millis longestWait = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
 
 } // namespace
 
-Logging::Logging() : uiCom(add<TitleBackdrop>("uiCom")), denglu(uiCom.add<DengLuAndZhuCeMC>("denglu")) {}
+Logging::Logging()
+    : uiCom(add<TitleBackdrop>("uiCom")),
+      denglu(uiCom.add<DengLuAndZhuCeMC>("denglu")),
+      replyWait(
+          *this, longestWait, [this] { unanswered(); }, Timer::once) {}
 
 void Logging::init() {
-    denglu.changeDengLu.add(*this, logIn);
+    denglu.changeDengLu.add(*this, [this] { logIn(); });
     denglu.communityAsked.add(*this, [] { Relay{.type = Relay::SWF_CALL_MAIN}.dispatch(); });
     Relay::listen(*this, Relay::MAIN_CALL_SWF, [this](const Relay& event) { takeTicket(event); });
     Relay{.type = Relay::LOAD_LOGING_COMPLETE}.dispatch();
@@ -57,7 +61,33 @@ void Logging::takeTicket(const KelvoGameEvent& event) {
     denglu.setServerName(event.serverName);
 }
 
+void Logging::logIn() {
+    const PlatformData& ticket = PlatformData::get();
+    ++loginsAsked;
+    denglu.setWaiting(true);
+    replyWait.restart();
+    GAccount::login({}, {}, ticket.uid, ticket.key, toInt(ticket.kelvoT), toInt(ticket.kelvoSid));
+}
+
+/// What was asked is given up: a login still waiting for a connection is not sent, and a late answer is not taken.
+void Logging::unanswered() {
+    loginsAsked = 0;
+    GNetIns::get().gm_socket.discardUnsent(GUserCfg::MSG_NET_USER_LOGIN);
+    denglu.setWaiting(false);
+    AlertShow::pop(text("Logging12"));
+}
+
+void Logging::stopWaiting() {
+    replyWait.stop();
+    denglu.setWaiting(false);
+}
+
 void Logging::user_login_handler(const Value& content) {
+    if (loginsAsked == 0)
+        return trace("A login reply came that no login asked for, and was not taken");
+    // The first answer ends the wait, whatever the logins sent after it bring.
+    --loginsAsked;
+    stopWaiting();
     if (haveLoggedIn)
         return;
     const Value flag = content["flag"];
@@ -112,6 +142,8 @@ void Logging::loadFirstScreens() {
 
 void Logging::startOver() {
     haveLoggedIn = false;
+    loginsAsked = 0;
+    stopWaiting();
     road.dropCallbacks();
     uiCom.show();
     show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/login.h"
+#include "core/timer.h"
 #include "shell/module.h"
 
 namespace velbor {
@@ -24,12 +25,19 @@ public:
 
 private:
     void takeTicket(const KelvoGameEvent& event);
+    void logIn();
+    void unanswered();
+    void stopWaiting();
     void loadPictures();
     void loadFirstScreens();
 
     Node& uiCom;
     DengLuAndZhuCeMC& denglu;
     bool haveLoggedIn = false;
+    /// The logins sent and not yet answered. A login reply that none of them asked for is not taken.
+    int loginsAsked = 0;
+    /// A login unanswered for as long as the connection waits for a heartbeat's answer gets a word.
+    Timer replyWait;
     /// Owns the waits on the way into the game.
     Owner road;
 };

@@ -46,11 +46,11 @@ void DengLuAndZhuCeMC::buildLoginForm(Node& form) {
         "zoneCaption", {.at = {515, 462}, .size = {110, 48}, .text = text("zone"), .style = theme::caption.sized(20)});
     _serverName = &form.add<Label>("_serverName",
         {.at = {625, 462}, .size = {110, 48}, .style = theme::highlight.sized(24).bold(), .align = Align::right});
-    form.add<Button>("_enterBtn", {.at = {505, 520},
-                                      .label = text("enter"),
-                                      .skin = "startBtn",
-                                      .style = theme::button.sized(28),
-                                      .onTap = [this] { changeDengLu.dispatch(); }});
+    _enterBtn = &form.add<Button>("_enterBtn", {.at = {505, 520},
+                                                   .label = text("enter"),
+                                                   .skin = "startBtn",
+                                                   .style = theme::button.sized(28),
+                                                   .onTap = [this] { changeDengLu.dispatch(); }});
     form.add<Button>(
         "_tambershequBtn", {.at = {1090, 20}, .size = {140, 48}, .label = text("community"), .onTap = [this] {
                                 communityAsked.dispatch();
@@ -97,6 +97,10 @@ void DengLuAndZhuCeMC::buildAlternateForm() {
 void DengLuAndZhuCeMC::clearInputs() {
     _inputName->setText({});
     _passWndInput->setText({});
+}
+
+void DengLuAndZhuCeMC::setWaiting(bool isWaiting) {
+    _enterBtn->setLabel(text(isWaiting ? "waiting" : "enter"));
 }
 
 void DengLuAndZhuCeMC::submitRegistration() {

@@ -21,6 +21,8 @@ public:
     void setServerName(const QString& name) { _serverName->setText(name); }
     const QString& serverName() const { return _serverName->text(); }
     void clearInputs();
+    /// While a login waits for its answer, the button says so. It still takes taps: each sends again.
+    void setWaiting(bool isWaiting);
 
 private:
     void buildLoginForm(Node& form);
@@ -30,6 +32,7 @@ private:
     void user_register_handler(const Value& content);
 
     Label* _serverName = nullptr;
+    Button* _enterBtn = nullptr;
     TextInput* _inputName = nullptr;
     TextInput* _passWndInput = nullptr;
     TextInput* _inputName2 = nullptr;

@@ -207,13 +207,8 @@ void TextInput::setContent(const Content& content) {
 }
 
 void TextInput::setLineHeight() {
-    if (settings.lineHeight <= 0)
-        return;
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(settings.lineHeight, QTextBlockFormat::FixedHeight);
-    QTextCursor all{editor.document()};
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
+    if (settings.lineHeight > 0)
+        velbor::setLineHeight(*editor.document(), settings.lineHeight);
 }
 
 void TextInput::insert(QTextCursor& cursor, const QString& text) const {

@@ -14,10 +14,11 @@ namespace {
 
 constexpr Bundle text{"utils"};
 constexpr QSizeF cardSize{254, 360};
-/// At the other tips' scale of 2 the card would be higher than the stage.
-constexpr double cardScale = 1.7;
+/// Drawn at twice its size like every tip, it is higher than the stage: it stands at the stage's top, and all that it
+/// writes lies within the part of it that the stage shows.
+constexpr double cardScale = 2;
 constexpr double left = 24;
-constexpr double lineHeight = 21;
+constexpr double lineHeight = 20;
 constexpr double captionWidth = 38;
 /// Of the values only the first six show.
 constexpr int shownValues = 6;
@@ -34,11 +35,11 @@ Node& addBackdrop(Node& card) {
             "plate", {.at = box.topLeft(), .size = box.size() * cardScale, .source = source, .scale = 1 / cardScale});
     };
     addPlate(GameEmbedIconManager::heroTipsBg, {{}, cardSize});
-    addPlate("card", {16, 18, 70, 70});
-    addPlate("panel", {92, 18, 146, 70});
-    addPlate("panel", {16, 96, 222, 77});
-    addPlate("panel", {16, 181, 222, 119});
-    addPlate("panel", {16, 308, 222, 35});
+    addPlate("card", {16, 14, 70, 70});
+    addPlate("panel", {92, 14, 146, 70});
+    addPlate("panel", {16, 90, 222, 70});
+    addPlate("panel", {16, 166, 222, 110});
+    addPlate("panel", {16, 282, 222, 32});
     return backdrop;
 }
 
@@ -58,11 +59,11 @@ public:
 
 HeroTips::HeroTips()
     : backdrop(addBackdrop(*this)),
-      head(add<HeadIcon>("head", {.at = {23, 25}, .size = {56, 56}})),
-      identity(addFields("identity", {100, 21}, 1, {0, 1, 19})),
-      values(addFields("values", {left, 103}, 2, {3, 18, 2, 17, 4, 16, 5, 12, 13, 14, 15})),
-      equipment(addFields("equipment", {left, 188}, 1, {11, 9, 10, 6, 7})),
-      skills(addFields("skills", {left, 315}, 1, {8})) {
+      head(add<HeadIcon>("head", {.at = {23, 21}, .size = {56, 56}})),
+      identity(addFields("identity", {100, 19}, 1, {0, 1, 19})),
+      values(addFields("values", {left, 95}, 2, {3, 18, 2, 17, 4, 16, 5, 12, 13, 14, 15})),
+      equipment(addFields("equipment", {left, 171}, 1, {11, 9, 10, 6, 7})),
+      skills(addFields("skills", {left, 288}, 1, {8})) {
     setSize(cardSize);
     setScale(cardScale);
     for (int index = shownValues; index < values.count(); ++index)

@@ -1,5 +1,7 @@
 #include "widgets/tips/show_hero.h"
 
+#include "data/wire_name.h"
+
 namespace velbor {
 
 void ShowHeroInfo::init(const Value& data) {
@@ -20,7 +22,7 @@ void ShowHeroInfo::init(const Value& data) {
 void ShowHero::init(const Value& data) {
     const Value owner = data["n"];
     const Value hero = data["hero"];
-    initex(owner[1].toInt(), hero[1].toInt(), owner[0].toString(), hero[0].toString(), pj);
+    initex(owner[1].toInt(), hero[1].toInt(), wireName(owner[0]), hero[0].toString(), pj);
     cid = data["cid"].toInt();
 }
 

@@ -1,5 +1,6 @@
 #include "data/fight/fighting_data.h"
 #include "screens/fight/result/fight_score_ui_com.h"
+#include "stage/label.h"
 #include "stage/stage.h"
 #include "tests/support/stage_rig.h"
 
@@ -35,7 +36,7 @@ TEST_F(ResultWindow, OkButtonNarrowsASecondAfterTheFirstShowing) {
 /// Its lines, slots and buttons have the measures of its layout, and stand one below the other within the stage.
 TEST_F(ResultWindow, StandsAtTheMeasuresOfItsLayout) {
     const std::pair<const char*, QSizeF> measures[] = {{"_score", {558, 425}}, {"_hero1", {135, 60}},
-        {"unitLine4", {135, 60}}, {"_hero1/_name", {73, 20}}, {"_hero1/_ex", {89, 20}}, {"_reward2", {147, 54}},
+        {"_hero6", {135, 60}}, {"_hero1/_name", {73, 20}}, {"_hero1/_ex", {89, 20}}, {"_reward2", {147, 54}},
         {"_sureBtn", {120, 40}}, {"_rePlay", {60, 35}}};
     for (const auto& [path, size] : measures)
         EXPECT_EQ(get(path).size(), size) << path;
@@ -43,16 +44,55 @@ TEST_F(ResultWindow, StandsAtTheMeasuresOfItsLayout) {
     // Drawn 1.6 times as large.
     const auto onStage = [&](const QString& path) { return get(path).areaOnStage(); };
     EXPECT_NEAR(onStage("_hero1").width(), 135 * 1.6, 0.01);
-    for (const char* line : {"_hero1", "unitLine0", "unitLine1", "unitLine2", "unitLine3", "unitLine4"}) {
+    for (const char* line : {"_hero1", "_hero2", "_hero3", "_hero4", "_hero5", "_hero6"}) {
         EXPECT_TRUE(onStage(line).contains(onStage(QString{line} + "/frame"))) << line;
-        EXPECT_LE(onStage(line).top(), onStage("unitLine4").top()) << line;
+        EXPECT_LE(onStage(line).top(), onStage("_hero6").top()) << line;
     }
-    EXPECT_LE(onStage("unitLine0").bottom(), onStage("unitLine2").top()) << "a row for each pair";
-    EXPECT_LE(onStage("unitLine4").bottom(), onStage("_reward0").top());
-    EXPECT_GE(onStage("unitLine0").top(), onStage("_descore").bottom());
+    EXPECT_LE(onStage("_hero2").bottom(), onStage("_hero4").top()) << "a row for each pair";
+    EXPECT_LE(onStage("_hero6").bottom(), onStage("_reward0").top());
+    EXPECT_GE(onStage("_hero2").top(), onStage("_descore").bottom());
     EXPECT_LE(onStage("_reward0").bottom(), onStage("_sureBtn").top());
     EXPECT_LE(onStage("_reward2").right(), onStage("_score/background").right());
     EXPECT_LE(onStage("_sureBtn").bottom(), 650);
+
+    // The hint's lines stand 18 apart.
+    const auto& hint = get<Label>("_hint");
+    EXPECT_GT(hint.textSize().height(), 18) << "more than one line";
+    EXPECT_DOUBLE_EQ(std::fmod(hint.textSize().height(), 18), 0);
+}
+
+/// The unit lines are `_hero2` to `_hero6`: seven units show the first five, all with the same experience.
+TEST_F(ResultWindow, ShowsTheFirstFiveUnitsOnLinesTwoToSix) {
+    auto& fight = FightingData::get();
+    fight.heroExp = 9;
+    for (int unit = 1; unit <= 7; ++unit)
+        fight.attackHeros.push_back({.id = unit, .shape = 2600 + unit, .name = "unit" + str(unit)});
+    window.showInfo();
+    for (int line = 2; line <= 6; ++line) {
+        EXPECT_TRUE(shows("_score/_hero" + str(line))) << line;
+        EXPECT_EQ(textOf("_score/_hero" + str(line) + "/_name"), "unit" + str(line - 1));
+        EXPECT_EQ(textOf("_score/_hero" + str(line) + "/_ex"), "经验 +9");
+    }
+    EXPECT_FALSE(find("_score/_hero0") || find("_score/_hero7"));
+    EXPECT_FALSE(shows("_score/_hint"));
+
+    fight.attackHeros.resize(1);
+    window.showInfo();
+    EXPECT_TRUE(shows("_score/_hero2"));
+    EXPECT_FALSE(shows("_score/_hero3"));
+}
+
+/// 50 fills a bar, 174 wide for the attack and 175 for the defence, and a score above runs on without a cap.
+TEST_F(ResultWindow, ScoreBarsGrowWithTheScoreWithoutACap) {
+    for (const auto& [attack, defence, attackWidth, defenceWidth] :
+        std::initializer_list<std::tuple<int, int, double, double>>{
+            {20, 30, 69.6, 105}, {50, 50, 174, 175}, {60, 70, 208.8, 245}, {900, 1, 3132, 3.5}}) {
+        FightingData::get().attackScore = attack;
+        FightingData::get().defenseScore = defence;
+        window.showInfo();
+        EXPECT_DOUBLE_EQ(get("_score/_atscore").width(), attackWidth) << attack;
+        EXPECT_DOUBLE_EQ(get("_score/_descore").width(), defenceWidth) << defence;
+    }
 }
 
 TEST_F(ResultWindow, OkPressedBeforeTheSecondCancelsTheNarrowing) {

@@ -52,6 +52,8 @@ TEST_F(MainMessages, TheLanesWaitForTheChatAndCrossEveryScreenAtTheirPlaces) {
         EXPECT_EQ(get(popUp).parentNode(), &Stage::get().popUps()) << popUp;
     EXPECT_EQ(get("_onlineList").parentNode(), &get("nonModal"));
     EXPECT_GT(get("nonModal").zValue(), get("aniContainer").zValue());
+    // The lanes are put up after the prologue, so that the first notices of a new role scroll over it.
+    EXPECT_GT(get("nonModal").zValue(), prologue.zValue());
 }
 
 TEST_F(MainMessages, ANoticeStartsAtTheLanesRightEdgeAndTakesItsWidthPlus810TimesTwentyFiveMilliseconds) {
@@ -162,16 +164,20 @@ TEST_F(MainMessages, TheGuidesArrowLeavesTheOtherAnswerInSight) {
     EXPECT_FALSE(get("question/guideMarks/arrow").areaOnStage().intersects(get("question/button1").areaOnStage()));
 }
 
-TEST_F(MainMessages, AnyQuestionReachesStrengtheningAndAFullBagTheAchievements) {
+TEST_F(MainMessages, TheThreeRefusalsOfAStepReachStrengtheningAndAFullBagTheAchievements) {
     struct Achievements final : RecordingScreen, IAchievement {
         void tipsAchive() override { note(__func__); }
     };
     load<recording::Strengthening>(QIANGHUA);
     load<Achievements>(ACHIEVEMENT);
-    for (const QString message : {"缺少游戏币!!!!", "背包空间不足!!", "背包空间不足!"})
-        ask(0, "[]", message);
     const char* const shown = "QianghuaModule.showButton[]";
-    EXPECT_THAT(calls(), ElementsAre(shown, shown, shown, "AchievementModule.tipsAchive[]"));
+    for (const auto& [message, heard] :
+        std::initializer_list<std::pair<QString, QStringList>>{{"强化失败!!!", {shown}}, {"缺少强化材料!!!!", {shown}},
+            {"缺少游戏币!!!!", {shown}}, {"强化失败!!", {}}, {"缺少强化材料!!!", {}}, {"缺少游戏币！！！！", {}},
+            {"背包空间不足!!", {}}, {"背包空间不足!", {"AchievementModule.tipsAchive[]"}}}) {
+        ask(0, "[]", message);
+        EXPECT_EQ(calls(), heard) << message;
+    }
 }
 
 TEST_F(MainMessages, NoticesTakeTheIdleLanesAndThenTheShortestQueue) {

@@ -25,11 +25,11 @@ protected:
                 "Tao|9|92|hens|303|report|3,3|2|5|0|1", "-|8|80|late|1|wait|3,1|1|20|0|0"}));
     }
 
-    /// The lines of the page in view.
-    /// Its lines of words; the thin lines between tasks hold none.
+    /// The lines of the page in view, blank ones too: every line ends in a line feed.
     QStringList page() {
         QStringList lines = textOf("viewstack").split('\n');
-        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
         return lines;
     }
 
@@ -56,6 +56,22 @@ TEST_F(MainTracker, AMainTaskGoesFromOfferToStepAndItsNameIsNoMarkup) {
     tapLink("_textArea0", "Wu");
     EXPECT_THAT(calls(), ElementsAre("MapLoader.gotoDesPos[3,2]"));
     EXPECT_EQ(tasks.CurrNpcId, 302);
+}
+
+TEST_F(MainTracker, EachStepIsANameLineAndADescriptionLineWithNothingBetweenTasks) {
+    logIn(20);
+    slide("_scaleBtn1");
+    tasks.currBigTaskId = 5;
+    tasks.getCurrent(json(R"({"5": [50, 51, 3]})"));
+    auto& side = ExtensionTaskData::get();
+    side.getInitData(json(R"({"ctake": [], "take": [[9, 91], [9, 92]]})"));
+    EXPECT_THAT(page(), ElementsAre("[主线] <a href='event:9'>five</a>", "  beat Wu", "[支线] hens", "  catch Fox",
+                            "[支线] hens（已完成）"));
+
+    side.getInitData(json(R"({"ctake": [9], "take": []})"));
+    tasks.getAvailable(json(R"({"5": [50]})"));
+    tap("_taskBtn1");
+    EXPECT_THAT(page(), ElementsAre("[主线] <a href='event:9'>five</a>", "  see Li", "[支线] hens", "  ask Tao"));
 }
 
 TEST_F(MainTracker, TheLastOfferDecidesWhetherTheMapLocksTheStory) {
@@ -129,6 +145,8 @@ TEST_F(MainTracker, ADetailShowsOnlyTheRewardsThatItPays) {
             "reward": {"lj": 50, "item": [["A", 2], ["B", 1]]}})");
     EXPECT_THAT(textsOf("taskDetail"),
         AllOf(Contains("    Zhou, AAAA!"), Contains("礼券："), Contains("AX2  BX1  "), Not(Contains("指挥等级："))));
+    EXPECT_EQ(textOf("taskDetail/_taskTitle"), "five");
+    EXPECT_FALSE(shows("taskDetail/moveq")) << "the title is the panel's own line, not its window's";
     const auto portrait = [this] { return dynamic_cast<HeadIcon&>(get("taskDetail/_renwuImg")).sprite()->currLabel; };
     EXPECT_EQ(portrait(), "2401_2");
     reply(155, R"({"tid": 5, "name": "side", "pic": 12401, "reward": {"lv": 1}})");
@@ -140,6 +158,23 @@ TEST_F(MainTracker, ADetailShowsOnlyTheRewardsThatItPays) {
     tap("taskDetail/closeBtn");
     EXPECT_THAT(effectsOfLink("5,0"), IsEmpty());
     EXPECT_THAT(textsOf("taskDetail"), Contains("five"));
+}
+
+TEST_F(MainTracker, TheStoryHasRoomForTwoLinesOf18Pixels) {
+    logIn(20);
+    const auto& story = get<Label>("taskDetail/_testAreaMsg");
+    const auto showStory = [this, &story](int characters) {
+        const QString content = R"({"tid": 5, "name": "five", "desc": ")" + QString(characters, u'字') + R"("})";
+        reply(138, content.toUtf8().constData());
+        return story.fitted();
+    };
+    EXPECT_EQ(story.style().size, 18);
+    EXPECT_EQ(get<Label>("taskDetail/_textAreaGaiYao").style().size, 18);
+    // Four blanks and 40 characters make two lines of the 464 pixels; 60 would make three.
+    EXPECT_EQ(showStory(40), 1.0);
+    EXPECT_GT(story.textSize().height(), story.height() / 2) << "two lines fill it";
+    EXPECT_LT(showStory(60), 1.0) << "a third line has no room and sets the story smaller";
+    EXPECT_LE(story.textSize().height(), story.height() + 1);
 }
 
 TEST_F(MainTracker, ALongListWrapsInsideThePageAndScrolls) {

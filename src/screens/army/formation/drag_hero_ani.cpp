@@ -27,7 +27,8 @@ Markup rankMarkText(int pos) {
 
 DragHeroAni::DragHeroAni(int index) : pos(index + 1), junxianLv(RoleData::get().currentJunXian) {
     setSize(size);
-    makeDraggable(input, [this] { return holdsHero() ? std::optional{hero.pickUp()} : std::nullopt; });
+    makeDraggable(
+        input, [this] { return holdsHero() ? std::optional{hero.pickUp(size, dragAt, layoutScale)} : std::nullopt; });
     makeDropTarget(input,
         {.accepts = [this](const Value& drag) { return accepts(DraggedHero::from(drag)); },
             .onDrop =
@@ -57,6 +58,7 @@ void DragHeroAni::showHeroInfo(int hid, int ac, const QString& name, int pj) {
     hero = {hid, ac, name, pj, pos};
     heroAni = &add<TroopFigure>("heroAni", ac);
     heroAni->setPos(feet);
+    heroAni->setScale(layoutScale);
     nameLabel.setText(name);
     nameLabel.setColour(GameConstData::heroColour(pj));
     namePlate.bringToFront();

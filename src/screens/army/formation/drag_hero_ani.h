@@ -31,10 +31,12 @@ public:
     static constexpr double layoutScale = 1.5;
     /// A cell of 100 by 100 in the layout.
     static constexpr QSizeF size{100 * layoutScale, 100 * layoutScale};
-    /// Where the figure stands. Its name plate stands beside its feet: a name above its head would lie over the
-    /// hero of the row behind.
+    /// Where the figure stands, and its name over its head. The name reaches into the cell behind, whose taps and
+    /// drops it lets through.
     static constexpr QPointF feet{45 * layoutScale, 90 * layoutScale};
-    static constexpr QPointF nameAt = feet + QPointF{16, -9};
+    static constexpr QPointF nameAt = feet + QPointF{-20 * layoutScale, -85 * layoutScale};
+    /// The dragged figure's box, the size of a cell, stands this far from the pointer.
+    static constexpr QPointF dragAt{-50 * layoutScale, -100 * layoutScale};
     /// The cell's ground, under the figure's feet.
     static constexpr QPointF ground{10, 64};
 

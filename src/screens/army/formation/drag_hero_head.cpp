@@ -9,7 +9,7 @@ namespace velbor {
 
 DragHeroHead::DragHeroHead() {
     setSize({side, side});
-    makeDraggable(*this, [this] { return hero.pickUp(); });
+    makeDraggable(*this, [this] { return hero.pickUp({side, side}, dragAt, 1.5); });
     attachHeroTip(*this, [this] { return hero.heroId; });
 }
 

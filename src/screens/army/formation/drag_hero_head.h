@@ -11,6 +11,8 @@ class DragHeroHead final : public Node {
 public:
     /// 60 by 60 in the screen's layout, which is drawn 1.5 times as large.
     static constexpr double side = 60 * 1.5;
+    /// The dragged figure's box, the size of a head, stands this far from the pointer.
+    static constexpr QPointF dragAt{-30 * 1.5, -60 * 1.5};
 
     DragHeroHead();
 

@@ -26,13 +26,20 @@ struct DraggedHero {
     bool exists() const { return heroId >= 1; }
     bool isFighting() const { return pos > 0; }
 
-    /// The hero follows the pointer as a figure that stands still.
-    Drag pickUp() const {
-        auto figure = std::make_unique<TroopFigure>(armyClass);
-        figure->changeLabel(ArmyData::STAND);
+    /// The hero follows the pointer as a figure that stands still at the bottom middle of a box of the source's size,
+    /// the box's corner at `offset` from the pointer: so the pointer holds the figure by its feet.
+    /// The figure is drawn as large as the screen's layout.
+    Drag pickUp(QSizeF box, QPointF offset, double scale) const {
+        auto picture = std::make_unique<Node>();
+        picture->setSize(box);
+        auto& figure = picture->add<TroopFigure>("figure", armyClass);
+        figure.changeLabel(ArmyData::STAND);
+        figure.setPos(box.width() / 2, box.height());
+        figure.setScale(scale);
         return {.payload = Value::object(
                     {{"hid", heroId}, {"ac", armyClass}, {"name", heroName}, {"pj", heroPJ}, {"pos", pos}}),
-            .picture = std::move(figure)};
+            .picture = std::move(picture),
+            .pictureAt = offset};
     }
 };
 

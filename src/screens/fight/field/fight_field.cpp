@@ -14,7 +14,6 @@ FightField::FightField() {
     on(FightingEvent::NPC_MOVE_FINISH, [this](auto&) {
         dispatch({.type = FightingEvent::ROUND_MOVE_FINISH, .bubbles = true});
         sortHeroLayer();
-        markFiles();
     });
     on(FightingEvent::PLAYER_DEAD, [this](const Event& event) { removeDead(event.param.toInt()); });
 }
@@ -27,7 +26,6 @@ void FightField::init() {
     initPlayers();
     initFieldBomb();
     sortHeroLayer();
-    markFiles();
     prepareClips();
 }
 
@@ -177,7 +175,6 @@ void FightField::removeDead(int id) {
         vacate(**dead);
         (*dead)->destroy();
         allFieldHeros.erase(dead);
-        markFiles();
         uncoverNames();
     }
     std::erase_if(FightingData::get().allFightHeros, [id](const FightHeroInfo& record) { return record.id == id; });
@@ -187,17 +184,6 @@ void FightField::sortHeroLayer() {
     std::ranges::stable_sort(allFieldHeros, {}, [](const HeroInFieldEx* unit) { return unit->y(); });
     for (int depth = 0; HeroInFieldEx * unit : allFieldHeros)
         unit->setZValue(depth++);
-}
-
-/// Tells each unit whether another stands right above or below it.
-void FightField::markFiles() {
-    const auto isTaken = [this](QPoint place) {
-        const FieldCell* cell = cellAt(place);
-        return cell && cell->ownerId != FieldCell::nobody;
-    };
-    constexpr QPoint oneRow{0, 1};
-    for (HeroInFieldEx* unit : allFieldHeros)
-        unit->setInFile(isTaken(unit->dataInfo().pos - oneRow) || isTaken(unit->dataInfo().pos + oneRow));
 }
 
 void FightField::OnePlayerAniLoader(const QString& id) {

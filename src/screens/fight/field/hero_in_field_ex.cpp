@@ -16,9 +16,6 @@ namespace {
 constexpr Millis walkTime = 1500ms;
 
 constexpr QPointF namePlace{15, -FieldGeometry::nameAbove};
-// In a file, between the chin of the unit behind and the unit's own brow.
-constexpr QPointF hpBarPlaceInFile{15, -18};
-constexpr QRectF cap{11, -19, 40, 16};
 
 /// Read whole at once: an action's first frames would stutter over its new drawings.
 ClipClass modelClass(const QString& name) {
@@ -71,12 +68,6 @@ void HeroInFieldEx::addName() {
         &add<Label>("name", {.at = namePlace,
                                 .text = isHero ? info.name : ArmyData::get().getArmyName(info.bz),
                                 .style = theme::overlay.sized(12).coloured(GameConstData::heroColour(info.pj))});
-}
-
-void HeroInFieldEx::setInFile(bool inFile) {
-    const QPointF besideCap{isDefender ? cap.right() : cap.left() - nameLabel->textSize().width(), cap.top()};
-    nameLabel->setPos(inFile ? besideCap : namePlace);
-    hpBar->setPos(inFile ? hpBarPlaceInFile : hpBarPlace);
 }
 
 void HeroInFieldEx::uncoverName(const std::vector<QRectF>& numbers) {

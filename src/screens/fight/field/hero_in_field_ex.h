@@ -21,9 +21,6 @@ public:
     bool isDying() const { return activity == Activity::dying; }
 
     void updatePosition();
-    /// Over its head, the name and HP bar would lie on the face of a unit in the cell behind. So in a file of units the
-    /// bar sits on the cap, and the name beside it, on the side of the unit's own lines.
-    void setInFile(bool inFile);
     /// Walks to a column and row, from 1. With `direct` it jumps and reports no end; with `keepsFacing` it doesn't
     /// turn.
     void moveToDes(int cellx, int celly, bool direct = false, bool keepsFacing = false);

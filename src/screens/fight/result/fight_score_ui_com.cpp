@@ -13,8 +13,6 @@ namespace {
 constexpr int meritId = 19903;
 constexpr double fullScore = 50;
 constexpr int largestTotal = 999;
-/// The right end of the dark strip that holds the scores.
-constexpr double stripEnd = 528;
 
 /// The picture of an outcome; "" for one that is unknown.
 QString titleOf(int result) {
@@ -39,9 +37,9 @@ std::vector<TeamReward> rewardsOf(const FightingData& fight) {
     return rewards;
 }
 
-/// A score above full runs on past the bar's frame, but never out of the strip.
-void stretch(Picture& bar, int score, double fullWidth, double room) {
-    bar.setSize({std::clamp(score / fullScore * fullWidth, 0.0, room), 10});
+/// A score above full runs on past the bar's frame, without a cap.
+void stretch(Picture& bar, int score, double fullWidth) {
+    bar.setSize({std::max(score / fullScore * fullWidth, 0.0), 10});
     bar.setVisible(score > 0);
 }
 
@@ -83,8 +81,8 @@ void FightScoreUICom::showAwardItem() {
 }
 
 void FightScoreUICom::showScore(int attack, int defence) {
-    stretch(_atscore, attack, 174, stripEnd - _atscore.x());
-    stretch(_descore, defence, 175, stripEnd - _descore.x());
+    stretch(_atscore, attack, 174);
+    stretch(_descore, defence, 175);
     const int total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{attack} + defence, 0, largestTotal));
     const int digits[] = {total / 100, total / 10 % 10, total % 10};
     for (int index = 0; index < std::ssize(digits); ++index)

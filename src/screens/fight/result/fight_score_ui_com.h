@@ -40,13 +40,19 @@ private:
 
     // The lines take three rows of their full height between the scores and the rewards.
     HeroEx& _hero1 = add<HeroEx>("_hero1", {.at = {45, 142}});
-    Row<HeroEx>& unitLines = add<Row<HeroEx>>(
-        "unitLine", {.at = {211, 142}, .count = 5, .pitch = 166, .rowPitch = HeroEx::size.height(), .columns = 2});
+    /// The unit lines `_hero2` to `_hero6`, in two columns.
+    Row<HeroEx>& unitLines = add<Row<HeroEx>>("_hero", {.at = {211, 142},
+                                                           .count = 5,
+                                                           .pitch = 166,
+                                                           .rowPitch = HeroEx::size.height(),
+                                                           .columns = 2,
+                                                           .firstNumber = 2});
     Label& _hint = add<Label>("_hint", {.at = {211, 146},
                                            .size = {318, 130},
                                            .text = text("fightscoreuicom2"),
                                            .style = theme::overlay.sized(14),
-                                           .wrap = true});
+                                           .wrap = true,
+                                           .lineHeight = 18});
     Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 325}, .count = 3, .pitch = 166});
     Label& noReward = add<Label>("noReward", {.at = {45, 325},
                                                  .size = {480, RewardSlot::size.height()},

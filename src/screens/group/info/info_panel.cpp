@@ -53,7 +53,7 @@ void InfoPanel::setBasicInfo() {
     _honor.setText(str(group.honor));
     _build.setText(constructionText(group.build));
     showTexts();
-    showLevel();
+    showUpgrade();
     for (Button* leadersOwn : {&_demise, &_invite, &_accept, &_dismiss, &_changeIntro, &_changeAn})
         leadersOwn->setVisible(isGroupLeader());
     _quit.setVisible(!isGroupLeader());
@@ -74,27 +74,48 @@ void InfoPanel::showTexts() {
     _announce.setText(ownGroup().ad);
 }
 
-void InfoPanel::showLevel() {
+void InfoPanel::showUpgrade() {
     const BasicInfo& group = ownGroup();
-    const bool isUpgrading = group.currTime > 0;
-    const bool canGrow = group.level < topGroupLevel;
     _level.setText(str(group.level));
     _members.setText(membersText(group.memCount, group.level));
-    _upgradeShow.setFilledWidth(upgradeBarWidth(group.currTime, group.maxTime, int(_upgradeShow.width())));
-    _leftTime.setText(upgradeTimeText(group.currTime));
-    _leftTime.setVisible(isUpgrading);
-    _timeLabel.setVisible(isUpgrading);
-    levelNote.setText(groupText(canGrow ? "UpgradeHint" : "UpgradeAtTop"));
-    levelNote.setVisible(!isUpgrading);
-    _speedup.setVisible(isGroupLeader() && isUpgrading);
-    _upgrade.setVisible(isGroupLeader() && !isUpgrading && canGrow);
+    if (group.currTime > 0)
+        return showUpgradeRunning();
+    _timeLabel.hide();
+    _leftTime.hide();
+    _upgradeShow.setFilledWidth(0);
+    _upgrade.setVisible(isGroupLeader());
+    _speedup.hide();
+}
+
+void InfoPanel::showUpgradeRunning() {
+    _timeLabel.show();
+    _leftTime.show();
+    _upgrade.hide();
+    _speedup.setVisible(isGroupLeader());
+}
+
+void InfoPanel::showUpgradeDone() {
+    _timeLabel.hide();
+    _leftTime.hide();
+    _speedup.hide();
+    _upgradeShow.setFilledWidth(0);
+    _level.setText(str(ownGroup().level));
+    _upgrade.setVisible(isGroupLeader());
 }
 
 void InfoPanel::tick() {
-    if (BasicInfo& group = ownGroup(); group.currTime > 0) {
-        setUpgradeTimeLeft(group, group.currTime - 1);
-        showLevel();
-    }
+    BasicInfo& group = ownGroup();
+    if (group.currTime <= 0)
+        return;
+    setUpgradeTimeLeft(group, group.currTime - 1);
+    _leftTime.setText(upgradeTimeText(group.currTime));
+    _upgradeShow.setFilledWidth(upgradeBarWidth(group.currTime, group.maxTime, int(_upgradeShow.width())));
+    if (group.currTime > 0)
+        return _upgrade.hide();
+    // The member line keeps its text until the next fill.
+    showUpgradeDone();
+    if (group.level >= topGroupLevel)
+        _upgrade.hide();
 }
 
 void InfoPanel::showMemberList(const Value& content) {
@@ -131,14 +152,19 @@ void InfoPanel::getUpgradeTime(const Value& content) {
     // An upgrade that takes no time still ends by way of the countdown.
     group.currTime = group.maxTime = std::max(content["time"].toInt(), 1);
     construct(clampedSum(group.build, -1.0 * upgradeDialog.curneedCon));
-    showLevel();
+    showUpgradeRunning();
 }
 
 void InfoPanel::speedupResult(const Value& content) {
-    if (!content["left"].isPresent())
+    BasicInfo& group = ownGroup();
+    if (!content["left"].isPresent() || group.currTime <= 0)
         return;
-    setUpgradeTimeLeft(ownGroup(), content["left"].toInt());
-    showLevel();
+    // Text and bar follow at the next tick; an upgrade that ends here rewrites the member line at once.
+    setUpgradeTimeLeft(group, content["left"].toInt());
+    if (group.currTime > 0)
+        return;
+    showUpgradeDone();
+    _members.setText(membersText(group.memCount, group.level));
 }
 
 void InfoPanel::storeSentText(const Value& content, ChangeContent::Kind kind) {

@@ -42,7 +42,12 @@ private:
     Button& addAction(const QString& name, int slot, const char* label, Action onTap);
 
     void showTexts();
-    void showLevel();
+    /// The level, the members and the upgrade's controls, as a fill leaves them; the countdown's text and bar take
+    /// their values at the next tick.
+    void showUpgrade();
+    void showUpgradeRunning();
+    /// The upgrade has ended: its countdown goes, and the level shows one more.
+    void showUpgradeDone();
     void tick();
     void storeSentText(const Value& content, ChangeContent::Kind kind);
 
@@ -81,7 +86,6 @@ private:
         {.at = {290, 0}, .size = {130, 58}, .text = groupText("ArmyGroupTimeLabel"), .style = theme::caption});
     Label& _leftTime =
         upgradeStrip.add<Label>("_leftTime", {.at = {420, 0}, .size = {200, 58}, .style = theme::highlight.sized(20)});
-    Label& levelNote = upgradeStrip.add<Label>("levelNote", {.at = {290, 0}, .size = {320, 58}, .style = theme::note});
     Button& _speedup =
         addLink(upgradeStrip, "_speedup", {644, 7}, "ArmyGroupSpeedup", theme::good.colour, [this] { speedUp(); });
     Button& _upgrade = upgradeStrip.add<ButtonBigSizePublic>(

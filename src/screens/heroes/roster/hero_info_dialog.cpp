@@ -14,7 +14,7 @@ namespace {
 constexpr int dismissalLevel = 5;
 
 /// Where the guide's arrow stands to point at the bag's first cell, and then at the close button.
-constexpr QPointF xsPromptPosList[] = {{744, 148}, {982, 9}};
+constexpr QPointF xsPromptPosList[] = {{801, 128}, {1027, -11}};
 
 /// Null unless the guide is on this screen's step.
 IGuide* leadingGuide() {

@@ -14,7 +14,7 @@
 namespace velbor {
 
 HeroMainUI::HeroMainUI(const Action& onClose)
-    : Window({.size = {1160, 610}, .title = heroText("title"), .onClose = onClose, .centred = true}) {
+    : Window({.at = place.topLeft(), .size = place.size(), .title = heroText("title"), .onClose = onClose}) {
     HeroZhanShiAndChat::get().initTimer();
     closeButton().onTap([this] {
         list.unmark();

@@ -12,6 +12,11 @@ namespace velbor {
 /// The face of the hero screen: the list, the selected hero and the bag, side by side.
 class HeroMainUI final : public Window {
 public:
+    /// The screen's corner stands at (120, -45): its layout drawn there would reach above the stage and to the right
+    /// of it, with its close button off the stage. So it stands at the stage's top, cut to the stage's right edge,
+    /// and its columns stand closer together.
+    static constexpr QRectF place{120, 0, 1130, 610};
+
     explicit HeroMainUI(const Action& onClose);
 
     void askForPage(int page);
@@ -35,6 +40,9 @@ private:
     int placePrice() const;
     void offerPlace();
 
+    /// The list, the hero and the bag stand side by side from here, 6 and 8 apart.
+    static constexpr double columnsAt = 12;
+
     int currentPage = 1;
     int totalPage = 1;
     int heroesOwned = 0;
@@ -44,7 +52,7 @@ private:
     Weak<Node> removeYXTip;
 
     HeroColumn& list =
-        add<HeroColumn>("heroList", {.at = {margin, top},
+        add<HeroColumn>("heroList", {.at = {columnsAt, top},
                                         .entry = drawnAt(entryLayout, ownHeroScale),
                                         .onSelect = [this](const LinkButtonUICom& entry) { SelectedHeroMsg(entry); },
                                         .onTurn = [this](int step) { turnPage(step); }});
@@ -55,7 +63,8 @@ private:
          }});
     Label& _pageViewCom = list.add<Label>("_pageViewCom", {.visible = false});
     Label& _heroCountText = list.add<Label>("_heroCountText", {.visible = false});
-    HeroShowcase& hero = add<HeroShowcase>("hero", {.at = {248, top}, .captions = heroText.list("captions")});
+    HeroShowcase& hero =
+        add<HeroShowcase>("hero", {.at = {columnsAt + 220, top}, .captions = heroText.list("captions")});
     /// Shows the hero off (zhanshi) in the chat.
     Button& zhanshiBtn = hero.add<PublicButton>("zhanshiBtn", {.at = HeroShowcase::buttonRoom.topLeft(),
                                                                   .size = {HeroShowcase::buttonRoom.width(), 46},
@@ -69,7 +78,7 @@ public:
                                                             .label = heroText("dismiss"),
                                                             .onTap = [this] { askToDismiss(); },
                                                             .visible = false});
-    HeroEquipment& equipment = add<HeroEquipment>("equipment", QPointF{858, top}, outfitter);
+    HeroEquipment& equipment = add<HeroEquipment>("equipment", QPointF{columnsAt + 828, top}, outfitter);
 };
 
 } // namespace velbor

@@ -47,7 +47,8 @@ void HeroShopDialog::init() {
     // A running tutorial stays on top.
     if (const auto layer = parentNode()->childNodes(); XinShouYinDaoData::get().isXinShou && layer.size() > 1)
         layer[layer.size() - 2]->bringToFront();
-    // Only a player whom the guide has sent here is pointed on: the others found the tavern by themselves.
+    // The tavern's guide step begins with its first showing, however the player came here.
+    XinShouYinDaoData::get().isShowHeroShop = true;
     moveGuideArrow(guideAtBuyButton);
     Clock::get().after(*this, 500ms, [this] { addWidth(); });
 }

@@ -45,10 +45,10 @@ void QianghuaModule::init() {
     guide.showAt(besideStrengthenButton);
 }
 
+// Opening and closing leave the strengthen button as it is: hidden, it waits for the answer to the last step.
 void QianghuaModule::open() {
     askForPage(1);
     SelectedHeroMsg(0);
-    showButton();
     show();
 }
 
@@ -178,6 +178,7 @@ void QianghuaModule::qianghua() {
         else
             CToS::CToS_UpgradeHeroEquip(currentHeroID, current->wupinId, current->wupinPos);
         _qianghua.hide();
+        unanswered.start();
     }
     guide.showAt(besideCloseButton);
 }
@@ -192,6 +193,11 @@ void QianghuaModule::changeHeroEquipID(int newId, int heroId, int position) {
     celebrate("qianhuamd8");
     if (conNum == Source::hero && heroId == currentHeroID)
         raiseRow(position, newId);
+}
+
+void QianghuaModule::showButton() {
+    unanswered.stop();
+    _qianghua.show();
 }
 
 void QianghuaModule::celebrate(const QString& noticeKey) {
@@ -225,9 +231,9 @@ void QianghuaModule::FrameMap() {
     updateEqu.hide();
 }
 
+/// Also while the screen is closed, for the piece that the panel showed last (0 before any).
 void QianghuaModule::updateQuickBuy() {
-    if (equipmentMessage.showsEquipment())
-        CToS::CToS_RequestEquipInfo(equipmentMessage.wupinId);
+    CToS::CToS_RequestEquipInfo(equipmentMessage.wupinId);
 }
 
 void QianghuaModule::quickBuy() const {

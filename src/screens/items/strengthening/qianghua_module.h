@@ -23,7 +23,7 @@ public:
     void HeroEquipment(const Value& content) override;
     void changeEquipID(int position, int newId) override;
     void changeHeroEquipID(int newId, int heroId, int position) override;
-    void showButton() override { _qianghua.show(); }
+    void showButton() override;
     void updateQuickBuy() override;
     void updateLv(int level) override { roleLv = level; }
 
@@ -42,6 +42,7 @@ private:
     static constexpr int heroTabs = 12;
     static constexpr int bagTab = heroTabs;
     static constexpr QSizeF tabSize{146, 52};
+    static constexpr Millis unansweredStep{10'000};
 
     void askForPage(int page);
     void GoToPrevPage() { turnPage(-1); }
@@ -124,6 +125,9 @@ private:
     Clip& updateEqu = equipmentMessage.add<Clip>(
         "updateEqu", {.at = EquipmentMessage::pictureCentre, .of = builtinClip("updateEquipment"), .visible = false});
     Timer effectFrames{*this, Timer::eachFrame, [this] { FrameMap(); }};
+    /// A step that is refused in other words than the three, or whose answer is lost with the connection, would hide
+    /// the strengthen button for the rest of the login: it comes back when no answer has come for this long.
+    Timer unanswered{*this, unansweredStep, [this] { showButton(); }, Timer::once};
 };
 
 } // namespace velbor

@@ -36,10 +36,14 @@ QStringList labelsOf(const Value& list) {
     return labels.isEmpty() ? QStringList{closeLabel} : labels;
 }
 
-/// Some refusals arrive only as a question, and the screens that asked must hear of them. A strengthening can be
-/// refused in any words.
+/// The refusals of a strengthening step that give the strengthen button back, to the letter: one exclamation mark
+/// short is another message.
+constexpr std::array<const char16_t*, 3> strengtheningRefusals{u"强化失败!!!", u"缺少强化材料!!!!", u"缺少游戏币!!!!"};
+
+/// Some refusals arrive only as a question, and the screens that asked must hear of them.
 void passOnRefusal(const QString& message) {
-    tell(ModuleDictionary::QIANGHUA, &IQianghua::showButton);
+    if (std::ranges::any_of(strengtheningRefusals, [&](const char16_t* refusal) { return message == refusal; }))
+        tell(ModuleDictionary::QIANGHUA, &IQianghua::showButton);
     if (message == "背包空间不足!")
         tell(ModuleDictionary::ACHIEVEMENT, &IAchievement::tipsAchive);
 }

@@ -21,10 +21,9 @@ Markup nameLine(int head, const QString& name) {
     return text(head) + name + "\n";
 }
 
-/// A step ends its task: a thin line parts it from the next, so that the guide's frame around one cuts no other.
+/// A step's description, set in by two blanks under its task's name.
 Markup stepLine(const Markup& step) {
-    constexpr int partingHeight = 5;
-    return "  " + step + "\n" + Markup{" "}.sized(partingHeight) + "\n";
+    return "  " + step + "\n";
 }
 
 void listOffer(TaskLists& lists, const TaskStatus& task) {

@@ -16,8 +16,8 @@ QString listOf(const std::vector<TaskRewardItem>& items) {
 } // namespace
 
 TaskXiangXiSayUICom::TaskXiangXiSayUICom()
-    : Window({.size = {720, 428}, .onClose = [this] { hide(); }, .centred = true, .visible = false}) {
-    add<Label>("rewards", {.at = {48, 290}, .text = "任务奖励：", .style = theme::heading});
+    : Window({.size = {720, 376}, .onClose = [this] { hide(); }, .centred = true, .visible = false}) {
+    add<Label>("rewards", {.at = {48, 238}, .text = "任务奖励：", .style = theme::heading});
 }
 
 auto TaskXiangXiSayUICom::addReward(const QString& name, const QString& caption, QPointF at, double width)
@@ -36,7 +36,7 @@ void TaskXiangXiSayUICom::RewardLine::show(const QString& text, bool isPaid) con
 
 void TaskXiangXiSayUICom::showDetail(const TaskDetail& detail) {
     show();
-    setTitle(detail.name);
+    _taskTitle.setText(detail.name);
     _renwuImg.showBigHead(detail.picId);
     _testAreaMsg.setText("    " + RoleData::get().addressed(detail.detail));
     _textAreaGaiYao.setText(detail.outLines);

@@ -2,6 +2,7 @@
 
 #include "data/game_const_data.h"
 #include "data/items/item_data.h"
+#include "data/wire_name.h"
 #include "screens/social/social_parts.h"
 #include "shell/bundle.h"
 #include "widgets/face_codes.h"
@@ -82,7 +83,7 @@ Markup firstTopUp(const Value&) {
 }
 
 Markup arenaWon(const Value& loser) {
-    return sentence(21) + playerLink({loser[2].toString(), loser[1].toInt()}) + sentence(22);
+    return sentence(21) + playerLink({wireName(loser[2]), loser[1].toInt()}) + sentence(22);
 }
 
 Markup copyCleared(const Value& copy) {
@@ -141,13 +142,13 @@ Markup ChatLines::heroShow(const Value& content) {
     const Value player = content["n"];
     const Value hero = content["hero"];
     return Markup{text(look.tag)}.coloured(look.inHeroShow) +
-           playerLink({player[0].toString(), player[1].toInt()}, Markup{":"}.underlined()) + "  " +
+           playerLink({wireName(player[0]), player[1].toInt()}, Markup{":"}.underlined()) + "  " +
            heroLink(hero[1].toInt(), hero[0].toString(), hero[2].toInt());
 }
 
 ChatBroadcast ChatLines::broadcast(const Value& content) {
     const Value player = content["usr"];
-    ChatBroadcast result{sentence(3).coloured(red) + playerLink({player[1].toString(), player[0].toInt()})};
+    ChatBroadcast result{sentence(3).coloured(red) + playerLink({wireName(player[1]), player[0].toInt()})};
     for (const auto& kind : broadcastKinds) {
         const Markup news = content.has(kind.key) ? kind.tell(content[kind.key]) : Markup{};
         result.line += news;

@@ -5,6 +5,8 @@
 #include "data/heroes/hero_data.h"
 #include "data/map/map_data.h"
 #include "data/role/role_data.h"
+#include "data/wire_name.h"
+#include "net/connection.h"
 #include "net/messages.h"
 #include "net/requests/social.h"
 #include "platform/device.h"
@@ -23,6 +25,9 @@ using Kind = TextAreaUICom::Kind;
 
 /// Twice the longest line that can be typed, which is a hundred face codes.
 constexpr int longestLine = 600;
+/// A line unechoed for this long is taken to have arrived: a command to the server, or a private line that it
+/// answered otherwise.
+constexpr Millis longestEcho = 60s;
 
 bool hasArmyGroup() {
     const QString& name = RoleData::get().groupName.value();
@@ -54,6 +59,7 @@ ChatUI::ChatUI() {
     onMessage(
         *this, CProtocol::s2chat_hero_info_broad, [this](const Value& content) { MyTextShowToTextField(content); });
     onMessage(*this, CProtocol::MSG_BROADCAST_AD, [this](const Value& content) { showBroadcastInfo(content); });
+    GNetIns::get().gm_socket.cycleEnded.add(*this, [this] { reportLostLines(); });
 }
 
 void ChatUI::closePage() {
@@ -68,9 +74,11 @@ void ChatUI::MyTextViewPrompt(const Value& content) {
         return;
     HeroZhanShiAndChat::get().isSendMsg = true;
 
-    const ChatPlayer sender{content["n"][0].toString(), content["n"][1].toInt()};
-    const QString receiver = content["rn"].toString();
+    const ChatPlayer sender{wireName(content["n"][0]), content["n"][1].toInt()};
+    const QString receiver = wireName(content["rn"]);
     idsByName.insert(sender.name, sender.id);
+    if (sender.id == RoleData::get().id && !unechoed.empty())
+        unechoed.erase(unechoed.begin());
     Markup head = ChatLines::head(channel, sender);
     if (channel == ChatChannel::whisper) {
         _taxtContainer = channel;
@@ -81,17 +89,17 @@ void ChatUI::MyTextViewPrompt(const Value& content) {
 }
 
 void ChatUI::MyTextShowToTextField(const Value& content) {
-    idsByName.insert(content["n"][0].toString(), content["n"][1].toInt());
+    idsByName.insert(wireName(content["n"][0]), content["n"][1].toInt());
     post(content["cid"].toInt(), ChatLines::heroShow(content), Kind::uncounted);
     TipsData::get().getPlayerHeroData(content);
 }
 
 void ChatUI::showBroadcastInfo(const Value& content) {
     const Value player = content["usr"];
-    idsByName.insert(player[1].toString(), player[0].toInt());
+    idsByName.insert(wireName(player[1]), player[0].toInt());
     if (const Value hero = content["hero"]; hero.isPresent())
         TipsData::get().getPlayerHeroDataEx(
-            player[0].toInt(), hero[0].toInt(), player[1].toString(), hero[1].toString(), hero[2].toInt());
+            player[0].toInt(), hero[0].toInt(), wireName(player[1]), hero[1].toString(), hero[2].toInt());
 
     const ChatBroadcast broadcast = ChatLines::broadcast(content);
     if (broadcast.isNotice)
@@ -174,8 +182,23 @@ void ChatUI::sendMessage() {
     if (refusesToSend(line))
         return;
     HeroZhanShiAndChat::get().startTimer();
+    const bool isWritten = GNetIns::get().gm_socket.isConnected();
     CToS::c2s_broadcast(pindaoIndex, ChickLeachString::getMatchString(line), whisperTarget);
+    unechoed.push_back({.line = line, .isWritten = isWritten, .sentAt = Clock::get().now()});
     _inputContainer.finishLine();
+}
+
+void ChatUI::reportLostLines() {
+    const Millis now = Clock::get().now();
+    std::erase_if(unechoed, [&](UnechoedLine& sent) {
+        if (now - sent.sentAt >= longestEcho)
+            return true;
+        if (!std::exchange(sent.isWritten, true))
+            return false;
+        post(_taxtContainer, Markup{text("ChatUI_AS38") + oneLine(sent.line, longestLine)}.coloured(0xFF0000),
+            Kind::system);
+        return true;
+    });
 }
 
 bool ChatUI::refusesToSend(const QString& line) {

@@ -41,6 +41,8 @@ private:
     void setWhisperTarget(const QString& name);
 
     void sendMessage();
+    /// A connection has ended: the lines written over it that no echo has answered were lost with it.
+    void reportLostLines();
     /// Tells the player why, where there is something to tell.
     bool refusesToSend(const QString& line);
 
@@ -56,6 +58,14 @@ private:
     QString whisperTarget;
     /// Who has written so far. The echo of a private line names its receiver but does not give that player's id.
     QHash<QString, int> idsByName;
+    /// The player's lines that the server has not yet echoed. One that waited for a connection went out with the
+    /// next one; one that was written over a connection that has ended since was lost.
+    struct UnechoedLine {
+        QString line;
+        bool isWritten = false;
+        Millis sentAt{};
+    };
+    std::vector<UnechoedLine> unechoed;
     StringFaceManage scanner{faceGifList};
 
     Bundle text{"ChatUI"};

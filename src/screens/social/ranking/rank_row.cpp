@@ -1,5 +1,6 @@
 #include "screens/social/ranking/rank_row.h"
 
+#include "data/wire_name.h"
 #include "screens/social/social_parts.h"
 #include "shell/bundle.h"
 
@@ -20,7 +21,7 @@ QString militaryRankName(int rank) {
 } // namespace
 
 void RankEntry::init(const Value& row) {
-    *this = {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt(), row[5].toString()};
+    *this = {row[0].toInt(), wireName(row[1]), row[2].toInt(), row[3].toInt(), wireName(row[5])};
 }
 
 OneRankInfo::OneRankInfo() : Node({.size = {712, 40}, .visible = false}) {}
