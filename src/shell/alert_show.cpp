@@ -119,15 +119,19 @@ struct OpenBoxes : PerRun<OpenBoxes> {
 } // namespace
 
 Lifeline AlertShow::pop(const QString& content, const AlertOptions& options) {
-    auto& open = OpenBoxes::get().boxes;
-    std::erase_if(open, [](const Weak<AlertShowUICom>& box) { return !box; });
-    for (const auto& box : open)
+    auto& boxes = OpenBoxes::get().boxes;
+    std::erase_if(boxes, [](const Weak<AlertShowUICom>& box) { return !box; });
+    for (const auto& box : boxes)
         if (box->repeats(content, options))
             return box->lifeline();
+    return open(content, options)->lifeline();
+}
+
+Weak<Node> AlertShow::open(const QString& content, const AlertOptions& options) {
     auto& box = Stage::get().popUps().add<AlertShowUICom>("alert", content, options);
     box.centreOnStage();
-    open.emplace_back(&box);
-    return box.lifeline();
+    OpenBoxes::get().boxes.emplace_back(&box);
+    return &box;
 }
 
 void AlertShow::info(const QString& content) {

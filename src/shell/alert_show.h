@@ -8,6 +8,8 @@
 
 namespace velbor {
 
+class Node;
+
 struct AlertOptions {
     /// Runs after the box has closed, by either button.
     std::function<void()> callback{};
@@ -27,6 +29,9 @@ namespace AlertShow {
 /// Opens a modal box with two buttons. The result is true for as long as that box is open. A box that would repeat
 /// one still open, in its text and its labels, and that brings no actions of its own, stays that one.
 Lifeline pop(const QString& content, const AlertOptions& options = {});
+/// Opens a new box of that kind and hands it over, for a caller that takes it down (`remove()`) once what it says no
+/// longer holds. Taken down so, it runs none of its functions.
+Weak<Node> open(const QString& content, const AlertOptions& options = {});
 
 /// Shows a notice without buttons for 1.5 seconds.
 void info(const QString& content);

@@ -71,6 +71,22 @@ TEST(BadLine, AFightWhoseRoundRequestIsLostWithTheConnectionAsksForItOnceMoreAnd
     playFightThatLosesARoundWithTheConnection(Lost::request);
 }
 
+TEST(BadLine, ARoundAskedForWhileTheConnectionIsDownGoesOutWithTheNextOneAndIsNotAskedForTwice) {
+    Game game{Account::member, {.badLine = true}};
+    chance::seed(3);
+    game.command("/fight 906");
+    waitForRound(game, 2);
+    game.settle();
+    // Round 2 has come; round 3 is asked for as round 2 begins, over a connection that is gone.
+    game.line().cut();
+
+    watchFight(game);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    EXPECT_EQ(asked.size(), roundsOf());
+    EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
+}
+
 TEST(BadLine, AFightWhoseRoundNeverComesSaysSoAfterTheReplyTimeoutAndIsLeftByTheResult) {
     Game game{Account::member, {.badLine = true}};
     chance::seed(3);
@@ -94,6 +110,43 @@ TEST(BadLine, AFightWhoseRoundNeverComesSaysSoAfterTheReplyTimeoutAndIsLeftByThe
     EXPECT_EQ(roundsAskedFor(game), 1 + roundsOf());
     leaveFight(game);
     EXPECT_FALSE(game.shows("FightNewEx"));
+}
+
+/// The box that says that a round did not come stands only while that holds: not once the round has come after all,
+/// nor over the next fight.
+TEST(BadLine, TheBoxOfARoundThatDidNotComeGoesWhenItComesAfterAllOrAnotherFightBegins) {
+    Game game{Account::member};
+    chance::seed(3);
+    auto& server = game.sandbox.server;
+    server.mute(MSG_FIGHT_EX_ROUND_DATA);
+    game.command("/fight 906");
+    waitForRound(game, 1);
+    game.wait(40s);
+    ASSERT_TRUE(game.shows("alert"));
+
+    server.release(MSG_FIGHT_EX_ROUND_DATA);
+    game.settle();
+    EXPECT_FALSE(game.shows("alert")) << "the fight goes on after all";
+    watchFight(game);
+    EXPECT_EQ(roundsAskedFor(game), roundsOf());
+    leaveFight(game);
+
+    // A connection made again asks once more, and the round stays away once more: still one box.
+    server.mute(MSG_FIGHT_EX_ROUND_DATA);
+    game.clearRequests();
+    game.command("/fight 906");
+    waitForRound(game, 1);
+    game.wait(40s);
+    ASSERT_TRUE(game.shows("alert"));
+    server.cutConnections();
+    game.wait(90s);
+    EXPECT_EQ(roundsAskedFor(game), 2u);
+    ASSERT_TRUE(game.shows("alert"));
+    game.command("/fight 906");
+    EXPECT_FALSE(game.shows("alert")) << "what it said was of the fight before";
+    server.release(MSG_FIGHT_EX_ROUND_DATA);
+    leaveFight(game);
+    EXPECT_FALSE(game.shows("alert"));
 }
 
 /// A fight-start record as the sandbox sends it, with another round count.

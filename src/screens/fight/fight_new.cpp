@@ -70,7 +70,9 @@ void FightNew::wirePlayback() {
     });
     rounds.roundWanted.add(*this, [this](int round) { askForRound(round); });
     onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) {
-        rounds.FightRoundData(round);
+        // A round that comes after the box has said that it would not, plays: the box no longer holds.
+        if (rounds.FightRoundData(round))
+            takeDownLateRoundBox();
         if (!rounds.isAwaiting())
             roundPatience.stop();
     });
@@ -149,14 +151,22 @@ void FightNew::roundOverdue() {
     }
     trace("Round data of fight " + str(FightingData::get().fightId) + " did not come within the reply timeout");
     rounds.markOverdue();
-    AlertShow::pop(
-        text("roundLate"), {.sureLabel = text("roundLateSure"), .onSure = [this] { skip(); }, .owner = this});
+    if (!lateRoundBox)
+        lateRoundBox = AlertShow::open(
+            text("roundLate"), {.sureLabel = text("roundLateSure"), .onSure = [this] { skip(); }, .owner = this});
+}
+
+void FightNew::takeDownLateRoundBox() {
+    if (Node* box = lateRoundBox.get())
+        box->remove();
 }
 
 /// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`.
 void FightNew::stopPlayback() {
     loading.dropCallbacks();
     roundPatience.stop();
+    // What it says was of the fight that is over.
+    takeDownLateRoundBox();
     startAni.mc.gotoAndStop(1);
     startAni.hide();
     centerField.clearField();

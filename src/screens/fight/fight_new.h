@@ -37,6 +37,7 @@ private:
     void askForRound(int round);
     void watchConnection();
     void roundOverdue();
+    void takeDownLateRoundBox();
 
     FightBGLoader& _bg = add<FightBGLoader>("_bg");
     FightField& centerField = add<FightField>("centerField");
@@ -52,6 +53,8 @@ private:
     Timer roundPatience{*this, GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms, [this] { roundOverdue(); }, Timer::once};
     /// The frame of the last round asked for: no more than one a frame goes out.
     std::int64_t lastAskedFrame = -1;
+    /// The box that says so, while it shows.
+    Weak<Node> lateRoundBox;
     /// The last request for a round could not be written, and waits for the next connection.
     bool isRoundRequestKept = false;
 };

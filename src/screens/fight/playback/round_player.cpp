@@ -25,10 +25,10 @@ void RoundPlayer::RequestRoundData() {
     roundWanted.dispatch(fightRound - 1);
 }
 
-void RoundPlayer::FightRoundData(const Value& content) {
+bool RoundPlayer::FightRoundData(const Value& content) {
     const int round = content["idx"].toInt();
     if (isOwedToEarlierFight(round) || awaitedRound != round)
-        return;
+        return false;
     awaitedRound.reset();
     isAwaitedOverdue = false;
     bufHeroActions.emplace();
@@ -39,6 +39,7 @@ void RoundPlayer::FightRoundData(const Value& content) {
         buf2Curr();
         startHeroAction();
     }
+    return true;
 }
 
 void RoundPlayer::connectionRestored(bool wasRequestKept) {

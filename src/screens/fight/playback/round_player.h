@@ -27,8 +27,8 @@ public:
     void reset(int rounds);
     /// Asks for the next round, if there is one. The first call sets the fight going.
     void RequestRoundData();
-    /// Takes a round as {idx, inf}. One that was not asked for is dropped.
-    void FightRoundData(const Value& content);
+    /// Takes a round as {idx, inf}, and says whether it did: one that was not asked for is dropped.
+    bool FightRoundData(const Value& content);
     /// Takes no further step.
     void skip() { showScoreOpen = true; }
 
