@@ -12,6 +12,7 @@
 #include "core/trace.h"
 #include "data/map/map_name.h"
 #include "net/connection.h"
+#include "platform/device.h"
 #include "replies/register_replies.h"
 #include "screens/login/logging.h"
 #include "shell/app_config.h"
@@ -184,6 +185,9 @@ void Velbor::dropLogin() {
     loadingBar.enterInitStage();
     if (auto* login = getDataByName<Logging>(LOGGING))
         login->startOver();
+    // The screens and data of the login are gone; the pages that held them lie scattered through the heap, where the
+    // allocator would keep them for the next login to fill again.
+    Clock::get().soon(*this, &returnFreedMemory);
 }
 
 } // namespace velbor

@@ -58,7 +58,7 @@ public:
     ClipFile& operator=(const ClipFile&) = delete;
 
     /// What the drawings read of all files may hold together, in bytes, by `costOfDrawing`.
-    static constexpr qsizetype drawingsRoom = 12'000'000;
+    static constexpr qsizetype drawingsRoom = 9'000'000;
     /// What a drawing read and drawn holds, in bytes, for its SVG text: the outlines, their vectors and Qt's nodes.
     static qsizetype costOfDrawing(qsizetype textLength) { return 24 * textLength; }
     /// What the drawings read of all files hold now, by `costOfDrawing`.

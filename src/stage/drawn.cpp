@@ -3,173 +3,40 @@
 #include "core/clock.h"
 #include "core/lifetime.h"
 #include "core/owner.h"
+#include "platform/device.h"
+#include "stage/baking_turns.h"
 #include "stage/copy_to_device.h"
 #include "stage/stage.h"
 
 #include <QCache>
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QPointer>
-#include <QThreadPool>
-
-#include <lz4.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <deque>
 
 namespace velbor {
-
-struct PackedPicture {
-    /// Each part holds so many bytes of pixels unpacked, but the last, which holds the rest.
-    static constexpr qsizetype partSize = 1024 * 1024;
-
-    /// Away from the frames: reads the image alone. What it packs lies in `scratch`, a block as large as the worst
-    /// case, of which only the pages written are taken up; `keep` moves it to a block of its own size.
-    void pack(const QImage& image) {
-        const qsizetype total = image.sizeInBytes();
-        qsizetype room = 0;
-        for (qsizetype from = 0; from < total; from += partSize)
-            room += LZ4_compressBound(static_cast<int>(std::min(partSize, total - from)));
-        scratch = QByteArray{room, Qt::Uninitialized};
-        qsizetype written = 0;
-        for (qsizetype from = 0; from < total; from += partSize) {
-            const int length = static_cast<int>(std::min(partSize, total - from));
-            const int packedLength = LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()) + from,
-                scratch.data() + written, length, static_cast<int>(room - written));
-            if (packedLength <= 0) {
-                scratch.clear();
-                parts.clear();
-                return;
-            }
-            parts.push_back(packedLength);
-            written += packedLength;
-        }
-        scratch.truncate(written);
-        size = image.size();
-        format = image.format();
-        lineLength = image.bytesPerLine();
-    }
-
-    /// On the thread that made the node, whose allocator hands freed memory back; the worker's keeps what it is given.
-    void keep() {
-        bytes = QByteArray{scratch.constData(), scratch.size()};
-        scratch = {};
-    }
-
-    /// Null if the bytes do not make the picture that was packed.
-    QImage unpacked() const {
-        QImage image{size, format};
-        if (image.isNull() || image.bytesPerLine() != lineLength || bytes.isEmpty())
-            return {};
-        const qsizetype total = image.sizeInBytes();
-        qsizetype from = 0;
-        const char* source = bytes.constData();
-        for (const int packedLength : parts) {
-            const int length = static_cast<int>(std::min(partSize, total - from));
-            if (length <= 0 || source + packedLength > bytes.constData() + bytes.size() ||
-                LZ4_decompress_safe(source, reinterpret_cast<char*>(image.bits()) + from, packedLength, length) !=
-                    length)
-                return {};
-            source += packedLength;
-            from += length;
-        }
-        return from == total ? image : QImage{};
-    }
-
-    QByteArray bytes;
-    QByteArray scratch;
-    std::vector<int> parts;
-    QSize size;
-    QImage::Format format = QImage::Format_Invalid;
-    qsizetype lineLength = 0;
-    /// What it was baked for, as in `Drawn::Baked`.
-    QPoint offset;
-    QTransform made;
-    std::size_t bakedFor = 0;
-};
-
 namespace {
 
 /// No pixmap reaches further from its node's origin, however long a text it is given.
 constexpr QRect largestPixmap{-3000, -2000, 9000, 6000};
-/// What a frame may spend on baking, in milliseconds: enough for a few names, not for a figure.
-constexpr double bakingInAFrame = 0.5;
-/// What may be spent on baking between one frame and the next: a frame at 60 a second leaves far more time than that.
-constexpr double bakingBetweenFrames = 4;
 
 /// The pixmaps that nodes share, in bytes. The least recently used go first; a node keeps the one that it shows.
 struct PixmapCache : PerRun<PixmapCache> {
     QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
     /// That of the screen last painted on.
     double density = 1;
-};
-
-/// Packs pictures away from the frames, one at a time, and keeps count of what the packed ones hold.
-struct Packing : PerRun<Packing> {
-    Packing() { workers.setMaxThreadCount(1); }
-    /// What is packed is handed back to the receiver, which must outlive every packing under way.
-    ~Packing() { workers.waitForDone(); }
-    Packing(const Packing&) = delete;
-    Packing& operator=(const Packing&) = delete;
-
-    /// Forgets those that are gone; what the others hold.
-    qsizetype prune() {
-        std::erase_if(kept, [](const Kept& each) { return each.picture.expired(); });
-        qsizetype held = 0;
-        for (const Kept& each : kept)
-            if (const auto picture = each.picture.lock())
-                held += picture->bytes.size();
-        return held;
-    }
-
-    struct Kept {
-        /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box, it is less likely to
-        /// show again soon.
-        Weak<Drawn> node;
-        /// Gone once the node drops it: it unpacked it, changed, or is gone.
-        std::weak_ptr<const PackedPicture> picture;
-    };
-    QThreadPool workers;
-    QObject receiver;
-    /// In the order in which they were packed.
-    std::deque<Kept> kept;
-};
-
-/// What the frame being painted has spent on baking, and the nodes that wait for their turn.
-struct Baking : PerRun<Baking> {
-    struct Turn {
-        /// Null once the node is gone. Not tied to its callbacks: a node that drops those still waits for its turn.
-        Drawn* node() const { return alive ? drawn : nullptr; }
-
-        Drawn* drawn = nullptr;
-        Lifeline alive;
-        QTransform linear;
-        double density = 1;
-    };
-
-    /// How long a bake of so many pixels may take, for a node that has not baked before.
-    double estimate(double pixels) const { return pixels * costOfAPixel; }
-    void add(double cost, double pixels) {
-        spent += cost;
-        if (pixels > 0)
-            costOfAPixel += (cost / pixels - costOfAPixel) / 8;
-    }
-
-    /// In the frame being painted.
-    double spent = 0;
-    /// In milliseconds, of the bakes so far: drawing a figure or a line of text costs much the same for its size.
-    double costOfAPixel = 5e-5;
-    int everything = 0;
-    std::deque<Turn> turns;
-    /// The last picture painted that nothing shows through, such as a map's ground.
-    Drawn* ground = nullptr;
-    Lifeline groundAlive;
-    /// Whether the nodes that wait have a turn of their own coming.
-    bool served = false;
+    /// Since what was let go was last handed back.
+    qsizetype bakedSince = 0;
+    bool handBackDue = false;
     Owner owner;
+};
+
+/// The last picture painted that nothing shows through, such as a map's ground.
+struct Ground : PerRun<Ground> {
+    Drawn* node = nullptr;
+    Lifeline alive;
 };
 
 std::size_t hashOf(const QTransform& transform) {
@@ -240,11 +107,6 @@ QImage withoutAlphaIfGround(QImage image, const QTransform& transform) {
     return ground;
 }
 
-/// What a pixmap takes of the cache's room, in bytes.
-qsizetype costOf(const QPixmap& pixmap) {
-    return qsizetype{pixmap.width()} * pixmap.height() * 4;
-}
-
 /// The device's screen decides how much the cache may hold.
 QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
     PixmapCache::get().density = density;
@@ -254,18 +116,20 @@ QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
     return cache;
 }
 
-/// Those that wait get their next turn after a frame that draws them, and what was baked may not be in sight.
-void askForFrame(const std::deque<Baking::Turn>& turns) {
-    for (const Baking::Turn& turn : turns)
-        if (Drawn* node = turn.node())
-            node->update();
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
+
+void Drawn::countMade(qsizetype bytes) {
+    PixmapCache& room = PixmapCache::get();
+    room.bakedSince += bytes;
+    if (room.handBackDue || room.bakedSince < Stage::width * Stage::height * room.density * room.density * 4)
+        return;
+    room.handBackDue = true;
+    Clock::get().soon(room.owner, [&room] {
+        room.handBackDue = false;
+        room.bakedSince = 0;
+        returnFreedMemory();
+    });
+}
 
 qsizetype Drawn::sharedRoom(double density) {
     return qRound(sharedScreens * Stage::width * Stage::height * density * density * 4);
@@ -279,18 +143,8 @@ qsizetype Drawn::sharedHeld() {
     return PixmapCache::get().entries.totalCost();
 }
 
-qsizetype Drawn::packedRoom(double density) {
-    return qRound(packedScreens * Stage::width * Stage::height * density * density * 4);
-}
-
-qsizetype Drawn::packedHeld() {
-    return Packing::get().prune();
-}
-
-void Drawn::finishPacking() {
-    Packing& packing = Packing::get();
-    packing.workers.waitForDone();
-    QCoreApplication::sendPostedEvents(&packing.receiver, QEvent::MetaCall);
+void Drawn::forgetShared(std::size_t key) {
+    PixmapCache::get().entries.remove(key);
 }
 
 Drawn::Drawn() {
@@ -324,8 +178,8 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
 }
 
 bool Drawn::groundCovers(const QTransform& sceneToDevice, const QRect& deviceArea) {
-    const Baking& baking = Baking::get();
-    const Drawn* ground = baking.groundAlive ? baking.ground : nullptr;
+    const Ground& last = Ground::get();
+    const Drawn* ground = last.alive ? last.node : nullptr;
     if (!ground || ground->waiting || ground->baked.pixmap.hasAlphaChannel() || !ground->isVisible() ||
         ground->effectiveOpacity() < 1)
         return false;
@@ -339,116 +193,6 @@ bool Drawn::groundCovers(const QTransform& sceneToDevice, const QRect& deviceAre
         return false;
     const QPoint origin = QPointF{toDevice.dx(), toDevice.dy()}.toPoint();
     return QRect{origin + ground->baked.offset, ground->baked.pixmap.size()}.contains(deviceArea);
-}
-
-void Drawn::letGoOfLargePicture() {
-    if (costOf(baked.pixmap) < largePicture || packing)
-        return;
-    if (artKey)
-        PixmapCache::get().entries.remove(qHashMulti(bakedFor, artKey));
-    // A picture that stands in for one still to be baked is not worth keeping.
-    if (waiting || bakedFor == 0) {
-        baked = {};
-        bakedFor = 0;
-        waiting = false;
-        return;
-    }
-    packing = std::make_shared<PackedPicture>();
-    packing->offset = baked.offset;
-    packing->made = baked.made;
-    packing->bakedFor = bakedFor;
-    packing->parts.reserve(costOf(baked.pixmap) / PackedPicture::partSize + 1);
-    // The worker reads only the pixels, shared with the pixmap, which nothing paints on; the node may be gone by the
-    // time it is done.
-    QObject* const receiver = &Packing::get().receiver;
-    Packing::get().workers.start(
-        [image = baked.pixmap.toImage(), picture = packing, node = Weak<Drawn>{this}, receiver]() mutable {
-            picture->pack(image);
-            image = {};
-            QMetaObject::invokeMethod(
-                receiver,
-                [picture, node] {
-                    if (Drawn* drawn = node.get(); drawn && drawn->packing == picture)
-                        drawn->packingDone();
-                },
-                Qt::QueuedConnection);
-        });
-}
-
-void Drawn::packingDone() {
-    const std::shared_ptr<PackedPicture> done = std::exchange(packing, {});
-    done->keep();
-    baked = {};
-    bakedFor = 0;
-    waiting = false;
-    if (done->bytes.isEmpty())
-        return;
-    packed = done;
-    Packing& packings = Packing::get();
-    packings.kept.push_back({this, done});
-    // Those packed first go first, the hidden before the covered, each only if its node still holds it. Whether it is
-    // hidden is asked now: what was packed under a cover may have been hidden since, as a screen closed beneath a box.
-    qsizetype held = packings.prune();
-    for (const bool hidden : {true, false})
-        for (auto each = packings.kept.begin(); held > packedRoom(screenDensity()) && each != packings.kept.end();) {
-            Drawn* const node = each->node.get();
-            if (node && node->isVisible() == hidden) {
-                ++each;
-                continue;
-            }
-            const std::shared_ptr<const PackedPicture> picture = each->picture.lock();
-            if (picture && node && node->packed == picture) {
-                held -= picture->bytes.size();
-                node->packed = nullptr;
-            }
-            each = packings.kept.erase(each);
-        }
-}
-
-bool Drawn::unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t wanted) {
-    if (!kept || kept->bakedFor != wanted)
-        return false;
-    const auto start = std::chrono::steady_clock::now();
-    QImage image = kept->unpacked();
-    if (image.isNull())
-        return false;
-    baked = {QPixmap::fromImage(std::move(image)), kept->offset, kept->made};
-    bakedFor = wanted;
-    holdBaked();
-    Baking::get().spent += millisecondsSince(start);
-    return true;
-}
-
-void Drawn::beginFrame() {
-    Baking::get().spent = 0;
-}
-
-void Drawn::bakeWhatWaits() {
-    Baking& baking = Baking::get();
-    baking.served = false;
-    double spent = 0;
-    while (!baking.turns.empty()) {
-        const Baking::Turn turn = baking.turns.front();
-        Drawn* const node = turn.node();
-        if (node && node->isVisible() && node->effectiveOpacity() > 0) {
-            // The first always fits, so that every turn gets on.
-            if (spent > 0 && spent + node->expectedCost(turn.linear) > bakingBetweenFrames)
-                return askForFrame(baking.turns);
-            const auto start = std::chrono::steady_clock::now();
-            node->catchUp(turn.linear, turn.density, false);
-            spent += millisecondsSince(start);
-            node->update();
-        }
-        baking.turns.pop_front();
-    }
-}
-
-Drawn::BakeEverything::BakeEverything() {
-    ++Baking::get().everything;
-}
-
-Drawn::BakeEverything::~BakeEverything() {
-    --Baking::get().everything;
 }
 
 void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -478,9 +222,9 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     if (current || hashOf(baked.made) == hashOf(linear)) {
         painter->setWorldTransform(toScreen);
         copyToDevice(*painter, origin.toPoint() + baked.offset, baked.pixmap);
-        if (!baked.pixmap.hasAlphaChannel() && Baking::get().ground != this) {
-            Baking::get().ground = this;
-            Baking::get().groundAlive = turnTaker.lifeline();
+        if (Ground& last = Ground::get(); !baked.pixmap.hasAlphaChannel() && last.node != this) {
+            last.node = this;
+            last.alive = turnTaker.lifeline();
         }
     } else {
         painter->save();
@@ -492,21 +236,6 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     }
     if (!current)
         repaintWhereStandInStrayed();
-}
-
-void Drawn::repaintWhereStandInStrayed() const {
-    // A pose that stands in for a narrower one reaches beyond the rectangle, and Qt paints again no more of a node
-    // than its rectangle, where it was painted: once the node moves on or changes, what it drew there would stay.
-    const QRectF covered = bakedArea();
-    if (boundingRect().contains(covered))
-        return;
-    // Where it was drawn now, though the node has moved or gone by the next turn; a fitted picture's edge pixels reach
-    // a pixel further.
-    Clock::get().soon(Baking::get().owner,
-        [shown = QPointer<QGraphicsScene>{scene()}, strayed = mapRectToScene(covered).adjusted(-1, -1, 1, 1)] {
-            if (shown)
-                shown->update(strayed);
-        });
 }
 
 bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
@@ -529,26 +258,28 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
     if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
+        countMade(baked.bytes());
         bakedFor = wanted;
-        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
+        cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
         holdBaked();
         return true;
     }
     if (unpack(kept, wanted)) {
         if (artKey)
-            cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
+            cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
         return true;
     }
-    Baking& baking = Baking::get();
-    if (mayWait && baking.everything == 0 && baking.spent + expectedCost(linear) > bakingInAFrame)
+    BakingTurns& baking = BakingTurns::get();
+    if (mayWait && baking.everything == 0 && baking.spent + expectedCost(linear) > BakingTurns::inAFrame)
         return false;
 
     const auto start = std::chrono::steady_clock::now();
     baked = bake(linear, applied);
+    countMade(baked.bytes());
     bakedFor = wanted;
     holdBaked();
     if (artKey)
-        cache.insert(keyFor(linear), new Baked{baked}, costOf(baked.pixmap));
+        cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;
@@ -583,22 +314,6 @@ QRectF Drawn::bakedArea() const {
 double Drawn::pixelsOf(const QTransform& linear) const {
     const QRectF box = linear.mapRect(artBounds);
     return box.width() * box.height();
-}
-
-double Drawn::expectedCost(const QTransform& linear) const {
-    return lastCost > 0 ? lastCost : Baking::get().estimate(pixelsOf(linear));
-}
-
-void Drawn::waitForTurn(const QTransform& linear, double density) {
-    Baking& baking = Baking::get();
-    auto& turns = baking.turns;
-    const auto mine = std::ranges::find_if(turns, [this](const Baking::Turn& turn) { return turn.node() == this; });
-    if (mine == turns.end())
-        turns.push_back({this, turnTaker.lifeline(), linear, density});
-    else
-        *mine = {this, turnTaker.lifeline(), linear, density};
-    if (!std::exchange(baking.served, true))
-        Clock::get().soon(baking.owner, &Drawn::bakeWhatWaits);
 }
 
 Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) const {

@@ -18,6 +18,9 @@ struct PackedPicture;
 /// picture has changed after that shows the one that it had, fitted to where it stands now, and waits its turn: between
 /// this frame and the next, those that wait are baked for a while, in the order in which they began to wait. A node
 /// that has nothing to show yet bakes at once.
+///
+/// Here lie the shared pixmaps and the painting; the turns are in `baking_turns.cpp`, and the packing of large
+/// pictures out of sight in `packed_pictures.cpp`.
 class Drawn : public Node {
 public:
     Drawn();
@@ -56,7 +59,7 @@ public:
 
     /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
     /// grows with its screen.
-    static constexpr double sharedScreens = 3;
+    static constexpr double sharedScreens = 2;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype sharedRoom(double density);
     /// Device pixels to a stage pixel along a side, on the screen last painted on; 1 before the first paint.
@@ -83,6 +86,9 @@ public:
         QPoint offset;
         /// The device transform, without its move, that it was baked for.
         QTransform made;
+
+        /// What it takes of a room, in bytes.
+        qsizetype bytes() const { return qsizetype{pixmap.width()} * pixmap.height() * 4; }
     };
 
 protected:
@@ -110,6 +116,12 @@ private:
     /// What an earlier picture that stands in drew beyond the node's rectangle is painted again in a later turn.
     void repaintWhereStandInStrayed() const;
     static void bakeWhatWaits();
+    /// Drops a pixmap that nodes share from their room.
+    static void forgetShared(std::size_t key);
+    /// Counts a pixmap just made. Pictures come and go by the hundred, as the crowd's poses on a walking base: those
+    /// let go leave holes between those kept, whose pages the allocator would keep. After each screen's worth made,
+    /// what was let go is handed back to the system, in a later turn.
+    static void countMade(qsizetype bytes);
     /// Its packing is done: the pixmap goes, and the packed pictures keep within their room.
     void packingDone();
     /// Takes its packed picture back if it was packed for that transform and those effects.

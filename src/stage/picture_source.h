@@ -41,7 +41,7 @@ public:
     QImage toImage(QSize pixels) const;
 
     /// What the pictures read may hold together, as so many screens' worth of device pixels.
-    static constexpr double readScreens = 1;
+    static constexpr double readScreens = 0.5;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype readRoom(double density);
     /// What the pictures read hold now, in bytes, by estimate.

@@ -16,6 +16,13 @@
 #include "shell/settings.h"
 #include "tests/support/game.h"
 
+#include <QFile>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 namespace velbor {
 namespace {
 
@@ -223,6 +230,37 @@ TEST(Login, NothingOfTheFirstAccountLastsIntoTheSecond) {
     EXPECT_EQ(UserInfo::get().HeroMsgList.uid, 1002);
     EXPECT_NE(GNetIns::get().cookie["session"], firstCookie["session"]);
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// Of this process, in bytes.
+qsizetype residentMemory() {
+    QFile statm{"/proc/self/statm"};
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+TEST(Login, TheMemoryThatALoginBuiltIsHandedBackWhenItEnds) {
+    Game game{Account::veteran};
+    game.command("/fight 1406");
+    game.wait(3s);
+    // What the allocator holds resident beyond the blocks in use, its own or large ones mapped apart.
+    const auto slack = [] {
+        const struct mallinfo2 held = mallinfo2();
+        return residentMemory() - static_cast<qsizetype>(held.uordblks + held.hblkhd);
+    };
+    const qsizetype usedBefore = static_cast<qsizetype>(mallinfo2().uordblks);
+    const qsizetype slackBefore = slack();
+    game.push(CProtocol::MSG_NET_KICKED);
+    game.confirmAlert();
+    game.wait(2s);
+    expectOnlyTheLoginScreen(game);
+    ASSERT_GT(usedBefore - static_cast<qsizetype>(mallinfo2().uordblks), 1'000'000)
+        << "the screens, the map and its crowd go with the login";
+    // Freed blocks lie between those that the program keeps, where the allocator would hold their pages.
+    EXPECT_LT(slack() - slackBefore, 4'000'000);
+}
+#endif
 
 TEST(Login, APlayerWhoIsThrownOutKeepsTheTicket) {
     Game game{Account::member};
@@ -447,6 +485,23 @@ TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
     expectOnlyTheLoginScreen(game);
     game.enterGame();
     EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+}
+
+TEST(Login, AServerThatClosesEveryConnectionSoonAfterItIsMadeEndsAnIdleLogin) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    // Nobody taps: each close is noticed only by the reply timeout, long after it came, and the connection made then
+    // is closed a second later.
+    int closes = 0;
+    while (game.alertText() != connectionLost && closes < 10) {
+        game.wait(1s);
+        server.cutConnections();
+        ++closes;
+        game.wait(40s);
+    }
+    EXPECT_EQ(game.alertText(), connectionLost);
+    // The login's own connection, and the five made again after it.
+    EXPECT_EQ(closes, 5);
 }
 
 TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {

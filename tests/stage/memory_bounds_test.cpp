@@ -20,6 +20,11 @@
 
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 namespace velbor {
 namespace {
 
@@ -33,6 +38,52 @@ TEST(MemoryBounds, SharedPixmapsKeepWithinARoomThatGrowsWithTheScreen) {
     EXPECT_LE(Drawn::sharedHeld(), Drawn::sharedRoom(2));
     EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(2) / 2);
 }
+
+TEST(MemoryBounds, TheRoomsThatFillAsOnePlaysTogetherLeaveTheRestOfTheLineToTheGame) {
+    // What fills as one plays and stays full: the pixmaps that nodes share, the pictures packed out of sight, and the
+    // pictures and the clips' drawings read. Together they came to 52 MB at 2400 by 1080, where the whole game is to
+    // stay under 140 MB, and the libraries, the window's picture, the fonts, the ground and what shows take some 80.
+    const auto rooms = [](double density) {
+        return Drawn::sharedRoom(density) + Drawn::packedRoom(density) + PictureSource::readRoom(density) +
+               ClipFile::drawingsRoom;
+    };
+    EXPECT_LE(rooms(1080.0 / 650), 37'000'000) << "2400 by 1080";
+    EXPECT_LE(rooms(1), 19'000'000) << "1250 by 650";
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// What the allocator holds resident beyond the blocks in use, in bytes.
+qsizetype allocatorSlack() {
+    QFile statm{"/proc/self/statm"};
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const struct mallinfo2 held = mallinfo2();
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE) -
+           static_cast<qsizetype>(held.uordblks + held.hblkhd);
+}
+
+TEST(MemoryBounds, PicturesMadeByTheScreenfulHandBackWhatWasLetGoBetweenThoseKept) {
+    StageRig rig;
+    handLargeBlocksBackAtOnce();
+    // Blocks freed beneath one that is kept, as a crowd's poses and their scratch between the pictures that stay.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int index = 0; index < 200; ++index) {
+        blocks.emplace_back(new char[100'000]);
+        std::fill_n(blocks.back().get(), 100'000, static_cast<char>(index));
+    }
+    const auto kept = std::make_unique<char[]>(1000);
+    blocks.clear();
+    const qsizetype before = allocatorSlack();
+    ASSERT_GT(before, 15'000'000) << "what was let go stays with the allocator";
+
+    // A screen's worth of new pictures, each of its own size.
+    for (int index = 0; index < 20; ++index)
+        Stage::get().content().add<Box>("box" + str(index), {.at = {0, 0}, .size = {625, 650.0 - index}});
+    rig.screenshot();
+    rig.wait(10ms);
+    EXPECT_LT(allocatorSlack(), before - 15'000'000);
+}
+#endif
 
 /// A clip file of so many drawings, each a path of so many points.
 ClipFile::Shared manyDrawings(int count, int points) {

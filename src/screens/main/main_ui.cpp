@@ -110,6 +110,8 @@ void MainUI::onCompleteModule() {
         constexpr double scale = 1.5;
         auto& prologue = addPopUp<VelborXuYan>("prologue", VelborXuYan::Options{.at = corner, .scale = scale});
         prologue.initPlay();
+        // The lanes are put up after it, and scroll over it.
+        nonModal.bringToFront();
     }
     noticeLanes.setUp();
 }

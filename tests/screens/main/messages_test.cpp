@@ -52,6 +52,8 @@ TEST_F(MainMessages, TheLanesWaitForTheChatAndCrossEveryScreenAtTheirPlaces) {
         EXPECT_EQ(get(popUp).parentNode(), &Stage::get().popUps()) << popUp;
     EXPECT_EQ(get("_onlineList").parentNode(), &get("nonModal"));
     EXPECT_GT(get("nonModal").zValue(), get("aniContainer").zValue());
+    // The lanes are put up after the prologue, so that the first notices of a new role scroll over it.
+    EXPECT_GT(get("nonModal").zValue(), prologue.zValue());
 }
 
 TEST_F(MainMessages, ANoticeStartsAtTheLanesRightEdgeAndTakesItsWidthPlus810TimesTwentyFiveMilliseconds) {
