@@ -264,6 +264,17 @@ public:
 
     QString path() const { return folder.path(); }
 
+    /// A text of the program's bundles, as the program shows it.
+    QString text(const QString& bundle, const QString& key) const {
+        QFile file{path() + "/content/locale/zh_CN/" + bundle + ".ini"};
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error{"No bundle " + bundle.toStdString()};
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+            if (line.startsWith(key + "="))
+                return line.section('=', 1).trimmed();
+        throw std::runtime_error{"No text " + key.toStdString() + " in " + bundle.toStdString()};
+    }
+
 private:
     /// The copy is linked to the built file; a file that changes must be a file of its own.
     void rewrite(const QString& file, const std::function<QString(QString)>& change) const {
@@ -317,33 +328,31 @@ public:
     explicit Journey(QSize window) : window(window), player(installed.path(), window, freeDisplay(0)) {}
 
     void play() {
-        const auto fightStands = [this] { return standsOnTop("FightNewEx"); };
+        const auto fightStands = [this] { return standsLoaded("FightNewEx"); };
         const auto resultStands = [this] { return standsOnTop("_score"); };
         signIn(player);
-        measure(Moment::base, onBase);
+        measure(Moment::base, onWalkingBase);
 
         fight(Moment::fight);
         measure(Moment::fight, fightStands);
         skipFight(Moment::result);
         measure(Moment::result, resultStands);
         leaveFight(Moment::baseAfterFight);
-        measure(Moment::baseAfterFight, onBase);
+        measure(Moment::baseAfterFight, onWalkingBase);
 
         for (int icon = 0; const BarScreen& each : barScreens)
             openAndClose(QString{"MainUI/_tubiao%1"}.arg(icon++), each);
-        measure(Moment::everyScreen, [this] { return onBase() && crowdShows(); });
+        measure(Moment::everyScreen, onWalkingBase);
 
         for (int round = 0; round < 10; ++round) {
             fight(Moment::tenFights);
             skipFight(Moment::tenFights);
             leaveFight(Moment::tenFights);
         }
-        measure(Moment::tenFights, onBase);
+        measure(Moment::tenFights, onWalkingBase);
 
-        say(Moment::chatBurst, "/chatter 10000");
-        sleepFor(20s);
-        closeChat(Moment::chatBurst);
-        measure(Moment::chatBurst, onBase);
+        chatBurst();
+        measure(Moment::chatBurst, onWalkingBase);
 
         // A second sign-in to the same account throws the first one out.
         Player second{installed.path(), {1250, 650}, freeDisplay(0)};
@@ -352,12 +361,12 @@ public:
 
         // Signing in again throws the other out; then the other comes back, and so on.
         signInAgain(player, Moment::signedInOnce);
-        measure(Moment::signedInOnce, onBase);
+        measure(Moment::signedInOnce, onWalkingBase);
         signInAgain(second, Moment::signedInAgain);
         if (!player.waitUntil(thrownOut, 30s))
             throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; on top: " + topOf()};
         signInAgain(player, Moment::signedInAgain);
-        measure(Moment::signedInAgain, onBase);
+        measure(Moment::signedInAgain, onWalkingBase);
     }
 
     Played result;
@@ -397,11 +406,22 @@ private:
         return !top.isEmpty() && top.front() == screen;
     }
 
-    /// The main screen over the walking base, the chat closed and nothing loading.
+    /// A screen of the game on top, and the loading bar that would lie over it gone.
+    bool standsLoaded(const QString& screen) { return standsOnTop(screen) && !player.shows("loadingBar"); }
+
+    /// The main screen over the walking base, the chat closed, nothing loading, and no list of the players online
+    /// open over it: that list stands among the pop-ups that ask for nothing.
     const std::function<bool()> onBase = [this] {
-        return screens() == QStringList{"MainUI", "MapLoader"} && !player.shows("loadingBar");
+        return screens() == QStringList{"MainUI", "MapLoader"} && !player.shows("loadingBar") &&
+               !player.shows("nonModal/_onlineList");
     };
-    const std::function<bool()> thrownOut = [this] { return standsOnTop("alert") && player.reaches("alert/_sureBtn"); };
+    /// The base as a player finds it: its crowd walks there, and is not hidden.
+    const std::function<bool()> onWalkingBase = [this] { return onBase() && crowdShows(); };
+    /// The box that says so, not any other box that ends a login, such as one for a lost connection.
+    const std::function<bool()> thrownOut = [this] {
+        return standsOnTop("alert") && player.shows("alert/'" + thrownOutWords + "'") &&
+               player.reaches("alert/_sureBtn");
+    };
 
     /// The other players walk on the base, and the button that would hide them is offered.
     bool crowdShows() {
@@ -455,9 +475,26 @@ private:
 
     void say(Moment moment, const QString& line) {
         openChat(moment);
+        write(line);
+    }
+
+    /// Sends a line from the open chat page.
+    void write(const QString& line) {
         player.tap("ChatUI/inputUI", 500ms);
         player.type(line);
         player.tap("ChatUI/sendBtn", 0ms);
+    }
+
+    /// Asks the sandbox for a burst of chat lines, and sees it all come: a command that it answers only with its
+    /// usage follows the burst, and that answer comes after the burst's last line.
+    void chatBurst() {
+        say(Moment::chatBurst, "/chatter 10000");
+        sleepFor(20s);
+        write("/chatter");
+        arrive(Moment::chatBurst,
+            [this] { return standsOnTop("question") && player.shows(burstEnd) && player.reaches("question/button0"); });
+        player.tap("question/button0", 1s);
+        closeChat(Moment::chatBurst);
     }
 
     /// Asks the sandbox for a fight, closes the chat page as soon as the fight leaves it in reach, and watches.
@@ -465,12 +502,12 @@ private:
         say(moment, "/fight 1406");
         if (player.reaches("ChatUI/closeBtn"))
             player.tap("ChatUI/closeBtn", 0ms);
-        arrive(moment, [this] { return standsOnTop("FightNewEx"); });
+        arrive(moment, [this] { return standsLoaded("FightNewEx"); });
         // Its units begin to move.
         sleepFor(4s);
         if (moment == Moment::fight)
             arrive(
-                moment, [this] { return standsOnTop("FightNewEx"); }, 0ms);
+                moment, [this] { return standsLoaded("FightNewEx"); }, 0ms);
     }
 
     void skipFight(Moment moment) {
@@ -489,7 +526,7 @@ private:
     void openAndClose(const QString& icon, const BarScreen& screen) {
         player.tap(icon, 0ms);
         arrive(
-            Moment::everyScreen, [&] { return standsOnTop(screen.module); }, 15s);
+            Moment::everyScreen, [&] { return standsLoaded(screen.module); }, 15s);
         // Once what it asked the server for has come.
         sleepFor(2s);
         shoot(QString{"screen-%1-%2"}.arg(icon.section("_tubiao", 1)).arg(screen.module), Moment::everyScreen);
@@ -498,9 +535,13 @@ private:
         arrive(Moment::everyScreen, onBase, 10s);
     }
 
+    /// What the sandbox answers to its command for chat lines given no count.
+    static constexpr const char* burstEnd = "question/'用法：/chatter 行数'";
+
     QSize window;
     Installation installed;
     Player player;
+    const QString thrownOutWords = installed.text("moduleNet", "NetLog");
 };
 
 const QSize small{1250, 650}, large{2400, 1080};

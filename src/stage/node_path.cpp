@@ -16,11 +16,32 @@ void collect(Node& node, std::vector<Node*>& into) {
 }
 
 bool fits(const Node& node, const QString& step, TextSteps texts) {
-    if (!step.startsWith(u'\''))
+    // A lone quote, or one that is not closed, is a name like any other.
+    if (step.size() < 2 || !step.startsWith(u'\'') || !step.endsWith(u'\''))
         return node.nodeName() == step;
     if (texts == TextSteps::labels && !dynamic_cast<const Label*>(&node))
         return false;
     return ownText(node) == step.mid(1).chopped(1);
+}
+
+/// The steps of a path: a quoted text runs to its closing quote, and may hold a "/".
+QStringList stepsOf(const QString& path) {
+    QStringList steps;
+    for (qsizetype at = 0; at < path.size();) {
+        if (path[at] == u'/') {
+            ++at;
+            continue;
+        }
+        const bool quoted = path[at] == u'\'';
+        qsizetype end = quoted ? path.indexOf(u"'/", at + 1) : path.indexOf(u'/', at);
+        if (end < 0)
+            end = path.size();
+        else if (quoted)
+            ++end;
+        steps << path.mid(at, end - at);
+        at = end;
+    }
+    return steps;
 }
 
 } // namespace
@@ -41,7 +62,7 @@ std::optional<QString> ownText(const Node& node) {
 
 Node* findByPath(Node& root, const QString& path, TextSteps texts) {
     std::vector<Node*> candidates{&root};
-    for (const QString& step : path.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& step : stepsOf(path)) {
         std::vector<Node*> next;
         for (Node* outer : candidates)
             for (Node* node : treeOf(*outer))

@@ -23,8 +23,8 @@ enum class TextSteps {
 };
 
 /// A path such as "HeroShop/_container0/renName" names nodes, each somewhere within the one before. Of several that
-/// fit, the topmost visible one is meant. A step in quotes, "alert/'确定'", means a label that shows that text. Null
-/// when nothing fits.
+/// fit, the topmost visible one is meant. A step in quotes, "alert/'确定'", means a label that shows that text, which
+/// may hold a "/". Null when nothing fits.
 Node* findByPath(Node& root, const QString& path, TextSteps texts = TextSteps::labels);
 
 /// Whether it is visible, seen at some opacity and not hidden by a cover, and at least partly on the stage. Beneath a

@@ -15,13 +15,14 @@ class StageView;
 /// what it would otherwise have to guess from pixels: which screens stand on top, and where a finger reaches a node.
 /// It listens on a local socket that only this user may open, and answers each line with one line:
 ///
-///     top                      top alert MainUI MapLoader      the screens that show, the uppermost first
-///     where MainUI/_tubiao0    at 1043 1502                    a window pixel at which a tap reaches it
-///                              absent | hidden | unreached content/application/game/ChatUI/bg
-///     shows MainUI/_tubiao0    yes | no
+///     top                      top box main map          the screens that show, the uppermost first
+///     where main/icon          at 1043 1502              a window pixel at which a tap reaches it
+///                              absent | hidden | unreached content/game/chat/bg
+///     shows main/icon          yes | no
 ///
-/// Paths are those of `findByPath`. It only reads the stage: it taps nothing, changes nothing and never says what a
-/// text shows. Between questions it costs nothing, for it keeps no timer and the clock never hears of it.
+/// Paths are those of `findByPath`. It only reads the stage: it taps nothing and changes nothing. It never reads a
+/// text out; a quoted step only asks whether a label shows that text, never what a text input holds. Between
+/// questions it costs nothing, for it keeps no timer and the clock never hears of it.
 class StageProbe {
 public:
     /// Longer questions end their connection.

@@ -99,12 +99,18 @@ TEST_F(Probe, TellsWhatStandsOnTopAndWhereATapReachesANode) {
 
 TEST_F(Probe, AnswersOnlyItsQuestionsAndNeverWhatATextInputHolds) {
     main.add<Label>("caption", {.at = {10, 10}, .size = {200, 40}, .text = "确定"});
+    main.add<Label>("usage", {.at = {10, 110}, .size = {200, 40}, .text = "用法：/chatter 行数"});
     main.add<TextInput>("password", {.at = {10, 60}, .text = "secret"});
     main.add<Node>("closed", {.visible = false});
     rig.settle();
     const auto connection = connect();
     const std::pair<QByteArray, QString> cases[] = {
         {"shows main/'确定'", "yes"},
+        {"shows main/'用法：/chatter 行数'", "yes"},
+        {"shows main/'用法：/chatter 行数'/nothing", "no"},
+        {"where '", "absent"},
+        {"shows main/'", "no"},
+        {"where main/'确定", "absent"},
         {"shows main/password", "yes"},
         {"shows main/'secret'", "no"},
         {"where main/'secret'", "absent"},
@@ -126,10 +132,16 @@ TEST_F(Probe, IsForThisUserAloneAndEndsOverlongQuestionsAndConnectionsBeyondItsF
     const auto rambling = connect();
     EXPECT_EQ(ask(*rambling, "where " + QByteArray(StageProbe::longestQuestion, 'a')), "");
     EXPECT_EQ(rambling->state(), QLocalSocket::UnconnectedState);
-    // Without a line's end too.
+    // Without a line's end too: it need not wait for one.
     const auto endless = connect();
     endless->write(QByteArray(2 * StageProbe::longestQuestion, 'a'));
-    EXPECT_EQ(ask(*endless, "top"), "");
+    endless->flush();
+    for (const QDeadlineTimer deadline{2000};
+         endless->state() == QLocalSocket::ConnectedState && !deadline.hasExpired();) {
+        rig.settle();
+        endless->waitForReadyRead(10);
+    }
+    EXPECT_EQ(endless->state(), QLocalSocket::UnconnectedState);
 
     std::vector<std::unique_ptr<QLocalSocket>> many;
     for (int each = 0; each <= StageProbe::mostConnections; ++each)
@@ -161,14 +173,17 @@ TEST(ProbeSocket, ListensOnlyAtAFreshAbsolutePathAndLeavesWhatLiesThereAsItIs) {
     taken.write("another program's");
     taken.close();
     ASSERT_TRUE(QFile::link(taken.fileName(), folder.filePath("link")));
+    ASSERT_TRUE(QFile::link(folder.filePath("gone"), folder.filePath("dangling")));
     QStringList traces;
     const Owner listener;
     traced().add(listener, [&](const QString& line) { traces << line; });
-    for (const QString& name : {folder.filePath("taken"), folder.filePath("link"), QString{"probe"}}) {
+    for (const QString& name :
+        {folder.filePath("taken"), folder.filePath("link"), folder.filePath("dangling"), QString{"probe"}}) {
         const StageProbe probe{name, rig.window()};
         EXPECT_FALSE(probe.isListening()) << name;
     }
-    EXPECT_THAT(traces, SizeIs(3));
+    EXPECT_THAT(traces, SizeIs(4));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone")));
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), "another program's");
     {
