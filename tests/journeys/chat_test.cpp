@@ -73,6 +73,39 @@ TEST(Chat, ALineLostWithItsConnectionIsSaidToBeLost) {
     game.shot("chat/line_lost");
 }
 
+TEST(Chat, ALineThatWentOutIsNotSaidToBeLost) {
+    Game game{Account::veteran};
+    auto& server = game.sandbox.server;
+    const auto expectNotSaidLost = [&](const QString& words) {
+        for (const Node* line : game.get("ChatUI/con0/rows").childNodes())
+            EXPECT_NE(dynamic_cast<const Label&>(*line).text(), "网络中断，这句话可能没有发出：" + words)
+                << "a line that went out";
+    };
+    game.tap(chatButton);
+    server.stopListening();
+    server.cutConnections();
+    game.settle();
+    say(game, "在吗");
+    // A series of attempts fails before the server is back: the line still waits, and has not been written.
+    game.wait(5s);
+    ASSERT_TRUE(server.listen(server.port()));
+    game.wait(5s);
+    EXPECT_EQ(newestLine(game, 0).text(), "【世界】 赵铁军: 在吗");
+    expectNotSaidLost("在吗");
+
+    // A command gets no echo, and may be said to be lost; the echo of the line after it is that line's.
+    game.wait(6s);
+    say(game, "/level 61");
+    game.wait(6s);
+    say(game, "有人吗");
+    EXPECT_EQ(newestLine(game, 0).text(), "【世界】 赵铁军: 有人吗");
+    server.cutConnections();
+    game.settle();
+    sendMessage(MSG_GET_ON_LINE_REWARD);
+    game.settle();
+    expectNotSaidLost("有人吗");
+}
+
 TEST(Chat, RefusedLinesStayInTheInput) {
     Game game{Account::member, {.prepare = [](auto& player) { player.groupId = -1, player.groupName = ""; }}};
     game.tap(chatButton);

@@ -52,7 +52,8 @@ TEST(HostileText, ShowsAsTypedInTheNamesOfANotice) {
         const Markup notice = laneScanner.GetCurrentString(ChatLines::broadcast(
             Value::object({{"usr", Value::array({1, typed})},
                 {"compete", Value::array({0, 2, typed})}})).line);
-        EXPECT_THAT(notice.plainText(), AllOf(HasText(named), HasText("登上榜首"), Not(HasText("\uFFFC"))));
+        EXPECT_THAT(notice.plainText(),
+            AllOf(HasText(named), Not(HasText(tooLongAName)), HasText("登上榜首"), Not(HasText("\uFFFC"))));
         for (const TextRun& run : notice.runs())
             if (run.link) {
                 EXPECT_THAT(ChatPlayer::fromLink(*run.link).value_or(ChatPlayer{}).id, AnyOf(1, 2)) << named;

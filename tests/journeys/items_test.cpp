@@ -458,10 +458,12 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     EXPECT_TRUE(game.shows("_qianghua"));
     game.tap("question/button0");
 
-    // A step refused in other words, or never answered, gives the button back after ten seconds.
+    // A step refused in other words, or never answered, gives the button back at the connection's reply timeout,
+    // and not before: until then its answer may still come.
     server.mute(MSG_UPGRADE_HERO_ITEM);
     game.tap("_qianghua");
-    game.wait(9900ms);
+    constexpr Millis replyTimeout = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
+    game.wait(replyTimeout - 100ms);
     EXPECT_FALSE(game.shows("_qianghua"));
     game.wait(200ms);
     EXPECT_TRUE(game.shows("_qianghua"));
@@ -548,11 +550,11 @@ TEST(Items, RepliesOfAnyShapeOrSizeLeaveEveryItemScreenToBeClosed) {
                 game.tap("_hero12");
                 game.push(MSG_GET_HERO_EQUIPS_EX, manyPieces);
                 // The server refuses to strengthen a piece that it never listed, in words of its own, so the
-                // button comes back only when the step has gone unanswered for ten seconds.
+                // button comes back only when the step has gone unanswered for the reply timeout.
                 game.tap("_qianghua");
                 game.tap("question/button0");
                 EXPECT_FALSE(game.shows("_qianghua"));
-                game.wait(10s);
+                game.wait(GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms);
                 EXPECT_TRUE(game.shows("_qianghua"));
             }},
         {mallButton, "Mall/closeBtn", [&] { sendAll({MSG_NET_SHOP}, {manyGoods}); }},

@@ -487,6 +487,23 @@ TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
     EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
 }
 
+TEST(Login, AServerThatClosesEveryConnectionSoonAfterItIsMadeEndsAnIdleLogin) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    // Nobody taps: each close is noticed only by the reply timeout, long after it came, and the connection made then
+    // is closed a second later.
+    int closes = 0;
+    while (game.alertText() != connectionLost && closes < 10) {
+        game.wait(1s);
+        server.cutConnections();
+        ++closes;
+        game.wait(40s);
+    }
+    EXPECT_EQ(game.alertText(), connectionLost);
+    // The login's own connection, and the five made again after it.
+    EXPECT_EQ(closes, 5);
+}
+
 TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {
     Game game{Account::member};
     const auto gold = game.player().gold;

@@ -117,6 +117,35 @@ TEST(Alerts, BoxesStackAndRunTheButtonsFunctionBeforeTheCallback) {
     EXPECT_FALSE(first);
 }
 
+TEST(Alerts, AMessageThatRepeatsAnOpenOneStandsOnceAndAnyOtherOpensItsOwnBox) {
+    StageRig rig;
+    const auto boxes = [] {
+        int count = 0;
+        for (const Node* node : Stage::get().popUps().childNodes())
+            count += node->nodeName() == "alert";
+        return count;
+    };
+    const Lifeline first = AlertShow::pop("甲");
+    const Lifeline again = AlertShow::pop("甲");
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_TRUE(again);
+    // Another text, other labels, or a function of its own, each asks for a box of its own.
+    int sure = 0;
+    AlertShow::pop("乙");
+    AlertShow::pop("甲", {.sureLabel = "好"});
+    AlertShow::pop("甲", {.onSure = [&] { ++sure; }});
+    EXPECT_EQ(boxes(), 4);
+    rig.confirmAlert();
+    EXPECT_EQ(sure, 1);
+    while (boxes() > 0)
+        rig.confirmAlert();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(again);
+    // Once the first has closed, the same text opens a box again.
+    AlertShow::pop("甲");
+    EXPECT_EQ(boxes(), 1);
+}
+
 TEST(Alerts, ASecondNoticeKeepsTheFirstsDeadline) {
     StageRig rig;
     AlertShow::info("甲");

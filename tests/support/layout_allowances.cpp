@@ -81,9 +81,6 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "Transport/tsUI/ps/*", "Transport/tsUI/settlements/*", "",
         "a settlement's ingots play over the settled slot's row at x 515, and its income floats rise from (430, 310) "
         "over the rows, for the moment they last and without taking taps: the slot list puts them there"},
-    {Rule::overprinted, "SetArmy/*/hint", "SetArmy/*/_heroAni*", "",
-        "a formation cell's figure is drawn as large as the layout, its name 85 above its feet: those of the top row "
-        "reach over the hint above the cells, as the cells lay them out"},
     {Rule::overprinted, "SetArmy/*/_heroAni*/namePlate/name", "SetArmy/guide/xsPrompt/*", "",
         "the guide's hand shows a drag over the cells and the names on them"},
     {Rule::overprinted, "Workshop/window/stack/composite/place/*/opensAt", "Workshop/window/stack/composite/Item/*", "",

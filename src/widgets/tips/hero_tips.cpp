@@ -118,6 +118,8 @@ void HeroTips::showEquipment(const ShowHeroInfo& info) {
 }
 
 void HeroTips::setPosition(QPointF pos) {
+    // Across, the card is kept on the stage too: from a hero link in the right half of the chat it would stand
+    // mostly beyond the stage's right edge, where none of it could be read.
     standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
 }
 

@@ -27,7 +27,9 @@ struct DraggedHero {
     bool isFighting() const { return pos > 0; }
 
     /// The hero follows the pointer as a figure that stands still at the bottom middle of a box of the source's size,
-    /// the box's corner at `offset` from the pointer: so the pointer holds the figure by its feet.
+    /// the box's corner at `offset` from the pointer: so the pointer holds the figure by its feet. Each offset is the
+    /// negative of its source's half width and height; set from the figure's own feet, it would show the hero a cell
+    /// up and to the left of the cell that the drop reaches.
     /// The figure is drawn as large as the screen's layout.
     Drag pickUp(QSizeF box, QPointF offset, double scale) const {
         auto picture = std::make_unique<Node>();

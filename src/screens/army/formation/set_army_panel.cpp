@@ -18,11 +18,13 @@ unsigned purchaseBit(int pos) {
 }
 
 /// The ground is seen at a slant, so each row lies a little further left. A cell reaches above its ground, over the
-/// row behind, for its hero's figure and name.
+/// row behind, for its hero's figure and name; the first row stands low enough that its names stay clear of the hint
+/// above the cells.
 QPointF placeOfCell(int pos) {
+    constexpr double firstRow = 14, rowPitch = 79;
     const int column = (pos - 1) / rows;
     const int row = (pos - 1) % rows;
-    return QPointF{column * 140.0 - row * 20.0, row * 82.0} - DragHeroAni::ground;
+    return QPointF{column * 140.0 - row * 20.0, firstRow + row * rowPitch} - DragHeroAni::ground;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "contracts/items.h"
 #include "contracts/purchases.h"
 #include "contracts/role_progress.h"
+#include "net/message_ids.h"
 #include "screens/items/strengthening/equipment_list.h"
 #include "screens/items/strengthening/equipment_message.h"
 #include "shell/module.h"
@@ -42,7 +43,9 @@ private:
     static constexpr int heroTabs = 12;
     static constexpr int bagTab = heroTabs;
     static constexpr QSizeF tabSize{146, 52};
-    static constexpr Millis unansweredStep{10'000};
+    /// The connection's reply timeout, 30 s between heartbeats times 1.3: until then an answer may still come, and
+    /// the hidden button keeps a second step from going out before it.
+    static constexpr Millis unansweredStep = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
 
     void askForPage(int page);
     void GoToPrevPage() { turnPage(-1); }
@@ -126,7 +129,7 @@ private:
         "updateEqu", {.at = EquipmentMessage::pictureCentre, .of = builtinClip("updateEquipment"), .visible = false});
     Timer effectFrames{*this, Timer::eachFrame, [this] { FrameMap(); }};
     /// A step that is refused in other words than the three, or whose answer is lost with the connection, would hide
-    /// the strengthen button for the rest of the login: it comes back when no answer has come for this long.
+    /// the strengthen button for the rest of the login: it comes back when no answer has come within the reply timeout.
     Timer unanswered{*this, unansweredStep, [this] { showButton(); }, Timer::once};
 };
 

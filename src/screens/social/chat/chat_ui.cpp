@@ -77,8 +77,8 @@ void ChatUI::MyTextViewPrompt(const Value& content) {
     const ChatPlayer sender{wireName(content["n"][0]), content["n"][1].toInt()};
     const QString receiver = wireName(content["rn"]);
     idsByName.insert(sender.name, sender.id);
-    if (sender.id == RoleData::get().id && !unechoed.empty())
-        unechoed.erase(unechoed.begin());
+    if (sender.id == RoleData::get().id)
+        takeEcho(content["msg"].toString());
     Markup head = ChatLines::head(channel, sender);
     if (channel == ChatChannel::whisper) {
         _taxtContainer = channel;
@@ -183,18 +183,36 @@ void ChatUI::sendMessage() {
         return;
     HeroZhanShiAndChat::get().startTimer();
     const bool isWritten = GNetIns::get().gm_socket.isConnected();
-    CToS::c2s_broadcast(pindaoIndex, ChickLeachString::getMatchString(line), whisperTarget);
-    unechoed.push_back({.line = line, .isWritten = isWritten, .sentAt = Clock::get().now()});
+    const QString sent = ChickLeachString::getMatchString(line);
+    CToS::c2s_broadcast(pindaoIndex, sent, whisperTarget);
+    unechoed.push_back({.line = line, .sent = sent, .isWritten = isWritten, .sentAt = Clock::get().now()});
     _inputContainer.finishLine();
+}
+
+/// The echo answers the line that it repeats. A line that none repeats, a command or a private line that the server
+/// answered otherwise, stays unechoed: the echo of the line after it is not taken as its own.
+void ChatUI::takeEcho(const QString& echoed) {
+    const Millis now = Clock::get().now();
+    std::erase_if(unechoed, [&](const UnechoedLine& sent) { return now - sent.sentAt >= longestEcho; });
+    if (unechoed.empty())
+        return;
+    const auto same = std::ranges::find(unechoed, echoed, &UnechoedLine::sent);
+    // A server that reworded the line is taken to echo the oldest.
+    unechoed.erase(same != unechoed.end() ? same : unechoed.begin());
 }
 
 void ChatUI::reportLostLines() {
     const Millis now = Clock::get().now();
+    // A series of attempts that has failed wrote nothing: a line that waited waits on, for the connection that will
+    // write it.
+    const bool isConnected = GNetIns::get().gm_socket.isConnected();
     std::erase_if(unechoed, [&](UnechoedLine& sent) {
         if (now - sent.sentAt >= longestEcho)
             return true;
-        if (!std::exchange(sent.isWritten, true))
+        if (!sent.isWritten) {
+            sent.isWritten = isConnected;
             return false;
+        }
         post(_taxtContainer, Markup{text("ChatUI_AS38") + oneLine(sent.line, longestLine)}.coloured(0xFF0000),
             Kind::system);
         return true;

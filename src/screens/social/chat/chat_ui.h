@@ -43,6 +43,7 @@ private:
     void sendMessage();
     /// A connection has ended: the lines written over it that no echo has answered were lost with it.
     void reportLostLines();
+    void takeEcho(const QString& echoed);
     /// Tells the player why, where there is something to tell.
     bool refusesToSend(const QString& line);
 
@@ -62,6 +63,8 @@ private:
     /// next one; one that was written over a connection that has ended since was lost.
     struct UnechoedLine {
         QString line;
+        /// As it went out, after the word filter.
+        QString sent;
         bool isWritten = false;
         Millis sentAt{};
     };
