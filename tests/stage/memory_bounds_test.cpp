@@ -39,16 +39,39 @@ TEST(MemoryBounds, SharedPixmapsKeepWithinARoomThatGrowsWithTheScreen) {
     EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(2) / 2);
 }
 
+ClipFile::Shared manyDrawings(int count, int points);
+QByteArray redPicture(int points);
+QRgb centreOf(const ClipFile& file, const QString& part);
+
 TEST(MemoryBounds, TheRoomsThatFillAsOnePlaysTogetherLeaveTheRestOfTheLineToTheGame) {
     // What fills as one plays and stays full: the pixmaps that nodes share, the pictures packed out of sight, and the
     // pictures and the clips' drawings read. Together they came to 52 MB at 2400 by 1080, where the whole game is to
     // stay under 140 MB, and the libraries, the window's picture, the fonts, the ground and what shows take some 80.
-    const auto rooms = [](double density) {
-        return Drawn::sharedRoom(density) + Drawn::packedRoom(density) + PictureSource::readRoom(density) +
-               ClipFile::drawingsRoom;
-    };
-    EXPECT_LE(rooms(1080.0 / 650), 37'000'000) << "2400 by 1080";
-    EXPECT_LE(rooms(1), 19'000'000) << "1250 by 650";
+    StageRig rig{{2400, 1080}};
+    // Each room given far more than it may hold: pictures of their own, pictures read and drawings read.
+    for (int index = 0; index < 60; ++index)
+        Stage::get().content().add<Box>("box" + str(index), {.at = {0, 0.0 + index}, .size = {1000, 200.0 + index}});
+    for (int index = 0; index < 30; ++index) {
+        const QString path = "images/memory/red" + str(index) + ".svg";
+        Files::get().substitute(path, redPicture(2000 + index));
+        Stage::get().content().add<Picture>(
+            "red" + str(index), {.at = {40.0 * index, 600}, .size = {40, 40}, .source = path});
+    }
+    rig.screenshot();
+    const auto drawings = manyDrawings(80, 5000);
+    for (int part = 0; part < 80; ++part)
+        centreOf(*drawings, "p" + str(part));
+    const double density = Drawn::screenDensity();
+    ASSERT_DOUBLE_EQ(density, 1080.0 / 650);
+    EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(density) / 2) << "each room is full";
+    EXPECT_GT(PictureSource::readHeld(), PictureSource::readRoom(density) / 2);
+    EXPECT_GT(ClipFile::drawingsHeld(), ClipFile::drawingsRoom / 2);
+    // The pictures packed out of sight fill as screens close; their room counts whole.
+    EXPECT_LE(Drawn::sharedHeld() + PictureSource::readHeld() + ClipFile::drawingsHeld() + Drawn::packedRoom(density),
+        37'000'000);
+    EXPECT_LE(
+        Drawn::sharedRoom(1) + Drawn::packedRoom(1) + PictureSource::readRoom(1) + ClipFile::drawingsRoom, 19'000'000)
+        << "1250 by 650";
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
