@@ -81,6 +81,18 @@ TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
     game.wait(2s);
     game.shot("map/base");
     EXPECT_GT(MapData::get().currBasePlayers.size(), 15u);
+    // Every figure of the base is drawn to stand beneath its name, which keeps its place in the avatar's grid.
+    int figures = 0;
+    for (Node* unit : game.get("MapLoader/velborPlayer").parentNode()->childNodes()) {
+        if (const auto* avatar = dynamic_cast<OneMoveClass*>(unit); avatar && avatar->isVisible()) {
+            const QString path = "MapLoader/" + unit->nodeName();
+            const QRectF name = game.get(path + "/name").areaOnStage();
+            EXPECT_EQ(name.top(), avatar->scenePos().y() - 130 * 1.5) << path;
+            EXPECT_LE(name.bottom(), game.get(path + "/figure").areaOnStage().top()) << path;
+            ++figures;
+        }
+    }
+    EXPECT_GT(figures, 15);
     game.approach(Npc::innkeeper);
     game.tap(window + "/_closeBtn");
     game.wait(3s);
