@@ -71,8 +71,8 @@ def panels():
         "panel": (96, 96, 10, frames.inset(96, 96)),
         "card": (96, 96, 12, frames.card(96, 96)),
         "paper": (96, 96, 18, frames.paper(96, 96)),
-        "tip": (96, 96, 14, [frames.glass(96, 96, 0.96, dark(BRASS, 0.2), 6),
-                             corners(96, 96, polygon([(2, 2), (11, 2), (2, 11)], BRASS, None))]),
+        # A free text tip sets its text right on its corner, so nothing but a hairline rim lies there.
+        "tip": (96, 96, 14, frames.glass(96, 96, 0.96, dark(BRASS, 0.2), 4)),
         "shade": (48, 48, 10, frames.glass(48, 48, 0.66)),
         "input": (120, 40, 9, frames.inset(120, 40, "#12140f", KHAKI)),
         "tab": (120, 44, 14, tab(False)),
@@ -93,8 +93,9 @@ def panels():
         "slot": (64, 64, 12, [frames.inset(64, 64, edge=TRIM),
                               corners(64, 64, path("M6.5 11.5v-5h5", None, "#4d523d", 1.3))]),
         "slot_selected": (64, 64, 16, selected_slot()),
-        **{f"grade{grade}": (64, 64, None, [frames.grade_ground(grade), frames.grade_rim(grade)])
-           for grade in range(7)},
+        # A framed head: the grade's ground behind the picture and its rim over it.
+        **{f"grade{grade}": (64, 64, None, [frames.grade_ground(grade)]) for grade in range(7)},
+        **{f"gradeRim{grade}": (64, 64, None, [frames.grade_rim(grade)]) for grade in range(7)},
         "divider": (240, 4, None, divider()),
     }
 

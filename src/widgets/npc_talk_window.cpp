@@ -14,15 +14,17 @@ namespace velbor {
 TalkLink::TalkLink(const Options& options) {
     constexpr double indent = 22;
     constexpr double margin = 6;
-    auto& plate = add<Picture>("plate", {.source = "images/talk/link.png"});
+    // Links in a column stand as close as their words: the plates keep a little apart within them.
+    constexpr double plateInset = 1.5;
+    auto& plate = add<Picture>("plate", {.at = {0, plateInset}, .source = "images/talk/link.png"});
     auto& label = add<Label>("label", {.size = {options.size.width() - indent - margin, 0},
                                           .text = options.text,
-                                          .style = theme::overlay.bold().coloured(options.colour),
+                                          .style = theme::overlay.sized(textSize).bold().coloured(options.colour),
                                           .wrap = true});
     place(options);
     const double textHeight = label.textSize().height();
-    setSize({width(), std::max(height(), textHeight + 2)});
-    plate.setSize(size());
+    setSize({width(), std::max(height(), textHeight)});
+    plate.setSize(size() - QSizeF{0, 2 * plateInset});
     label.setPos(indent, (height() - textHeight) / 2);
     add<Picture>("pointer", {.at = {8, height() / 2 - 5}, .source = "images/talk/pointer.png"});
     onTap(options.onTap);

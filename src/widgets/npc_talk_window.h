@@ -14,6 +14,7 @@ public:
     static constexpr Rgb usualColour = 0x8DB4E3;
     /// What the plate turns to under the pointer; the text keeps its colour.
     static constexpr Rgb rollOverColour = 0x7F7F7F;
+    static constexpr double textSize = 18;
 
     struct Options {
         QPointF at{};

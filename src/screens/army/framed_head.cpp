@@ -5,7 +5,9 @@
 namespace velbor {
 
 void FramedHead::showHero(int shape, int grade) {
-    frame.setSource("grade" + str(std::clamp(grade, 1, 7) - 1));
+    const QString tier = str(std::clamp(grade, 1, 7) - 1);
+    ground.setSource("grade" + tier);
+    frame.setSource("gradeRim" + tier);
     _heroImg.showHead(heroShapeOf(shape));
 }
 

@@ -5,7 +5,7 @@
 
 namespace velbor {
 
-/// A hero's small head in the frame of their grade.
+/// A hero's small head under the frame of their grade.
 class FramedHead : public Node {
 public:
     static constexpr double side = 72;
@@ -18,8 +18,10 @@ public:
     static int heroShapeOf(int shape);
 
 private:
-    Picture& frame = add<Picture>("frame", {.size = {side, side}});
+    Picture& ground = add<Picture>("ground", {.size = {side, side}});
     HeadIcon& _heroImg = add<HeadIcon>("_heroImg", {.at = {5, 5}, .size = {side - 10, side - 10}});
+    /// The grade's frame lies over the head.
+    Picture& frame = add<Picture>("frame", {.size = {side, side}});
 };
 
 } // namespace velbor

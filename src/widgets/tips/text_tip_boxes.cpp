@@ -9,7 +9,7 @@ namespace {
 constexpr double padding = 5;
 constexpr QSizeF bothPaddings{2 * padding, 2 * padding};
 constexpr double itemTextWidth = 160;
-constexpr double commonBoxWidth = 144;
+constexpr double commonTextWidth = 144;
 constexpr TextStyle tipStyle = theme::value.sized(11);
 
 Picture& addGround(Node& box) {
@@ -17,8 +17,9 @@ Picture& addGround(Node& box) {
     return box.add<Picture>("ground", {.source = GameEmbedIconManager::TipsBg, .scale = 0.5});
 }
 
-Label& addText(Node& box, double width, const TextStyle& style = tipStyle) {
-    return box.add<Label>("text", {.at = {padding, padding}, .size = {width, 0}, .style = style, .wrap = true});
+/// The item tip sets its text 5 in from its ground's corner; the other boxes set it on the corner, as wide as the box.
+Label& addText(Node& box, double width, const TextStyle& style = tipStyle, double inset = 0) {
+    return box.add<Label>("text", {.at = {inset, inset}, .size = {width, 0}, .style = style, .wrap = true});
 }
 
 void resize(Node& box, Node& ground, QSizeF size) {
@@ -28,7 +29,7 @@ void resize(Node& box, Node& ground, QSizeF size) {
 
 } // namespace
 
-Test::Test() : ground(addGround(*this)), text(addText(*this, itemTextWidth, tipStyle.outlined())) {}
+Test::Test() : ground(addGround(*this)), text(addText(*this, itemTextWidth, tipStyle.outlined(), padding)) {}
 
 void Test::updateShow(const TipContent& param) {
     text.setMarkup(textOf(param));
@@ -45,18 +46,18 @@ ItemTips::ItemTips()
 
 void ItemTips::updateShow(const TipContent& param) {
     text.setMarkup(textOf(param));
-    resize(*this, ground, text.area().size() + bothPaddings);
+    resize(*this, ground, text.area().size());
 }
 
 void ItemTips::setPosition(QPointF pos) {
     standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
 }
 
-CommonClient::CommonClient() : ground(addGround(*this)), text(addText(*this, commonBoxWidth - 2 * padding)) {}
+CommonClient::CommonClient() : ground(addGround(*this)), text(addText(*this, commonTextWidth)) {}
 
 void CommonClient::updateShow(const TipContent& param) {
     text.setMarkup(textOf(param));
-    resize(*this, ground, text.area().size() + bothPaddings);
+    resize(*this, ground, text.area().size());
 }
 
 void CommonClient::setPosition(QPointF pos) {

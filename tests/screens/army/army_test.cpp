@@ -74,6 +74,11 @@ TEST_F(SquadDialog, MovesFitHeroesBetweenItsTwoAreas) {
     shot("army/squad");
     EXPECT_EQ(get("_dragContainer0").parentNode()->areaOnStage(), QRectF(358, 98.5, 534, 453)) << "in the middle";
     EXPECT_EQ(get("dragContainer0").areaOnStage().size(), QSizeF(60, 60));
+    const QGraphicsItem* picture = &get("dragContainer0/head/_heroImg");
+    const QGraphicsItem* frame = &get("dragContainer0/head/frame");
+    EXPECT_GT(get("dragContainer0/head").childItems().indexOf(frame),
+        get("dragContainer0/head").childItems().indexOf(picture))
+        << "the frame lies over the head";
     const auto move = [&](const char* slot, const char* area) {
         return effectsOf([&] { drag(QString{slot} + "/head", area); });
     };

@@ -68,7 +68,7 @@ TEST_F(NpcDialogTest, LongAnswerPushesTheNextOneDown) {
     socket.message(CProtocol::MSG_NPC_TALK, Value::object({{"ans", Value::array({answer(2), answer(30), answer(2)})}}));
     EXPECT_EQ(get("answer1").y(), 260);
     EXPECT_GT(get("answer1").height(), 24);
-    EXPECT_GT(get("answer2").y(), get("answer1").areaInParent().bottom());
+    EXPECT_EQ(get("answer2").y(), get("answer1").areaInParent().bottom());
 }
 
 TEST_F(NpcDialogTest, ThreeAnswersStandApartWithinTheFrame) {
@@ -77,9 +77,14 @@ TEST_F(NpcDialogTest, ThreeAnswersStandApartWithinTheFrame) {
         Value::object({{"ans", Value::array({answer("再说一遍。"), answer("是周青山。"), answer("告辞。")})}}));
     for (int index : {0, 1, 2})
         EXPECT_EQ(get("answer" + str(index)).y(), 236 + 24 * index);
-    EXPECT_LT(get("answer0").areaOnStage().bottom(), get("answer1").areaOnStage().top());
-    EXPECT_LT(get("answer1").areaOnStage().bottom(), get("answer2").areaOnStage().top());
-    EXPECT_LT(get("answer2").areaOnStage().bottom(), get("showNpcTalk/background").areaOnStage().bottom() - 4)
+    for (int index : {0, 1, 2}) {
+        const auto& label = get<Label>("answer" + str(index) + "/label");
+        EXPECT_EQ(label.style().size, 18) << "the links' words are set at 18";
+        EXPECT_EQ(get("answer" + str(index)).height(), label.textSize().height()) << "as high as its words";
+    }
+    EXPECT_LT(get("answer0/plate").areaOnStage().bottom(), get("answer1/plate").areaOnStage().top());
+    EXPECT_LT(get("answer1/plate").areaOnStage().bottom(), get("answer2/plate").areaOnStage().top());
+    EXPECT_LT(get("answer2/plate").areaOnStage().bottom(), get("showNpcTalk/background").areaOnStage().bottom() - 4)
         << "clear of the frame's border";
 }
 

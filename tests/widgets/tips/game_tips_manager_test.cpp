@@ -78,6 +78,24 @@ TEST_F(Tips, TheFirstWaitsTheNextItemDoesNotAndATextAlwaysDoes) {
     shot("tips/text");
 }
 
+TEST_F(Tips, EachBoxSetsItsTextWhereItsLayoutDoes) {
+    addSlot("stone", 14050, {100, 100});
+    addNote("gold", CopyData::getZhangong(9), {20, 20});
+    // The item tip's text stands 5 in from its ground's corner, 160 wide; the ground is 10 larger than the text.
+    restOn("stone");
+    const auto& itemText = get<Label>("itemTip/text");
+    EXPECT_EQ(itemText.pos(), QPointF(5, 5));
+    EXPECT_EQ(itemText.width(), 160);
+    EXPECT_EQ(get("itemTip").size(), itemText.textSize() + QSizeF(10, 10));
+    // The free text box sets its text on its corner, 144 wide, and its ground is the text's own area.
+    restOn("gold");
+    const auto& freeText = get<Label>("textTip/text");
+    EXPECT_EQ(freeText.pos(), QPointF(0, 0));
+    EXPECT_EQ(freeText.width(), 144);
+    EXPECT_EQ(get("textTip").size(), freeText.area().size());
+    EXPECT_EQ(get("textTip/ground").areaOnStage(), get("textTip").areaOnStage());
+}
+
 TEST_F(Tips, AHeldFingerShowsOneAndAnEmptySlotHasNone) {
     addSlot("stone", 14050, {100, 100});
     hold("stone", 1s);

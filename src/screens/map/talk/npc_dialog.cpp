@@ -146,9 +146,8 @@ void NpcDialog::showHeading(int kind) {
 
 void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     constexpr double pitch = 24;
-    // Plates a little lower than their pitch stand apart, and the third of three ends within the window's frame.
-    constexpr double gap = 3;
-    const QSizeF size{388, answers.size() == 1 ? FunctionButton::height : pitch - gap};
+    // An answer is as high as its wrapped words.
+    constexpr QSizeF size{388, 0};
     showNpcTalk->removeLinks();
     double top = 236;
     for (int index = 0; const Value& answer : answers) {
@@ -158,7 +157,7 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
                                          .text = RoleData::get().addressed(answer[0].toString()),
                                          .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
         // An answer that wraps pushes the next one down.
-        top += std::max(pitch, link.height() + gap);
+        top += std::max(pitch, link.height());
     }
 }
 
