@@ -43,7 +43,10 @@ void GameLoadingBar::showLoadingBg(bool flag) {
 }
 
 void GameLoadingBar::enterInitStage() {
+    isInitStage = false;
     showLoadingBg(true);
+    // Until the stage ends both bars stand, the first behind the picture; the second is the one that moves.
+    load0.setVisible(true);
     isInitStage = true;
 }
 

@@ -46,11 +46,9 @@ void CMsgObject::dispose() {
 void CMsgObject::register_msg_func(const Owner& owner, int id, MessageHandler handler) {
     if (!handler)
         return;
-    auto& registrations = m_dict_msg_form[id];
-    // An owner's earlier handler could never serve again, since it ends together with the new one.
-    std::erase_if(
-        registrations, [&](const Registration& earlier) { return !earlier.alive || earlier.owner == &owner; });
-    registrations.push_back({&owner, owner.lifeline(), std::make_shared<MessageHandler>(std::move(handler))});
+    // The new handler takes the place of the old one for good: when its owner ends, the id has none.
+    m_dict_msg_form.insert_or_assign(
+        id, Registration{owner.lifeline(), std::make_shared<MessageHandler>(std::move(handler))});
 }
 
 void CMsgObject::set_msg_callback(const Owner& owner, CatchAll callback) {
@@ -69,10 +67,11 @@ std::shared_ptr<MessageHandler> CMsgObject::handlerOf(int id) {
     const auto found = m_dict_msg_form.find(id);
     if (found == m_dict_msg_form.end())
         return nullptr;
-    auto& registrations = found->second;
-    while (!registrations.empty() && !registrations.back().alive)
-        registrations.pop_back();
-    return registrations.empty() ? nullptr : registrations.back().handler;
+    if (!found->second.alive) {
+        m_dict_msg_form.erase(found);
+        return nullptr;
+    }
+    return found->second.handler;
 }
 
 CMsgObject* CMsgObject::get_instance_by_handle(int handle) {

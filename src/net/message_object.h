@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 namespace velbor {
 
@@ -89,7 +88,6 @@ public:
 
 private:
     struct Registration {
-        const Owner* owner;
         Lifeline alive;
         /// Shared, so that a running handler survives being replaced.
         std::shared_ptr<MessageHandler> handler;
@@ -97,8 +95,8 @@ private:
 
     std::shared_ptr<MessageHandler> handlerOf(int id);
 
-    /// The registrations of each id, oldest first.
-    std::unordered_map<int, std::vector<Registration>> m_dict_msg_form;
+    /// The one registration of each id.
+    std::unordered_map<int, Registration> m_dict_msg_form;
     CatchAll m_func_msg_callback;
     Lifeline callbackAlive;
     int m_n_handle = noHandle;

@@ -12,8 +12,8 @@ namespace velbor {
 
 using MessageHandler = std::function<void(const Value& content)>;
 
-/// Makes `handler` the one that gets the messages of `id`. The last registration wins; when its owner ends, the newest
-/// earlier one that still lives serves again. An empty handler is ignored.
+/// Makes `handler` the one that gets the messages of `id`, in place of any earlier one, which is not called again. When
+/// its owner ends, the id has no handler until another is registered. An empty handler is ignored.
 void onMessage(const Owner& owner, int id, MessageHandler handler);
 
 /// Sends a request, or keeps it for the next connection. Most requests have a named sender in net/requests/.

@@ -21,12 +21,12 @@ int GMsgCom::set_ms_timer(int milliseconds, int repeat_count, std::function<void
     MsTimers& timers = MsTimers::get();
     const int handle = ++timers.lastHandle;
     const auto fire = [handle, callback = std::move(callback)] {
-        // The last call comes with the timer stopped already, so that the callback may set a new one.
-        const bool last = !MsTimers::get().running.at(handle)->isRunning();
+        // The last call comes with the timer stopped and its handle gone already, so that the callback sees it as
+        // stopped and may set a new one. Clearing keeps the timer, and so this call, alive until the callback is done.
+        if (!MsTimers::get().running.at(handle)->isRunning())
+            clear_ms_timer(handle);
         if (callback)
             callback();
-        if (last)
-            clear_ms_timer(handle);
     };
     auto& timer = *timers.running
                        .emplace(handle, std::make_unique<Timer>(timers, Millis{std::max(milliseconds, 1)}, fire,

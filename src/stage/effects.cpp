@@ -38,7 +38,9 @@ void recolour(QImage& image, const Effects& effects) {
         const int grey = qGray(pixel);
         const auto channel = [&](int value, int tint) {
             const double lit = (effects.grey ? grey : value) * effects.brightness;
-            return std::clamp(static_cast<int>(lit + (tint * alpha / 255.0 - lit) * effects.tintAmount), 0, alpha);
+            const double tinted = lit + (tint * alpha / 255.0 - lit) * effects.tintAmount;
+            // The pixels are premultiplied, so the offset is too.
+            return std::clamp(static_cast<int>(tinted + effects.offset * alpha / 255.0), 0, alpha);
         };
         pixel = qRgba(channel(qRed(pixel), qRed(effects.tint)), channel(qGreen(pixel), qGreen(effects.tint)),
             channel(qBlue(pixel), qBlue(effects.tint)), alpha);
@@ -48,7 +50,7 @@ void recolour(QImage& image, const Effects& effects) {
 } // namespace
 
 std::size_t Effects::hash() const {
-    return qHashMulti(0, glow.colour, glow.radius, glow.strength, tint, tintAmount, brightness, grey);
+    return qHashMulti(0, glow.colour, glow.radius, glow.strength, tint, tintAmount, brightness, offset, grey);
 }
 
 void applyGlow(QImage& image, const Glow& glow, double scale) {
@@ -77,7 +79,7 @@ void applyGlow(QImage& image, const Glow& glow, double scale) {
 }
 
 void applyEffects(QImage& image, const Effects& effects, double scale) {
-    if (effects.grey || effects.brightness != 1 || effects.tintAmount > 0)
+    if (effects.grey || effects.brightness != 1 || effects.tintAmount > 0 || effects.offset != 0)
         recolour(image, effects);
     applyGlow(image, effects.glow, scale);
 }

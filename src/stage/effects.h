@@ -26,6 +26,8 @@ struct Effects {
     /// From 0, untinted, to 1, a flat silhouette.
     double tintAmount = 0;
     double brightness = 1;
+    /// Added to the red, green and blue of every pixel, as a colour matrix's offset does: 0 to 255.
+    int offset = 0;
     bool grey = false;
 
     bool operator==(const Effects&) const = default;

@@ -57,6 +57,8 @@ inline constexpr TextStyle button{.size = 20, .colour = 0xFDE4BC, .isBold = true
 inline constexpr Effects greyedOut{.brightness = 0.8, .grey = true};
 inline constexpr Effects pressedIn{.brightness = 0.78};
 inline constexpr Effects glowing{.glow = {.colour = yellow, .radius = 7, .strength = 2}};
+/// The black halo of text over the map: a blur of 2 across and 3 down at strength 3, as near as a round halo comes.
+inline constexpr Effects blackGlow{.glow = {.colour = 0x000000, .radius = 1.5, .strength = 3}};
 
 } // namespace theme
 } // namespace velbor

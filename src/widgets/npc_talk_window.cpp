@@ -28,7 +28,8 @@ TalkLink::TalkLink(const Options& options) {
     label.setPos(indent, (height() - textHeight) / 2);
     add<Picture>("pointer", {.at = {8, height() / 2 - 5}, .source = "images/talk/pointer.png"});
     onTap(options.onTap);
-    onRollOver([&plate] { plate.setEffects(theme::pressedIn); }, [&plate] { plate.setEffects({}); });
+    static constexpr Effects rolledOver{.tint = rollOverColour, .tintAmount = 1};
+    onRollOver([&plate] { plate.setEffects(rolledOver); }, [&plate] { plate.setEffects({}); });
 }
 
 PlayerAndNpcTalkWindow2::PlayerAndNpcTalkWindow2() : _con(add<RewardLine>("_con", {.at = {368, 166}})) {
@@ -36,6 +37,8 @@ PlayerAndNpcTalkWindow2::PlayerAndNpcTalkWindow2() : _con(add<RewardLine>("_con"
     background.setSource("images/fightImgs/1201.png");
     background.setTaps(Taps::solid);
     _npcHead.setTaps(Taps::solid);
+    for (Label* text : {&_title, &_npcName, &_talkMsg})
+        text->setEffects(theme::blackGlow);
     add<CloseBtn>("_closeBtn", {.at = {762, 84}, .size = {26, 23}, .scale = 2}).on(Event::press, [this](const Event&) {
         onCloseButton();
     });

@@ -12,6 +12,8 @@ class RewardLine;
 class TalkLink final : public Node {
 public:
     static constexpr Rgb usualColour = 0x8DB4E3;
+    /// What the plate turns to under the pointer; the text keeps its colour.
+    static constexpr Rgb rollOverColour = 0x7F7F7F;
     static constexpr double textSize = 18;
 
     struct Options {
@@ -69,9 +71,9 @@ private:
     Label& _title = add<Label>("_title", {.visible = false});
     Picture& _image = add<Picture>("_image", {.at = {402, 55}, .size = {160, 30}, .keepAspect = true});
     Label& _npcName = add<Label>(
-        "_npcName", {.at = {279, 84}, .size = {451, 19}, .style = theme::overlay.sized(15).bold().coloured(0xFFFF00)});
+        "_npcName", {.at = {279, 84}, .size = {451, 19}, .style = theme::value.sized(15).bold().coloured(0xFFFF00)});
     Label& _talkMsg = add<Label>(
-        "_talkMsg", {.at = {280, 101}, .size = {485, 69}, .style = theme::overlay.sized(18).bold(), .wrap = true});
+        "_talkMsg", {.at = {280, 101}, .size = {485, 69}, .style = theme::value.sized(18).bold(), .wrap = true});
     RewardLine& _con;
     /// Raised a little, so that each link lies within the frame that the guide draws for it.
     Node& links = add<Node>("links", {.at = {0, -7}});

@@ -19,9 +19,13 @@ TEST(LoadingBar, ShowsWholePerCentOnTheBarInUse) {
     EXPECT_EQ(bar.areaOnStage(), Stage::bounds);
     const auto captionAt = [&rig] { return rig.find("_numValue")->areaOnStage().topLeft(); };
     EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
-    bar.showLoadingBg(false);
-    EXPECT_EQ(bar.CurrentMC(), rig.find("load1"));
-    EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
+    // Through the start-up stage both bars stand, whatever is asked, and the second moves.
+    for (const bool flag : {false, true}) {
+        bar.showLoadingBg(flag);
+        EXPECT_EQ(bar.CurrentMC(), rig.find("load1"));
+        EXPECT_TRUE(rig.find("load0")->isVisible() && rig.find("load1")->isVisible());
+        EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
+    }
     rig.shot("login/loading_large");
 
     bar.quitInitStage();
@@ -31,6 +35,12 @@ TEST(LoadingBar, ShowsWholePerCentOnTheBarInUse) {
     EXPECT_EQ(captionAt(), QPointF(580 * 1.5, 380 * 1.45));
     bar.CurrentLoadingData(0.4, "部队集结中");
     rig.shot("login/loading_small");
+
+    // A new login's start-up stage stands both bars again.
+    bar.enterInitStage();
+    EXPECT_EQ(bar.CurrentMC(), rig.find("load1"));
+    EXPECT_TRUE(rig.find("load0")->isVisible() && rig.find("load1")->isVisible());
+    EXPECT_EQ(rig.get<Clip>("load0").currentFrame(), 1);
 }
 
 } // namespace

@@ -81,6 +81,18 @@ TEST(MapJourney, EveryMapCanBeEnteredAndLeft) {
     game.wait(2s);
     game.shot("map/base");
     EXPECT_GT(MapData::get().currBasePlayers.size(), 15u);
+    // Every figure of the base is drawn to stand beneath its name, which keeps its place in the avatar's grid.
+    int figures = 0;
+    for (Node* unit : game.get("MapLoader/velborPlayer").parentNode()->childNodes()) {
+        if (const auto* avatar = dynamic_cast<OneMoveClass*>(unit); avatar && avatar->isVisible()) {
+            const QString path = "MapLoader/" + unit->nodeName();
+            const QRectF name = game.get(path + "/name").areaOnStage();
+            EXPECT_EQ(name.top(), avatar->scenePos().y() - 130 * 1.5) << path;
+            EXPECT_LE(name.bottom(), game.get(path + "/figure").areaOnStage().top()) << path;
+            ++figures;
+        }
+    }
+    EXPECT_GT(figures, 15);
     game.approach(Npc::innkeeper);
     game.tap(window + "/_closeBtn");
     game.wait(3s);
@@ -259,6 +271,13 @@ TEST(MapJourney, TheNpcsShowTheirBubblesMarkersAndThemselvesWhenAsked) {
     npcs.setShowPlayerOrVisible(true);
     EXPECT_TRUE(game.shows("MapLoader/npc9"));
 
+    // Under the pointer a colour matrix adds 50 to its red, green and blue, its name and marks included.
+    game.hover("MapLoader/npc9");
+    EXPECT_EQ(npc.effects(), Effects{.offset = 50});
+    EXPECT_EQ(game.get("MapLoader/npc9/duihuaKuang").effects(), Effects{.offset = 50});
+    game.moveTo({20, 620});
+    EXPECT_EQ(npc.effects(), Effects{});
+
     npcs.showTaskAni({2, 9}, 3, true);
     npcs.showTaskAni({2, 9}, 1, false);
     npcs.resetTaskAni(3);
@@ -303,6 +322,15 @@ TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
         "reward": {"tq": 16000, "zg": 2892, "lj": 20, "exp": 3120, "item": [["磨石", 5], ["干粮", 1]]}})");
     game.shot("map/npc_answers");
     EXPECT_EQ(game.textOf(window + "/_talkMsg"), "    周青山，AAAA是谁？");
+    for (const char* text : {"/_npcName", "/_talkMsg"})
+        EXPECT_EQ(game.get(window + text).effects(), theme::blackGlow) << text;
+
+    // Under the pointer an answer's plate turns grey, and its words keep their colour.
+    game.hover(window + "/answer1");
+    EXPECT_EQ(game.get(window + "/answer1/plate").effects(), (Effects{.tint = 0x7F7F7F, .tintAmount = 1}));
+    EXPECT_EQ(game.get<Label>(window + "/answer1/label").style().colour, 0x8DB4E3U);
+    EXPECT_EQ(game.get(window + "/answer0/plate").effects(), Effects{});
+    game.shot("map/npc_answer_under_pointer");
     const auto labels = game.get(window + "/_con").childNodes();
     for (const Node* one : labels)
         for (const Node* other : labels)

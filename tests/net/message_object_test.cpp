@@ -16,7 +16,7 @@ struct MessageTable : testing::Test {
     QStringList calls;
 };
 
-TEST_F(MessageTable, TheNewestLivingHandlerServesAlone) {
+TEST_F(MessageTable, ALaterHandlerReplacesTheEarlierForGood) {
     Owner roleScreen, achievements;
     table.register_msg_func(app, 185, noting("app"));
     table.register_msg_func(roleScreen, 185, noting("role"));
@@ -24,13 +24,14 @@ TEST_F(MessageTable, TheNewestLivingHandlerServesAlone) {
     table.register_msg_func(app, 185, nullptr);
     table.message(185, 1);
     table.message(186, 2);
+    // The replaced handlers do not come back when the one that took their place ends: the id then has none.
     achievements.dropCallbacks();
     table.message(185, 3);
-    roleScreen.dropCallbacks();
+    table.register_msg_func(roleScreen, 185, noting("role"));
     table.message(185, 4);
     table.unregister_msg_func(185);
     table.message(185, 5);
-    EXPECT_THAT(calls, ElementsAre("achievements1", "role3", "app4"));
+    EXPECT_THAT(calls, ElementsAre("achievements1", "role4"));
 }
 
 TEST_F(MessageTable, AHandlerMayReplaceItself) {
@@ -92,11 +93,14 @@ TEST(MsTimer, CallsSoManyTimesOneIntervalApartOrUntilCleared) {
         GMsgCom::clear_ms_timer(selfClearing);
     });
     GMsgCom::set_ms_timer(250, 1);
+    // Inside its last call a counted timer has stopped already; inside the others it still runs.
+    int twice = -1;
+    twice = GMsgCom::set_ms_timer(180, 2, [&] { calls << (GMsgCom::is_ms_timer_running(twice) ? "runs" : "stopped"); });
     GMsgCom::set_ms_timer(
         500, 1, [&](const Value& parameters) { calls << parameters.toString(); }, Value{"with parameters"});
 
     Clock::get().advance(999ms);
-    EXPECT_THAT(calls, ElementsAre("self", "thrice", "with parameters", "endless", "thrice"));
+    EXPECT_THAT(calls, ElementsAre("runs", "self", "stopped", "thrice", "with parameters", "endless", "thrice"));
     calls.clear();
     Clock::get().advance(1ms);
     EXPECT_THAT(calls, ElementsAre("once"));

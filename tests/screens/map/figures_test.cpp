@@ -1,9 +1,12 @@
+#include "core/random.h"
 #include "data/map/map_data.h"
 #include "screens/map/figures/base_crowd.h"
 #include "screens/map/figures/name_tags.h"
 #include "screens/map/map_config.h"
 #include "screens/map/scene/map_view_port.h"
 #include "tests/support/stage_rig.h"
+
+#include <cmath>
 
 namespace velbor {
 namespace {
@@ -90,6 +93,13 @@ TEST_F(MapFigures, LabelsTellRankAndGroup) {
     EXPECT_EQ(get<Label>("avatar/group").text(), "【一二三四五六七八】");
     figure.creatPlayerJuntuan("一二三四五六七八九");
     EXPECT_EQ(get<Label>("avatar/group").text(), "");
+
+    // They stand at their places in the avatar's grid, which the home base draws one and a half times as high.
+    const auto onStage = [](double x, double y, double width) { return QRectF{600 + x, 400 + 1.5 * y, width, 27}; };
+    EXPECT_EQ(get("avatar/name").areaOnStage(), onStage(-50, -130, 100));
+    EXPECT_EQ(get("avatar/rank").areaOnStage(), onStage(-50, -148, 100));
+    EXPECT_EQ(get("avatar/group").areaOnStage(), onStage(-120, -168, 250));
+    EXPECT_EQ(get("avatar/name").effects(), theme::blackGlow);
 }
 
 TEST_F(MapFigures, CrowdIsLimitedAndWandersOnlyWhileShown) {
@@ -113,21 +123,35 @@ TEST_F(MapFigures, CrowdIsLimitedAndWandersOnlyWhileShown) {
     EXPECT_NE(latecomer.pos(), spawned);
 }
 
-TEST_F(MapFigures, CrowdKeepsApartAndClearOfTheNpcs) {
+TEST_F(MapFigures, CrowdAppearsAndWandersAtRandomPointsOfItsZones) {
+    // A point is random × width by random × height from the zone's corner, in whole pixels.
+    chance::seed(29);
+    const double across = chance::fraction(), down = chance::fraction();
+    chance::seed(29);
+    EXPECT_EQ(randomSpot({0, 385, 2500, 205}), QPointF(std::floor(across * 2500), std::floor(down * 205) + 385));
+
     BaseCrowd crowd{layer};
-    for (int uid = 1; uid <= 16; ++uid) {
+    for (int uid = 1; uid <= 51; ++uid) {
         MapData::get().allMapPlayer.push_back({.uid = uid, .shape = 1});
         crowd.createOtherPlayer(uid);
     }
-    for (const char* moment : {"on arrival", "after wandering"}) {
+    // Newcomers appear as far as 35 below the street, and their walks keep to it.
+    const QRectF spawnZone{0, 385, 2500, 240};
+    double lowest = 0;
+    for (const OneMoveClass* one : crowd.shownFigures()) {
+        EXPECT_TRUE(spawnZone.contains(one->pos())) << one->pos().x() << " " << one->pos().y();
+        EXPECT_EQ(one->pos(), one->pos().toPoint().toPointF());
+        lowest = std::max(lowest, one->y());
+    }
+    EXPECT_GE(lowest, MapConfig::walkZone.bottom()) << "some of 51 appear below the street";
+    for (int round = 0; round < 3; ++round) {
+        wait(12s);
         for (const OneMoveClass* one : crowd.shownFigures()) {
-            for (const OneMoveClass* other : crowd.shownFigures())
-                EXPECT_TRUE(one == other || (one->destination() - other->destination()).manhattanLength() > 40)
-                    << moment;
-            for (const auto& npc : MapConfig::NpcPosList)
-                EXPECT_GT(std::abs(one->destination().x() - npc.at.x()), 30) << moment;
+            if (one->isMoving()) {
+                EXPECT_TRUE(MapConfig::walkZone.contains(one->destination()))
+                    << one->destination().x() << " " << one->destination().y();
+            }
         }
-        wait(16s);
     }
 }
 
@@ -147,10 +171,10 @@ TEST_F(MapFigures, LabelsGiveWayFromTheTopDown) {
         };
         return std::pair{count(figure), count(other)};
     };
-    EXPECT_EQ(linesShown({610, 440}), std::pair(3, 2));
+    EXPECT_EQ(linesShown({610, 460}), std::pair(3, 2));
     EXPECT_EQ(linesShown({610, 400}), std::pair(3, 0));
     EXPECT_EQ(linesShown({800, 400}), std::pair(3, 3));
-    EXPECT_EQ(linesShown({800, 400}, {500, 205, 400, 30}), std::pair(1, 0));
+    EXPECT_EQ(linesShown({800, 400}, {500, 180, 400, 30}), std::pair(1, 0));
     other.goToTarget({0, 400});
     EXPECT_EQ(linesShown({610, 400}), std::pair(3, 3));
 }

@@ -101,6 +101,10 @@ TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {
     tap("card1/_npcImg");
     shot("map/npc_picker");
     EXPECT_EQ(get("buttonRow").x(), 11);
+    // The picked picture glows, and the functions' words wear the black glow of text over the map.
+    EXPECT_NE(get("card1/_npcImg").effects(), Effects{});
+    EXPECT_EQ(get("card0/_npcImg").effects(), Effects{});
+    EXPECT_EQ(get("buttonRow/function3/label").effects(), theme::blackGlow);
     tap("buttonRow/function3");
     EXPECT_EQ(requests, std::vector{CProtocol::MSG_HIT_NPC});
     EXPECT_FALSE(find("card0"));
@@ -146,10 +150,12 @@ TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) 
         int buttons;
         double card;
         double row;
-    } cases[] = {{2, 0, 2, -43, -33}, {2, 1, 1, 42, 42}, {3, 2, 3, 85, 54}, {4, 1, 2, -43, -42}, {4, 2, 3, 42, 43},
-        {4, 3, 1, 127, 128}, {5, 4, 3, 170, 139}};
+        double marker;
+    } cases[] = {{2, 0, 2, -43, -33, -43}, {2, 1, 1, 42, 42, 42}, {3, 2, 3, 85, 54, 85}, {4, 1, 2, -43, -42, -43},
+        {4, 2, 1, 42, 43, 43}, {4, 2, 3, 42, 43, 42}, {4, 3, 1, 127, 128, 128}, {4, 3, 2, 127, 118, 127},
+        {5, 4, 3, 170, 139, 170}};
     auto& bar = get<ClickOrNpcTalkUICom>("npcTalk");
-    for (const auto& [cards, picked, buttons, card, row] : cases) {
+    for (const auto& [cards, picked, buttons, card, row, marker] : cases) {
         std::vector<NpcRecord> npcs;
         for (int index = 0; index < cards; ++index)
             npcs.push_back({200 + index, "老铁", "2304", index == picked ? std::vector{2, 3, 6} : std::vector{2}});
@@ -158,6 +164,9 @@ TEST_F(NpcDialogTest, ThePickersCardsAndTheirRowsStandWhereTheirNumbersPutThem) 
         tap("card" + str(picked) + "/_npcImg");
         EXPECT_EQ(get("card" + str(picked)).x(), card) << cards << " " << picked;
         EXPECT_EQ(get("buttonRow").x(), row) << cards << " " << picked << " " << buttons;
+        // The selection marker has centres of its own, and stands in front of all else in the bar.
+        EXPECT_EQ(get("marker").areaInParent().center().x(), marker) << cards << " " << picked << " " << buttons;
+        EXPECT_EQ(get("npcTalk/cards").childNodes().back(), &get("marker"));
         bar.RemoveNpcTalkChildren();
     }
 }
@@ -215,6 +224,8 @@ TEST_F(NpcDialogTest, OlderWindowCloses) {
     XinShouYinDaoData::get().isOpenNpcTalkMain = true;
     dialog.add<PlayerAndNpcTalkWindow>("older").createGreenJianTou();
     shot("map/npc_older_window");
+    for (const char* text : {"older/_title", "older/_npcName", "older/_talkMsg"})
+        EXPECT_EQ(get(text).effects(), theme::blackGlow) << text;
     tap("older/closeBtn");
     EXPECT_FALSE(find("older"));
     EXPECT_FALSE(XinShouYinDaoData::get().isOpenNpcTalkMain);

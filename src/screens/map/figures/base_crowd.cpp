@@ -8,6 +8,7 @@
 namespace velbor {
 namespace {
 
+/// Lower than the zone where they wander, by 35: the first walk brings a newcomer into the street.
 constexpr QRect spawnZone{0, 385, static_cast<int>(MapConfig::baseWidth), 240};
 constexpr Rgb nameColour = 0xFFFFCC;
 
@@ -18,8 +19,7 @@ void BaseCrowd::createOtherPlayer(int uid) {
     if (!player || saveAllPlayers.contains(uid) || std::ssize(saveAllPlayers) > MAX_PLAYER_IN_BASE)
         return;
     auto& figure = layer.add<OneMoveClass>("player" + str(uid), uid, player->shape, OneMoveClass::Build::big);
-    figure.placeAt(freeSpot(spawnZone));
-    figure.chooseSpot = [this](const QRect& zone) { return freeSpot(zone); };
+    figure.placeAt(randomSpot(spawnZone));
     figure.createPlayerName(player->name, nameColour);
     figure.createPlayerJunxian(player->junxian);
     figure.creatPlayerJuntuan(player->juntuan);
@@ -53,13 +53,6 @@ std::vector<OneMoveClass*> BaseCrowd::shownFigures() const {
         return {};
     const auto figures = std::views::values(saveAllPlayers);
     return {figures.begin(), figures.end()};
-}
-
-QPointF BaseCrowd::freeSpot(const QRect& zone) const {
-    std::vector<QPointF> taken;
-    for (const auto& [uid, figure] : saveAllPlayers)
-        taken.push_back(figure->destination());
-    return roomySpot(zone, taken);
 }
 
 void BaseCrowd::applyShown(OneMoveClass& figure) const {

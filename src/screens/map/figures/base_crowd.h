@@ -24,8 +24,6 @@ public:
     std::vector<OneMoveClass*> shownFigures() const;
 
 private:
-    /// A point of the zone away from where the others stand or are heading.
-    QPointF freeSpot(const QRect& zone) const;
     void applyShown(OneMoveClass& figure) const;
 
     Node& layer;

@@ -8,6 +8,13 @@ namespace {
 /// A line of text has blank room around its letters, which its neighbours may share.
 constexpr QMarginsF blank{1, 3, 1, 3};
 
+/// Where the text of a line stands on the stage: a line is wider than its text, the group's most of all.
+QRectF lettersOf(const Label& line) {
+    QRectF text{{}, line.textSize()};
+    text.moveCenter(line.area().center());
+    return line.mapRectToScene(text);
+}
+
 /// Shows the lines from the name upwards, as far as there is room: a rank without its name would tell nothing.
 void claimRoom(OneMoveClass& figure, std::vector<QRectF>& taken, int linesAssured) {
     // Whoever walks passes by too quickly to be in the way, and would only flicker.
@@ -15,7 +22,7 @@ void claimRoom(OneMoveClass& figure, std::vector<QRectF>& taken, int linesAssure
     bool hasRoom = true;
     for (Label* line : figure.labels()) {
         if (!isPassing && !line->text().isEmpty()) {
-            const QRectF letters = line->areaOnStage() - blank;
+            const QRectF letters = lettersOf(*line) - blank;
             const auto isInTheWay = [&letters](const QRectF& other) { return other.intersects(letters); };
             hasRoom = linesAssured-- > 0 || (hasRoom && std::ranges::none_of(taken, isInTheWay));
             if (hasRoom)

@@ -9,6 +9,8 @@
 #include "shell/tell.h"
 #include "stage/stage.h"
 
+#include <cmath>
+
 namespace velbor {
 namespace {
 
@@ -20,6 +22,11 @@ constexpr std::array<Rgb, 8> rankColours{
 constexpr int firstRankNameKey = 36;
 constexpr int longestGroupName = 8;
 
+// The labels' places in the avatar's own, stretched, grid: the group's line is wider than the other two.
+constexpr QRectF namePlace{-50, -130, 100, 18};
+constexpr QRectF rankPlace{-50, -148, 100, 18};
+constexpr QRectF groupPlace{-120, -168, 250, 18};
+
 QString classIdOf(int shape, OneMoveClass::Build build) {
     return QString{shape % 2 == 0 ? "Girl" : "Boy"} + (build == OneMoveClass::Build::big ? "Big" : "Small") + "Player" +
            str(shape - 1.0);
@@ -27,13 +34,18 @@ QString classIdOf(int shape, OneMoveClass::Build build) {
 
 } // namespace
 
+QPointF randomSpot(const QRect& zone) {
+    return {zone.left() + std::floor(chance::fraction() * zone.width()),
+        zone.top() + std::floor(chance::fraction() * zone.height())};
+}
+
 OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
     : uid(playerId),
       classId(classIdOf(shape, build)),
-      nameLabel(addLabel("name", -180, theme::overlay.sized(17))),
-      rankLabel(addLabel("rank", -200, theme::overlay.bold())),
-      groupLabel(addLabel("group", -220, theme::overlay.bold().coloured(0xEFD520))) {
-    body.setStretch(build == Build::big ? 1 : figureScale, figureScale);
+      nameLabel(addLabel("name", namePlace, theme::value.sized(16))),
+      rankLabel(addLabel("rank", rankPlace, theme::value.sized(16).bold())),
+      groupLabel(addLabel("group", groupPlace, theme::value.sized(16).bold().coloured(0xEFD520))) {
+    setStretch(build == Build::big ? 1 : figureScale, figureScale);
     renewFigure();
     on(SimpleAutoMoveEvent::STARTAUTOMOVE, [this](const Event&) {
         stride();
@@ -80,7 +92,7 @@ void OneMoveClass::arrive() {
 }
 
 void OneMoveClass::wander() {
-    goToTarget(chooseSpot(MapConfig::walkZone.toRect()));
+    goToTarget(randomSpot(MapConfig::walkZone.toRect()));
 }
 
 void OneMoveClass::changeMoveClass(const QString& arrived) {
@@ -108,8 +120,11 @@ QVariant OneMoveClass::itemChange(GraphicsItemChange change, const QVariant& val
     return SimpleMoveClass::itemChange(change, value);
 }
 
-Label& OneMoveClass::addLabel(const QString& name, double top, const TextStyle& style) {
-    return add<Label>(name, {.at = {0, top}, .style = style, .align = Align::centre});
+Label& OneMoveClass::addLabel(const QString& name, const QRectF& place, const TextStyle& style) {
+    auto& label =
+        add<Label>(name, {.at = place.topLeft(), .size = place.size(), .style = style, .align = Align::centre});
+    label.setEffects(theme::blackGlow);
+    return label;
 }
 
 void OneMoveClass::createPlayerName(const QString& name, Rgb colour) {

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "screens/map/figures/elbow_room.h"
 #include "screens/map/figures/simple_move_class.h"
 #include "stage/clip.h"
 #include "stage/label.h"
 
 namespace velbor {
 
+/// A point of a zone of whole pixels, each as likely as the next: random × width by random × height, from its corner.
+QPointF randomSpot(const QRect& zone);
+
 /// A player's avatar: the figure with its shadow and labels, which faces where it walks and may wander by itself.
+/// It is drawn stretched as a whole, labels included: 1 by 1.5 on the home base, 1.5 by 1.5 elsewhere.
 class OneMoveClass final : public SimpleMoveClass {
 public:
     /// The figure of the home base, or that of every other map.
@@ -43,19 +46,16 @@ public:
 
     const int uid;
     const QString classId;
-    /// Picks the point of a zone to which it wanders next.
-    std::function<QPointF(const QRect&)> chooseSpot = randomSpot;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    Label& addLabel(const QString& name, double top, const TextStyle& style);
+    Label& addLabel(const QString& name, const QRectF& place, const TextStyle& style);
     void playLoop(const QString& label);
     void arrive();
     void wander();
 
-    /// Scaled apart from the labels, whose letters must keep their shape.
     Node& body = add<Node>("body");
     Clip& shadow = body.add<Clip>("shadow", builtinClip("perosonShadow"));
     Clip& _getMC = body.add<Clip>("figure");

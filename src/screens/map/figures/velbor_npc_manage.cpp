@@ -20,7 +20,8 @@ using MapName::WORLD_ENTRANCE;
 constexpr Bundle text{"MapLoader"};
 constexpr double npcScale = 1.5;
 constexpr double earshot = 100;
-constexpr Effects underPointer{.tint = theme::white, .tintAmount = 0.2};
+/// A colour matrix that adds 50 to red, green and blue.
+constexpr Effects underPointer{.offset = 50};
 
 } // namespace
 

@@ -36,6 +36,17 @@ constexpr std::array<std::array<std::array<double, mostButtons>, mostCards>, mos
     {{{-170, -160, -139}, {-85, -85, -85}, {0, 0, 0}, {85, 85, 85}, {170, 160, 139}}},
 }};
 
+/// Where the selection marker stands: over its card, but for the two right-hand cards of a bar of four.
+double markerCentre(int cardCount, int positionX, int buttonCount) {
+    constexpr std::array<std::array<double, mostButtons>, 2> rightOfFour{{{43, 42, 42}, {128, 127, 127}}};
+    if (cardCount == 4 && positionX >= 2)
+        return rightOfFour[positionX - 2][buttonCount - 1];
+    return cardCentres[cardCount - 1][positionX];
+}
+
+/// The frame round the picked card: wider than the card, to keep off its name, and ending where the card does.
+constexpr QSizeF markerSize{80, 74};
+
 double widthFor(int cardCount) {
     return rowWidths.front() + cardPitch * (cardCount - 1);
 }
@@ -94,6 +105,16 @@ void ClickOrNpcTalkUICom::selectedCurrentNpc(const NpcRecord& npc, int positionX
         buttonRow->remove();
     if (!npc.functions.empty())
         showFunctions(npc.functions, positionX);
+    if (!marker)
+        marker = &cards.add<Box>("marker", {.at = {-markerSize.width() / 2, 3},
+                                               .size = markerSize,
+                                               .fillAlpha = 0,
+                                               .border = theme::brass,
+                                               .borderWidth = 2,
+                                               .radius = 6});
+    const int buttons = static_cast<int>(std::clamp<std::size_t>(npc.functions.size(), 1, mostButtons));
+    marker->setX(markerCentre(cardCount, positionX, buttons) - markerSize.width() / 2);
+    marker->bringToFront();
 }
 
 void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, int positionX) {
@@ -104,15 +125,16 @@ void ClickOrNpcTalkUICom::showFunctions(const std::vector<int>& kinds, int posit
 
     buttonRow = &cards.add<Node>("buttonRow", {.at = {rowCentres[cardCount - 1][positionX][count - 1], 88}});
     buttonRow->add<Picture>("background", {.source = "images/TaskImages/070" + str(3 + count) + ".png"}).centreOn({});
-    for (int index = 0; index < count; ++index)
-        buttonRow
-            ->add<Button>("function" + str(kinds[index]),
-                {.size = buttonSize,
-                    .label = functionLabel(kinds[index]),
-                    .skin = "",
-                    .style = theme::overlay.coloured(0x8DB4E3),
-                    .onTap = [this, kind = kinds[index]] { functionChosen.dispatch(kind); }})
-            .centreOn({buttonCentres[count - 1][index], 0});
+    for (int index = 0; index < count; ++index) {
+        auto& button = buttonRow->add<Button>("function" + str(kinds[index]),
+            {.size = buttonSize,
+                .label = functionLabel(kinds[index]),
+                .skin = "",
+                .style = theme::value.coloured(0x8DB4E3).sized(16),
+                .onTap = [this, kind = kinds[index]] { functionChosen.dispatch(kind); }});
+        button.centreOn({buttonCentres[count - 1][index], 0});
+        button.setEffects(theme::blackGlow);
+    }
 }
 
 } // namespace velbor

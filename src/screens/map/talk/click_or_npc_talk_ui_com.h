@@ -31,6 +31,8 @@ private:
     Weak<Node> backing;
     Weak<Node> buttonRow;
     Weak<Node> pickedPicture;
+    /// The frame that stands in front of the picked card.
+    Weak<Node> marker;
     /// The head picture that each card shows or waits for.
     std::vector<std::pair<QString, Weak<Picture>>> heads;
     int cardCount = 0;

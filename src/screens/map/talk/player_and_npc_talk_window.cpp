@@ -10,6 +10,8 @@ namespace velbor {
 PlayerAndNpcTalkWindow::PlayerAndNpcTalkWindow() {
     panel.setSource("images/fightImgs/1201.png");
     _npcName.setText(Bundle{"MapLoader"}("MapLoader_ui1"));
+    for (Label* text : {&_title, &_npcName, &_talkMsg})
+        text->setEffects(theme::blackGlow);
 }
 
 void PlayerAndNpcTalkWindow::onCloseThis() {
