@@ -43,6 +43,14 @@ void expectOnlyTheLoginScreen(const Game& game) {
     EXPECT_EQ(GNetIns::get().cookie.size(), 0);
 }
 
+/// The box that ended the login is confirmed, the login screen stands alone, and a new sign-in lets the player in.
+void expectToBeSentBackAndLetInAgain(Game& game) {
+    game.confirmAlert();
+    expectOnlyTheLoginScreen(game);
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+}
+
 TEST(Login, AnExistingRoleGoesFromTheLauncherIntoTheGame) {
     Game game{Account::veteran, {.until = Until::launcher}};
     EXPECT_TRUE(game.device->isKeptAwake);
@@ -445,10 +453,7 @@ TEST(Login, AServerThatRestartsWithoutTheSessionLeadsToTheLoginScreenWithAWord) 
     ASSERT_TRUE(game.waitUntil(isTold, 20s));
     EXPECT_LE(Clock::get().now() - tapped, 5s);
     game.shot("login/server_restarted_after_a_tap");
-    game.confirmAlert();
-    expectOnlyTheLoginScreen(game);
-    game.enterGame();
-    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+    expectToBeSentBackAndLetInAgain(game);
 }
 
 TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
@@ -481,10 +486,7 @@ TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
     // The fifth connection in a row that does not stand ends it: the one made after the last slow drop, and four more.
     EXPECT_EQ(drops, 4);
     EXPECT_FALSE(game.find("MainUI"));
-    game.confirmAlert();
-    expectOnlyTheLoginScreen(game);
-    game.enterGame();
-    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+    expectToBeSentBackAndLetInAgain(game);
 }
 
 TEST(Login, AServerThatClosesEveryConnectionSoonAfterItIsMadeEndsAnIdleLogin) {
