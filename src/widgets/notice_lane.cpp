@@ -1,7 +1,10 @@
 #include "widgets/notice_lane.h"
 
+#include "stage/drawn.h"
 #include "stage/tween.h"
 #include "widgets/shortened.h"
+
+#include <cmath>
 
 namespace velbor {
 namespace {
@@ -35,10 +38,19 @@ void TextMoveUICom::move(const Markup& notice, const Markup& shown, double laneW
     const double length = std::max(_text.textSize().width(), _richText.textSize().width());
     const bool hasFace = _richText.text().contains(QChar::ObjectReplacementCharacter);
     setPos(laneWidth, hasFace ? -4.5 : 2);
-    tween(*this, {.duration = Millis{truncated((laneWidth + length) * millisPerPixel)},
-                     .x = -length,
-                     .easing = QEasingCurve::Linear,
-                     .onComplete = [this] { endMove(); }});
+    stopTweens(*this);
+    // It is painted at whole pixels of the screen, and at 40 pixels a second it comes to the next one on only some
+    // frames: on the others it stays where it stands, and nothing is painted again for it.
+    animate(
+        motion(), Millis{truncated((laneWidth + length) * millisPerPixel)}, QEasingCurve::Linear,
+        [this, from = laneWidth, to = -length](double share) {
+            const double density = Drawn::screenDensity();
+            const double along = std::lerp(from, to, share);
+            const double x = share < 1 ? std::round(along * density) / density : to;
+            if (x != this->x())
+                setX(x);
+        },
+        [this] { endMove(); });
 }
 
 void TextMoveUICom::endMove() {

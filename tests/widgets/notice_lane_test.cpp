@@ -48,6 +48,17 @@ TEST_F(NoticeLane, NoticeCrossesAtFortyPixelsASecondAndTheLaneHides) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(NoticeLane, ANoticeIsPaintedAgainOnlyWhenItComesToTheNextPixel) {
+    notify("#01");
+    wait(1s);
+    // At 40 pixels a second on a screen of the stage's own size, 40 frames of the 60 move it.
+    const int paints = paintsOver(2s);
+    EXPECT_GE(paints, 78);
+    EXPECT_LE(paints, 82);
+    EXPECT_NEAR(get("lane/strip").x(), 810 - 3 * 40, 1);
+    EXPECT_EQ(get("lane/strip").x(), std::round(get("lane/strip").x()));
+}
+
 TEST_F(NoticeLane, AnnouncementsCutANoticeShortAndGoFirstInTheirOwnMode) {
     notify("cut");
     notify("#01");
