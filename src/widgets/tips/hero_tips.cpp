@@ -15,7 +15,7 @@ namespace {
 constexpr Bundle text{"utils"};
 constexpr QSizeF cardSize{254, 360};
 /// Drawn at twice its size like every tip, it is higher than the stage: it stands at the stage's top, and all that it
-/// writes lies within the part of it that the stage shows.
+/// writes lies within the stage's height. Across, nothing keeps it on the stage.
 constexpr double cardScale = 2;
 constexpr double left = 24;
 constexpr double lineHeight = 20;
