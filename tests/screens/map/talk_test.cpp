@@ -82,6 +82,13 @@ TEST_F(NpcDialogTest, TheLinksStandAtTheirPlacesInTheWindowAsLargeAsTheirWords) 
         EXPECT_EQ(inWindow(link).left(), 325) << link;
         EXPECT_DOUBLE_EQ(inWindow(link).center().y(), middle) << link;
     }
+    // Four or more stand by their tops.
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [2, 3, 4, 5], 0]])"));
+    for (int index = 0; index < 4; ++index) {
+        const QString link = "function" + str(index + 2);
+        EXPECT_EQ(inWindow(link).topLeft(), QPointF(325, 216 + 30 * index)) << link;
+        EXPECT_EQ(inWindow(link).size(), wordsOf(link)) << link;
+    }
 
     // One that wraps is as high as its lines and leaves the next where it stands.
     const auto answer = [](int length) { return Value::array({QString(length, u'好'), 1}); };
