@@ -107,8 +107,9 @@ private:
                                                                .style = theme::overlay.sized(16),
                                                                .align = Align::centre,
                                                                .wrap = true});
-    /// The fanfare for a rare hero is drawn from (150, 50) of the layout: at the screen's own place, which the
-    /// stage's top cuts 50 / 1.55 rows down, and not with the content that is centred across the widened window.
+    /// The holder of the fanfare for a rare hero stands at (150, 50) of the layout, where the screen itself puts it:
+    /// the stage's top cuts off the layout's first 50 / 1.55 rows, and the holder does not move with the content
+    /// that is centred across the widened window.
     static constexpr QPointF rareHeroEffectPlace{150 * layoutPixel, (50 - 50 / 1.55) * layoutPixel};
     Clip& aniContainer = window.add<Clip>("aniContainer", {.at = rareHeroEffectPlace});
 
