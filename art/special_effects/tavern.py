@@ -18,9 +18,9 @@ def burning_lantern(file, name, colour):
     clip.layer(file.part(lantern(colour), glow(26, 33, 16, LIGHT), sparkle(26, 33, 8)), key(2))
 
 
-def fanfare(file, frames=100, middle=(344, 203)):
+def fanfare(file, frames=100, middle=(285, 203)):
     """Drawn down and to the right of its origin, which the tavern puts near its top left: its middle stands over
-    the cards."""
+    the middle of the row of cards, across the heads."""
     x, y = middle
     clip = one_shot(file, "HighLevelHero", frames)
     sunburst(file, clip, x, y, 220, frames)

@@ -218,7 +218,9 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     const QPointF holder = fanfare.mapToScene(QPointF{});
     EXPECT_NEAR(holder.x(), 100 + 150 * 1.55, 0.01);
     EXPECT_NEAR(holder.y(), -50 + 50 * 1.55, 0.01);
-    EXPECT_TRUE(game.get("HeroShop/_container").areaOnStage().contains(fanfare.areaOnStage().center()));
+    const QRectF cards = game.get("HeroShop/_container").areaOnStage();
+    EXPECT_TRUE(cards.contains(fanfare.areaOnStage().center()));
+    EXPECT_NEAR(fanfare.areaOnStage().center().x(), cards.center().x(), 2) << "in the middle of the row";
     game.shot("role/tavern_fanfare");
     EXPECT_THAT(game.device->hostPageCalls, SizeIs(3));
     game.wait(3s);
