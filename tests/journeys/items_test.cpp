@@ -295,6 +295,7 @@ TEST(Items, TheStrengtheningListAndTabsStandAtTheMeasuresOfTheLayoutDrawn1_5Time
         {"row pitch", area("piece1").top() - area("piece0").top(), 65},
         {"row inset", area("piece0").left() - area("container").left(), 2},
         {"tab pitch", area("_hero1").top() - area("_hero0").top(), 40},
+        {"tab column, seven tabs", area("heroColumn").height(), 7 * 40},
     };
     for (const auto& [what, drawn, layout] : cases)
         EXPECT_NEAR(drawn, layout * 1.5, 0.01) << what;
