@@ -191,6 +191,19 @@ TEST(Caravan, AVehicleUnderThePointerIsTintedLightBlueByItsColourOffsets) {
         }
     EXPECT_GT(changed, area.width() * area.height() / 2);
     EXPECT_GT(added, changed * 3 / 4);
+
+    // A vehicle that leaves its seat under the pointer takes its tint with it; the next one is tinted anew.
+    const Node& vehicle = game.get("ps0/carimg");
+    game.hover("ps0/carimg");
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["001", 0, 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 80]]})");
+    EXPECT_FALSE(game.shows("ps0/carimg"));
+    EXPECT_EQ(vehicle.effects(), Effects{});
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["001", 2, 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 80]]})");
+    ASSERT_TRUE(game.shows("ps0/carimg"));
+    game.moveTo({20, 620});
+    EXPECT_EQ(vehicle.effects(), Effects{});
+    game.hover("ps0/carimg");
+    EXPECT_EQ(vehicle.effects(), (Effects{.offset = {2, 2, 50}}));
 }
 
 TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {
