@@ -543,7 +543,8 @@ private:
             Moment::chatBurst,
             [this] { return standsOnTop("question") && player.shows(burstEnd) && player.reaches("question/button0"); },
             burstWithin);
-        player.tap("question/button0", 1s);
+        player.tap("question/button0", 0ms);
+        arrive(Moment::chatBurst, [this] { return standsOnTop("ChatUI"); });
         closeChat(Moment::chatBurst);
     }
 
