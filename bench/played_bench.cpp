@@ -208,9 +208,17 @@ public:
             throw std::runtime_error{(path + " cannot be tapped after " + str(seconds(reachWithin)) + " s: " + answer +
                                       "; on top: " + top().join(' '))
                                          .toStdString()};
-        xdotool(
-            {"mousemove", "--window", windowId, answer.section(' ', 1, 1), answer.section(' ', 2, 2), "click", "1"});
+        clickAt(answer);
         sleepFor(then);
+    }
+
+    /// Taps the node if a finger reaches it now, and tells whether it did; it does not wait for it.
+    bool tapIfInReach(const QString& path) {
+        const QString answer = ask("where " + path);
+        if (!answer.startsWith("at "))
+            return false;
+        clickAt(answer);
+        return true;
     }
 
     void type(const QString& text) { xdotool({"type", "--delay", "40", text}); }
@@ -254,6 +262,12 @@ public:
     }
 
 private:
+    /// A click where the probe's answer "at X Y" says.
+    void clickAt(const QString& answer) const {
+        xdotool(
+            {"mousemove", "--window", windowId, answer.section(' ', 1, 1), answer.section(' ', 2, 2), "click", "1"});
+    }
+
     int display;
     QTemporaryDir probeFolder{QDir::tempPath() + "/velbor-probe-XXXXXX"};
     QString probePath;
@@ -551,8 +565,8 @@ private:
     /// Asks the sandbox for a fight, closes the chat page as soon as the fight leaves it in reach, and watches.
     void fight(Moment moment) {
         say(moment, "/fight 1406");
-        if (player.reaches("ChatUI/closeBtn"))
-            player.tap("ChatUI/closeBtn", 0ms);
+        // The fight may cover the chat page at any moment; once it has, there is nothing to close.
+        player.tapIfInReach("ChatUI/closeBtn");
         arrive(moment, [this] { return standsLoaded("FightNewEx"); });
         // Its units begin to move.
         sleepFor(4s);
@@ -581,11 +595,19 @@ private:
     }
 
     void openAndClose(const QString& icon, const BarScreen& screen) {
+        const auto stands = [&] { return standsLoaded(screen.module); };
         player.tap(icon, 0ms);
-        arrive(Moment::everyScreen, [&] { return standsLoaded(screen.module); });
-        // Once what it asked the server for has come.
+        arrive(Moment::everyScreen, stands);
+        // Once what it asked the server for has come; the shot shows the screen only if it stands before and after.
         sleepFor(2s);
+        const auto standsStill = [&](const char* when) {
+            if (!stands())
+                throw NotReached{Moment::everyScreen,
+                    QString{"%1 did not stand %2 its shot; "}.arg(screen.module, when) + whatStands(player)};
+        };
+        standsStill("before");
         shoot(QString{"screen-%1-%2"}.arg(icon.section("_tubiao", 1)).arg(screen.module), Moment::everyScreen);
+        standsStill("after");
         for (const char* close : screen.closes)
             player.tap(screen.module + QString{"/"} + close, 1500ms);
         arrive(Moment::everyScreen, onBase);
