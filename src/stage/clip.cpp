@@ -144,8 +144,17 @@ void Clip::advanceFrame() {
     }
     if (alive && !isPlaying())
         pose();
-    else if (alive && !whenPlayed && isHidden())
+    else if (alive && !whenPlayed && (isHidden() || !isVisible()))
         sleep();
+}
+
+QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // One that was not visible, asleep or not, shows posed as its frames would have left it.
+    if (change == ItemVisibleHasChanged && value.toBool()) {
+        rouse();
+        pose();
+    }
+    return Drawn::itemChange(change, value);
 }
 
 void Clip::sleep() {
