@@ -273,8 +273,8 @@ TEST(MapJourney, TheNpcsShowTheirBubblesMarkersAndThemselvesWhenAsked) {
 
     // Under the pointer a colour matrix adds 50 to its red, green and blue, its name and marks included.
     game.hover("MapLoader/npc9");
-    EXPECT_EQ(npc.effects(), Effects{.offset = 50});
-    EXPECT_EQ(game.get("MapLoader/npc9/duihuaKuang").effects(), Effects{.offset = 50});
+    EXPECT_EQ(npc.effects(), (Effects{.offset = {50, 50, 50}}));
+    EXPECT_EQ(game.get("MapLoader/npc9/duihuaKuang").effects(), (Effects{.offset = {50, 50, 50}}));
     game.moveTo({20, 620});
     EXPECT_EQ(npc.effects(), Effects{});
 
@@ -330,6 +330,8 @@ TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
     EXPECT_EQ(game.get(window + "/answer1/plate").effects(), (Effects{.tint = 0x7F7F7F, .tintAmount = 1}));
     EXPECT_EQ(game.get<Label>(window + "/answer1/label").style().colour, 0x8DB4E3U);
     EXPECT_EQ(game.get(window + "/answer0/plate").effects(), Effects{});
+    EXPECT_TRUE(game.shows(window + "/answer1/plate"));
+    EXPECT_FALSE(game.shows(window + "/answer0/plate"));
     game.shot("map/npc_answer_under_pointer");
     const auto labels = game.get(window + "/_con").childNodes();
     for (const Node* one : labels)
