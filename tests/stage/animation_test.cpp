@@ -140,7 +140,8 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
     StageRig rig;
     Node& closed = Stage::get().content().add<Node>("closed");
     Node& open = Stage::get().content().add<Node>("open");
-    auto& clip = closed.add<Clip>("clip", soldier());
+    // Within a panel of the screen that closes, as a screen's figures lie.
+    auto& clip = closed.add<Node>("panel").add<Clip>("clip", soldier());
     auto& twin = open.add<Clip>("twin", soldier());
     std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
     for (Clip* each : {&clip, &twin})
@@ -168,15 +169,17 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
     ASSERT_TRUE(due);
     EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
 
-    twin.gotoAndPlay(4);
-    clip.gotoAndPlay(4);
-    Clock::get().advanceFrames(5);
+    // Into the march, where every frame stands elsewhere: put away, it still shows where it was put away.
+    twin.gotoAndPlay("fire");
+    clip.gotoAndPlay("fire");
+    Clock::get().advanceFrames(4);
+    ASSERT_NE(clip.area(), twin.area());
     closed.setVisible(true);
     EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
     EXPECT_EQ(clip.area(), twin.area()) << "shown, it is posed where its frames brought it";
-    Clock::get().advanceFrames(3);
+    Clock::get().advanceFrames(2);
     EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
-    EXPECT_EQ(clip.area(), twin.area());
+    EXPECT_EQ(clip.area(), twin.area()) << "and it marches on";
 }
 
 TEST(Clip, UnderACoverItFollowsItsJumpsAndFlagsByItselfAndWakesOnlyToSendAnEvent) {
