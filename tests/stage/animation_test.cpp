@@ -151,7 +151,8 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
     Clock::get().advanceFrames(2);
     closed.setVisible(false);
     Clock::get().advanceFrames(1);
-    for (int frames : {7, 40, 3, 55}) {
+    // The last, ten minutes put away, as a closed screen is: it comes to the twin's frame, not one off.
+    for (int frames : {7, 40, 3, 55, 36'001}) {
         const QRectF putAway = clip.area();
         Clock::get().advanceFrames(frames);
         EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
@@ -159,7 +160,7 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
         for (Clip* each : {&clip, &twin})
             each->gotoAndPlay("fire");
     }
-    EXPECT_EQ(heard[&clip].size(), 2U);
+    EXPECT_EQ(heard[&clip].size(), 3U);
     EXPECT_EQ(heard[&clip], heard[&twin]);
 
     // Alone, it lets the clock sleep until its next actions.
