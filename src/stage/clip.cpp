@@ -149,9 +149,8 @@ void Clip::advanceFrame() {
 }
 
 QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value) {
-    // A screen that closes is only hidden, and the clips on it sleep until it opens again: they show as ticking
-    // would have left them.
-    if (change == ItemVisibleHasChanged && value.toBool() && nap.isOn()) {
+    // One that was not visible, asleep or not, shows posed as its frames would have left it.
+    if (change == ItemVisibleHasChanged && value.toBool()) {
         rouse();
         pose();
     }

@@ -68,13 +68,14 @@ private:
     void advanceFrame();
     /// Goes to a frame and performs its actions; `posing` false leaves the drawing where it was.
     void enter(int frame, bool posing = true);
-    /// Whether nothing of it can be seen, as under a screen that covers the whole stage.
-    bool isUnseen() const { return effectiveOpacity() <= 0; }
+    /// Whether nothing of it can be seen, as under a screen that covers the whole stage or in a closed one.
+    bool isUnseen() const { return !isVisible() || effectiveOpacity() <= 0; }
     void perform(const FrameAction& action);
     void pose();
-    /// A playing clip that is hidden (`Node::isHidden`), or not visible, as on a closed screen, stops ticking: the
-    /// clock counts its frames, and it wakes for the next frame whose actions reach beyond the clip, in time for them,
-    /// or as soon as it shows. Jumps and flags on the frames between it works out ahead, as its course.
+    /// A playing clip that is hidden (`Node::isHidden`) or not visible, as in a closed screen or a bubble put away,
+    /// stops ticking: the clock counts its frames, and it wakes for the next frame whose actions reach beyond the
+    /// clip, in time for them, or as soon as it shows. Jumps and flags on the frames between it works out ahead, as
+    /// its course.
     void sleep();
     /// The frame that entering `frame` leaves the clip on, its actions done to `flags`; nothing if they would stop
     /// it or send an event. As `enter` does it, to the same depth of jumps.

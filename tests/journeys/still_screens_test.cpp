@@ -1,6 +1,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "screens/map/figures/one_move_class.h"
+#include "stage/clip.h"
 #include "stage/covering.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
@@ -70,6 +71,19 @@ int paintsWhileTheCrowdWalks(Game& game, WanderingCrowd& crowd, int seconds) {
     return paints;
 }
 
+/// The clips that are not visible, as in a closed screen or a talk bubble put away, and what each draws.
+std::map<const Clip*, QRectF> clipsPutAway() {
+    std::map<const Clip*, QRectF> found;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && !clip->isVisible())
+            found.emplace(clip, clip->area());
+        for (const Node* child : node.childNodes())
+            self(self, *child);
+    };
+    visit(visit, Stage::get().root());
+    return found;
+}
+
 /// How many times a second the program wakes over seconds stepped frame by frame, while the crowd wanders by itself
 /// and nothing is painted.
 double wakeUpsASecond(Game& game, int seconds) {
@@ -112,6 +126,32 @@ TEST(StillScreens, BoxesOverTheWanderingBaseShowOneVeilAndPaintNothing) {
     EXPECT_NE(crowd.places(), before) << "though its crowd walks on";
     // Its figures' clips loop on by their own arithmetic: a frame wakes the program only when something happens.
     EXPECT_LT(wakeUpsASecond(game, 10), 15) << "no frame is stepped while nothing that shows moves";
+}
+
+TEST(StillScreens, WhatTheBottomBarsScreensLeaveBehindDrawsNothingWhileTheBaseWalksOn) {
+    Game game{Account::veteran};
+    chance::seed(5);
+    // Each screen of the bar, and how it is left; the training's figures and the formation's heroes play while open.
+    const std::vector<std::pair<QString, QStringList>> screens{{"HeroInfo", {"closeBtn"}},
+        {"AchievementModule", {"closeBtn"}}, {"SetArmy", {"closeBtn"}}, {"Backpack", {"closeBtn"}},
+        {"Workshop", {"closeBtn"}}, {"HeroXunLianInfo", {"closeBtn"}}, {"QianghuaModule", {"closeBtn"}},
+        {"ArmyGroup", {"closeBtn"}}, {"Transport", {"closeBtn", "returnBtn"}}, {"Mail", {"closeBtn"}},
+        {"Mall", {"closeBtn"}}};
+    for (int icon = 0; icon < std::ssize(screens); ++icon) {
+        const auto& [screen, closes] = screens[static_cast<std::size_t>(icon)];
+        game.tap("MainUI/_tubiao" + str(icon));
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows(screen + "/closeBtn"); }, 5s)) << screen.toStdString();
+        game.wait(1s);
+        for (const QString& close : closes)
+            game.tap(screen + "/" + close);
+        game.wait(500ms);
+    }
+    const auto putAway = clipsPutAway();
+    EXPECT_GT(std::ranges::count_if(putAway, [](const auto& clip) { return clip.first->isPlaying(); }), 5)
+        << "the formation's heroes and the bubbles play on, unseen";
+    game.paintsOver(2s);
+    for (const auto& [clip, area] : putAway)
+        EXPECT_EQ(clip->area(), area) << clip->nodeName().toStdString() << " draws frames that no one sees";
 }
 
 TEST(StillScreens, AFightsResultWindowPaintsNothingWhileTheBaseWalksOn) {

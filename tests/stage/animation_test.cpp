@@ -179,6 +179,54 @@ TEST(Clip, OnAClosedScreenSleepsYetActsWithATwinInViewAndShowsWhereItHasComeToWh
     EXPECT_GE(Clock::get().frameHandlers(), 2U);
 }
 
+TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHasComeTo) {
+    // As in a closed screen, or a bubble put away: the clip shows again with its holder.
+    StageRig rig;
+    Node& closed = Stage::get().content().add<Node>("closed");
+    Node& open = Stage::get().content().add<Node>("open");
+    // Within a panel of the screen that closes, as a screen's figures lie.
+    auto& clip = closed.add<Node>("panel").add<Clip>("clip", soldier());
+    auto& twin = open.add<Clip>("twin", soldier());
+    std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
+    for (Clip* each : {&clip, &twin})
+        each->parentNode()->on("fired", [each, &heard](const Event&) {
+            heard[each].emplace_back(Clock::get().frameCount(), each->currentFrame());
+        });
+    Clock::get().advanceFrames(2);
+    closed.setVisible(false);
+    Clock::get().advanceFrames(1);
+    // The last, ten minutes put away, as a closed screen is: it comes to the twin's frame, not one off.
+    for (int frames : {7, 40, 3, 55, 36'001}) {
+        const QRectF putAway = clip.area();
+        Clock::get().advanceFrames(frames);
+        EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+        EXPECT_EQ(clip.area(), putAway) << "nothing is drawn for what no one can see";
+        for (Clip* each : {&clip, &twin})
+            each->gotoAndPlay("fire");
+    }
+    EXPECT_EQ(heard[&clip].size(), 3U);
+    EXPECT_EQ(heard[&clip], heard[&twin]);
+
+    // Alone, it lets the clock sleep until its next actions.
+    twin.stop();
+    Clock::get().advanceFrames(2);
+    const auto due = Clock::get().nextDue();
+    ASSERT_TRUE(due);
+    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+
+    // Into the march, where every frame stands elsewhere: put away, it still shows where it was put away.
+    twin.gotoAndPlay("fire");
+    clip.gotoAndPlay("fire");
+    Clock::get().advanceFrames(4);
+    ASSERT_NE(clip.area(), twin.area());
+    closed.setVisible(true);
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), twin.area()) << "shown, it is posed where its frames brought it";
+    Clock::get().advanceFrames(2);
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), twin.area()) << "and it marches on";
+}
+
 TEST(Clip, UnderACoverItFollowsItsJumpsAndFlagsByItselfAndWakesOnlyToSendAnEvent) {
     // It marches 1 to 5, turns on 6 to 9 to 11, and goes back by 12 to 3, which sets the flag that turns it on 6;
     // held, it leaves the loop on 11 and reports on 14.
