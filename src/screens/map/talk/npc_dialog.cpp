@@ -113,6 +113,7 @@ void NpcDialog::guideToFunction() {
 
 void NpcDialog::onClickSendNpcMsgToServer(int kind) {
     currentNpcBtn = kind;
+    removeAnswers();
     FightingData::get().currFightName = MapName::allMapNames(MapData::get().currentMapID);
     putAside();
     GuidePrompt::backToTracker();
@@ -151,13 +152,13 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     constexpr double pitch = 24;
     // An answer wraps within this, and is as large as its words; one that wraps does not move the next.
     constexpr double wrapWidth = 388;
-    showNpcTalk->removeLinks();
+    removeAnswers();
     for (int index = 0; const Value& answer : answers) {
-        showNpcTalk->addLink(
+        answerLinks.emplace_back(&showNpcTalk->addLink(
             "answer" + str(index), {.at = {linksX, firstTop + pitch * index},
                                        .wrapWidth = wrapWidth,
                                        .text = RoleData::get().addressed(answer[0].toString()),
-                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
+                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }}));
         ++index;
     }
 }
@@ -172,6 +173,12 @@ void NpcDialog::onClickSendNpcIdToServers(int answerId) {
     GuidePrompt::backToTracker();
     if (RoleData::get().currentLevel == 1)
         tell(MAINUI, &ITask::changeTaskField, 0);
+}
+
+void NpcDialog::removeAnswers() {
+    for (const Weak<TalkLink>& link : std::exchange(answerLinks, {}))
+        if (link)
+            link->remove();
 }
 
 void NpcDialog::putAside() {
@@ -217,8 +224,7 @@ void NpcDialog::YinDaoStartFightReady() {
 }
 
 void NpcDialog::SetNpcTalkVisible() {
-    if (showNpcTalk)
-        showNpcTalk->removeLinks();
+    removeAnswers();
     removeNpcTalk();
 }
 
