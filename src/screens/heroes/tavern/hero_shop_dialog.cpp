@@ -88,7 +88,6 @@ void HeroShopDialog::ClearData() {
         panel.hide();
     for (GradeLamp& lamp : _pjSpe.all())
         lamp.stopSpeAni();
-    aniContainer.setClass({});
     countdown.stop();
     nextPhotoPanel = 0;
 }
@@ -121,8 +120,9 @@ void HeroShopDialog::announceOffers() {
                 .summary = text("HeroParam6"),
                 .button = text("HeroParam8")});
     }
-    if (std::ranges::any_of(DataList, &HeroOffer::isRare))
-        aniContainer.setClass(GameAniLoader::get().getSpecialAni("HighLevelHero"));
+    const ClipClass fanfare = GameAniLoader::get().getSpecialAni("HighLevelHero");
+    if (fanfare && std::ranges::any_of(DataList, &HeroOffer::isRare))
+        aniContainer.add<Clip>("fanfare" + str(aniContainer.childNodes().size()), {.of = fanfare});
 }
 
 void HeroShopDialog::showHeroCount() {
