@@ -240,7 +240,8 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     game.confirmAlert();
     EXPECT_EQ(game.textOf("HeroShop/_container0/renName"), name) << "Refused: the old list again";
 
-    // Each list with a rare hero adds a fanfare to the holder, and those of earlier lists stay, a playing one too.
+    // Each list with a rare hero adds a fanfare to the holder; those of earlier lists stay while they play, and one
+    // that has played to its end goes when the next comes, so that they do not pile up over an evening.
     const auto fanfares = [&] { return game.get("HeroShop/aniContainer").childNodes().size(); };
     game.push(MSG_NET_FLUSH_HOUSE_HERO, R"({"heros": {"9": {"Shape": "12601", "BZ": 77, "PJ": 1, "Name": "甲"}}})");
     EXPECT_EQ(fanfares(), 1);
@@ -251,9 +252,16 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     const int frameBefore = playing.currentFrame();
     EXPECT_TRUE(playing.isPlaying());
     game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
-    EXPECT_EQ(fanfares(), 3);
-    EXPECT_GE(playing.currentFrame(), frameBefore) << "the first plays on";
+    EXPECT_EQ(fanfares(), 2);
+    EXPECT_FALSE(game.find("HeroShop/aniContainer/fanfare0")) << "it had played to its end";
+    EXPECT_GE(playing.currentFrame(), frameBefore) << "the one still playing plays on";
     EXPECT_TRUE(game.get<Clip>("HeroShop/aniContainer/fanfare2").isPlaying());
+    game.wait(3s);
+    for (int list = 0; list < 5; ++list) {
+        game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
+        game.wait(3s);
+    }
+    EXPECT_EQ(fanfares(), 1) << "six more lists, each fanfare played out before the next";
     game.push(MSG_NET_FLUSH_HOUSE_HERO, R"({"heros": {"9": {"Shape": "12601", "BZ": 77, "PJ": 1, "Name": "甲"}}})");
     EXPECT_EQ(game.get<Label>("HeroShop/_container0/_typeName").text(), "");
     EXPECT_FALSE(game.shows("HeroShop/_container1"));

@@ -121,8 +121,14 @@ void HeroShopDialog::announceOffers() {
                 .button = text("HeroParam8")});
     }
     const ClipClass fanfare = GameAniLoader::get().getSpecialAni("HighLevelHero");
-    if (fanfare && std::ranges::any_of(DataList, &HeroOffer::isRare))
-        aniContainer.add<Clip>("fanfare" + str(aniContainer.childNodes().size()), {.of = fanfare});
+    if (!fanfare || std::ranges::none_of(DataList, &HeroOffer::isRare))
+        return;
+    // One that has played to its end shows nothing more and goes, so that a long evening of refreshes does not pile
+    // them up; the earlier ones that still play stay.
+    for (Node* earlier : aniContainer.childNodes())
+        if (auto* clip = dynamic_cast<Clip*>(earlier); clip && !clip->isPlaying())
+            clip->remove();
+    aniContainer.add<Clip>("fanfare" + str(fanfaresAdded++), {.of = fanfare});
 }
 
 void HeroShopDialog::showHeroCount() {

@@ -113,6 +113,8 @@ private:
     /// earlier lists stay.
     static constexpr QPointF rareHeroEffectPlace{150 * layoutPixel, (50 - 50 / 1.55) * layoutPixel};
     Node& aniContainer = window.add<Node>("aniContainer", {.at = rareHeroEffectPlace});
+    /// Numbers the fanfares, the first 0.
+    int fanfaresAdded = 0;
 
     Node& unseen = window.add<Node>("unseen", {.visible = false});
     Label& countCaption = unseen.add<Label>("countCaption", {.text = text("HeroShop4")});
