@@ -117,10 +117,17 @@ TEST_F(NpcDialogTest, ATalkInTheOpeningWindowReplacesOnlyTheAnswers) {
     socket.message(CProtocol::MSG_NPC_TALK, answers({"说来听听。", "告辞。"}));
     socket.message(CProtocol::MSG_NPC_TALK, answers({"明白了。"}));
     EXPECT_EQ(get("showNpcTalk").nodeName(), window);
-    for (const char* link : {"function1", "function18", "function3", "answer0"})
+    // The buttons stand at 213, 248 and 283 of the window by their middles, the answer from 236 down: the one that it
+    // would print over steps aside, the others stay and take taps.
+    for (const char* link : {"function1", "function3", "answer0"})
         EXPECT_TRUE(shows(link)) << link;
+    EXPECT_FALSE(shows("function18")) << "under the answer, it could not be tapped";
     EXPECT_EQ(textOf("answer0"), "明白了。");
     EXPECT_FALSE(find("answer1")) << "the earlier talk's answers are gone";
+
+    socket.message(CProtocol::MSG_NPC_TALK, answers({}));
+    for (const char* link : {"function1", "function18", "function3"})
+        EXPECT_TRUE(shows(link)) << link << " is back once no answer stands over it";
 
     tap("function3");
     EXPECT_THAT(requests, testing::ElementsAre(CProtocol::MSG_HIT_NPC));

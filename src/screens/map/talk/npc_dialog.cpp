@@ -86,15 +86,16 @@ void NpcDialog::openWindow() {
 
 void NpcDialog::addFunctionButtons() {
     const FunctionRights rights{RoleData::get().currentLevel, Tasklv, taskstate == TaskMarker::acceptable};
+    functionLinks.clear();
     for (const FunctionButton& button : functionButtons(currentNpc.functions, rights)) {
         const auto choose = [this, button] {
             button.refusal.isEmpty() ? onClickSendNpcMsgToServer(button.btnType) : AlertShow::info(button.refusal);
         };
-        TalkLink& link = showNpcTalk->addLink(
+        TalkLink& link = *functionLinks.emplace_back(&showNpcTalk->addLink(
             "function" + str(button.btnType), {.at = {linksX, button.y},
                                                   .text = button.label,
                                                   .colour = button.isRed ? lockedColour : TalkLink::usualColour,
-                                                  .onTap = choose});
+                                                  .onTap = choose}));
         if (button.isMiddle)
             link.moveBy(0, -link.height() / 2);
     }
@@ -161,6 +162,13 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
                                        .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }}));
         ++index;
     }
+    // The answers stand where the opening's function buttons stand: a button that an answer would print over could
+    // no longer be tapped, so it steps aside while that talk shows, and those clear of the answers stay.
+    for (const Weak<TalkLink>& function : functionLinks)
+        if (function)
+            function->setVisible(std::ranges::none_of(answerLinks, [&](const Weak<TalkLink>& answer) {
+                return answer && answer->areaOnStage().intersects(function->areaOnStage());
+            }));
 }
 
 void NpcDialog::onClickSendNpcIdToServers(int answerId) {

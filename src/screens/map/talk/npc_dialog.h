@@ -62,6 +62,8 @@ private:
     int currentTalkID = 0;
     /// The answers placed so far, in whichever window they went into.
     std::vector<Weak<TalkLink>> answerLinks;
+    /// The function buttons of the opening shown last.
+    std::vector<Weak<TalkLink>> functionLinks;
 };
 
 } // namespace velbor
