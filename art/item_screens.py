@@ -87,11 +87,12 @@ def anvil(x, top):
                  line([(-76, 3.5), (63, 3.5)], light(STEEL), 2), at=(x, top))
 
 
-def forge(width=488, height=170):
-    """The piece lies on the anvil, in the middle."""
+def forge(width=488, height=170, piece=52):
+    """The piece lies on a small anvil near the left edge, at `piece` across; the fire burns in the middle."""
     floor, middle, right = height - 14, width / 2, width - 448
-    return [wall(width, height, BRICK), glow(middle, 76, 74, FLAME, 0.8), hearth(68, floor, 38),
-            anvil(middle + 6, floor - 50), group(supplies.hammer(), at=(right + 350, 56), scale=1.2),
+    return [wall(width, height, BRICK), glow(piece, 112, 60, FLAME, 0.8), hearth(middle, floor, 38),
+            group(anvil(0, 0), at=(piece + 7, floor - 30), scale=0.6),
+            group(supplies.hammer(), at=(right + 350, 56), scale=1.2),
             group(supplies.wrench(), at=(right + 404, 56), scale=1),
             group(supplies.whetstone(STEEL), at=(right + 340, floor - 16), scale=0.8),
             group(supplies.keg(), at=(right + 402, floor - 26)), plank(width, floor, 12), rim(width, height)]

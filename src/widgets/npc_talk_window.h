@@ -48,7 +48,6 @@ public:
 
     /// Its place is in the window's own pixels.
     TalkLink& addLink(const QString& name, const TalkLink::Options& options);
-    void removeLinks() { links.removeChildren(); }
 
     Clip& createGreenJianTou();
     void removeGreenJianTou();

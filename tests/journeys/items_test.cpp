@@ -280,7 +280,7 @@ TEST(Items, TheWorkshopStandsAtTheMeasuresOfItsLayout) {
     }
 }
 
-TEST(Items, TheStrengtheningListAndTabsStandAtTheMeasuresOfTheLayoutDrawn1_5TimesAsLarge) {
+TEST(Items, TheStrengtheningListTabsAndEffectStandAtTheMeasuresOfTheLayoutDrawn1_5TimesAsLarge) {
     Game game{Account::veteran};
     game.tap(strengthenButton);
     ASSERT_TRUE(game.shows("_hero1"));
@@ -296,6 +296,12 @@ TEST(Items, TheStrengtheningListAndTabsStandAtTheMeasuresOfTheLayoutDrawn1_5Time
         {"row inset", area("piece0").left() - area("container").left(), 2},
         {"tab pitch", area("_hero1").top() - area("_hero0").top(), 40},
         {"tab column, seven tabs", area("heroColumn").height(), 7 * 40},
+        // The success effect stands at (303, 157) of the layout, which is drawn from (100, -50), and the panel's
+        // picture lies under it.
+        {"effect across", game.get("updateEqu").scenePos().x() - 100, 303},
+        {"effect down", game.get("updateEqu").scenePos().y() + 50, 157},
+        {"picture across", area("equipmentMessage/_armImg").center().x() - 100, 303},
+        {"picture down", area("equipmentMessage/_armImg").center().y() + 50, 157},
     };
     for (const auto& [what, drawn, layout] : cases)
         EXPECT_NEAR(drawn, layout * 1.5, 0.01) << what;

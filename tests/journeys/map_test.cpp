@@ -317,6 +317,7 @@ TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
     EXPECT_FALSE(game.shows(window + "/_npcHead"));
 
     game.push(MSG_NET_OPEN_NPC, R"([[201, "方政委", 2303, [2], 0]])");
+    game.tap(window + "/function2");
     game.push(MSG_NPC_TALK,
         R"({"ask": "AAAA，AAAA是谁？", "oid": 7, "ans": [["再说一遍。", 5], ["是AAAA。", 6], ["告辞。", -2]],
         "reward": {"tq": 16000, "zg": 2892, "lj": 20, "exp": 3120, "item": [["磨石", 5], ["干粮", 1]]}})");

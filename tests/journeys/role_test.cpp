@@ -214,8 +214,8 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     game.wait(600ms);
     // The fanfare's holder stands at (150, 50) of the tavern's layout, which is put at (100, -50) and drawn 1.55 times
     // as large; from there the fanfare is drawn over the cards.
-    const Node& fanfare = game.get("HeroShop/aniContainer");
-    const QPointF holder = fanfare.mapToScene(QPointF{});
+    const Node& fanfare = game.get("HeroShop/aniContainer/fanfare0");
+    const QPointF holder = game.get("HeroShop/aniContainer").mapToScene(QPointF{});
     EXPECT_NEAR(holder.x(), 100 + 150 * 1.55, 0.01);
     EXPECT_NEAR(holder.y(), -50 + 50 * 1.55, 0.01);
     const QRectF cards = game.get("HeroShop/_container").areaOnStage();
@@ -240,8 +240,29 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     game.confirmAlert();
     EXPECT_EQ(game.textOf("HeroShop/_container0/renName"), name) << "Refused: the old list again";
 
+    // Each list with a rare hero adds a fanfare to the holder; those of earlier lists stay while they play, and one
+    // that has played to its end goes when the next comes, so that they do not pile up over an evening.
+    const auto fanfares = [&] { return game.get("HeroShop/aniContainer").childNodes().size(); };
     game.push(MSG_NET_FLUSH_HOUSE_HERO, R"({"heros": {"9": {"Shape": "12601", "BZ": 77, "PJ": 1, "Name": "甲"}}})");
-    EXPECT_FALSE(game.get<Clip>("HeroShop/aniContainer").clipClass());
+    EXPECT_EQ(fanfares(), 1);
+    const auto rareList = R"({"heros": {"8": {"Shape": "12602", "BZ": 1, "PJ": 6, "Name": "乙"}}})";
+    game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
+    game.wait(300ms);
+    const auto& playing = game.get<Clip>("HeroShop/aniContainer/fanfare1");
+    const int frameBefore = playing.currentFrame();
+    EXPECT_TRUE(playing.isPlaying());
+    game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
+    EXPECT_EQ(fanfares(), 2);
+    EXPECT_FALSE(game.find("HeroShop/aniContainer/fanfare0")) << "it had played to its end";
+    EXPECT_GE(playing.currentFrame(), frameBefore) << "the one still playing plays on";
+    EXPECT_TRUE(game.get<Clip>("HeroShop/aniContainer/fanfare2").isPlaying());
+    game.wait(3s);
+    for (int list = 0; list < 5; ++list) {
+        game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
+        game.wait(3s);
+    }
+    EXPECT_EQ(fanfares(), 1) << "six more lists, each fanfare played out before the next";
+    game.push(MSG_NET_FLUSH_HOUSE_HERO, R"({"heros": {"9": {"Shape": "12601", "BZ": 77, "PJ": 1, "Name": "甲"}}})");
     EXPECT_EQ(game.get<Label>("HeroShop/_container0/_typeName").text(), "");
     EXPECT_FALSE(game.shows("HeroShop/_container1"));
     game.push(MSG_GET_HERO_BOOK, json("[]"));

@@ -68,7 +68,10 @@ const Excuse deliberate[] = {
     {Rule::overprinted, "MainUI/rolePanel/*", "MainUI/otherPlayer/*", "",
         "the card of a tapped player stands at (297, 1) over the right end of the role panel, until the player walks "
         "on"},
-    {Rule::overprinted, "", "HeroShop/window/aniContainer", "", "the glitter of a rare recruit plays over the offers"},
+    {Rule::overprinted, "", "HeroShop/window/aniContainer/*", "",
+        "the glitter of a rare recruit plays over the offers"},
+    {Rule::overprinted, "QianghuaModule/window/equipmentMessage/*", "QianghuaModule/window/updateEqu", "",
+        "the flash of a strengthened piece spreads over its panel for half a second"},
     {Rule::overprinted, "FightNewEx/centerField/*", "FightNewEx/startAni/*", "",
         "the banner that opens a fight passes over the field before the first round"},
     {Rule::overprinted, "", "popUps/unequipBox/*", "", "a menu pops up over what it acts on"},

@@ -38,7 +38,7 @@ void Test::updateShow(const TipContent& param) {
 
 void Test::setPosition(QPointF pos) {
     const QSizeF written = text.textSize();
-    standAt(fittedLeft(pos.x(), written.width()), fittedTop(pos.y(), written.height(), Stage::height));
+    setPos(fittedLeft(pos.x(), written.width()), fittedTop(pos.y(), written.height(), Stage::height));
 }
 
 ItemTips::ItemTips()
@@ -50,7 +50,7 @@ void ItemTips::updateShow(const TipContent& param) {
 }
 
 void ItemTips::setPosition(QPointF pos) {
-    standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
+    setPos(pos.x(), fittedTop(pos.y(), height(), pos.y()));
 }
 
 CommonClient::CommonClient() : ground(addGround(*this)), text(addText(*this, commonTextWidth)) {}
@@ -61,7 +61,7 @@ void CommonClient::updateShow(const TipContent& param) {
 }
 
 void CommonClient::setPosition(QPointF pos) {
-    standAt(fittedLeft(pos.x(), width()), fittedTop(pos.y(), height(), pos.y()));
+    setPos(fittedLeft(pos.x(), width()), fittedTop(pos.y(), height(), pos.y()));
 }
 
 } // namespace velbor

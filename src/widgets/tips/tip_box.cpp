@@ -24,9 +24,4 @@ double ITips::fittedTop(double y, double down, double ceiling) const {
     return y + drawn + 10 > Stage::height ? ceiling - drawn - 30 : y;
 }
 
-void ITips::standAt(double left, double top) {
-    setPos(left, top);
-    keepOnStage();
-}
-
 } // namespace velbor

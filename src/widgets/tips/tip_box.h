@@ -14,7 +14,8 @@ using TipContent = std::variant<Markup, ShowHero>;
 /// The box of one kind of tip. It is made hidden, and drawn at twice the size that it is laid out in.
 class ITips : public Node {
 public:
-    /// Puts its top left corner on a point of the stage, then moves it by its own rule to stay in view.
+    /// Puts its top left corner on a point of the stage, then moves it by its own rule alone: a box that its rule
+    /// leaves partly off the stage stays there, since a tip holds nothing to tap.
     virtual void setPosition(QPointF pos) = 0;
     /// Shows the content, and takes the size that it needs.
     virtual void updateShow(const TipContent& param) = 0;
@@ -29,8 +30,6 @@ protected:
     double fittedLeft(double x, double across) const;
     /// The top for a box at `y` that is `down` high, moved to end above `ceiling` when it would near the foot.
     double fittedTop(double y, double down, double ceiling) const;
-    /// Stands there, or as near as keeps all of it on the stage.
-    void standAt(double left, double top);
 };
 
 } // namespace velbor

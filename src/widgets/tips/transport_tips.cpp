@@ -91,7 +91,7 @@ void TransportTips::updateShow(const TipContent& param) {
 }
 
 void TransportTips::setPosition(QPointF pos) {
-    standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
+    setPos(pos.x(), fittedTop(pos.y(), height(), pos.y()));
 }
 
 } // namespace velbor

@@ -105,6 +105,34 @@ TEST_F(NpcDialogTest, TheLinksStandAtTheirPlacesInTheWindowAsLargeAsTheirWords) 
     EXPECT_FALSE(get("answer0/plate").isVisible()) << "and shows only under the pointer";
 }
 
+TEST_F(NpcDialogTest, ATalkInTheOpeningWindowReplacesOnlyTheAnswers) {
+    const auto answers = [](std::initializer_list<const char*> words) {
+        std::vector<Value> list;
+        for (const char* word : words)
+            list.push_back(Value::array({QString(word), 1}));
+        return Value::object({{"ask", "听说了吗？"}, {"ans", Value::arrayOf(list)}});
+    };
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [1, 18, 3], 0]])"));
+    const QString window = get("showNpcTalk").nodeName();
+    socket.message(CProtocol::MSG_NPC_TALK, answers({"说来听听。", "告辞。"}));
+    socket.message(CProtocol::MSG_NPC_TALK, answers({"明白了。"}));
+    EXPECT_EQ(get("showNpcTalk").nodeName(), window);
+    // The buttons stand at 213, 248 and 283 of the window by their middles, the answer from 236 down: the one that it
+    // would print over steps aside, the others stay and take taps.
+    for (const char* link : {"function1", "function3", "answer0"})
+        EXPECT_TRUE(shows(link)) << link;
+    EXPECT_FALSE(shows("function18")) << "under the answer, it could not be tapped";
+    EXPECT_EQ(textOf("answer0"), "明白了。");
+    EXPECT_FALSE(find("answer1")) << "the earlier talk's answers are gone";
+
+    socket.message(CProtocol::MSG_NPC_TALK, answers({}));
+    for (const char* link : {"function1", "function18", "function3"})
+        EXPECT_TRUE(shows(link)) << link << " is back once no answer stands over it";
+
+    tap("function3");
+    EXPECT_THAT(requests, testing::ElementsAre(CProtocol::MSG_HIT_NPC));
+}
+
 TEST_F(NpcDialogTest, ThreeShortAnswersDoNotPrintOverOneAnother) {
     const auto answer = [](const char* words) { return Value::array({QString(words), 1}); };
     socket.message(CProtocol::MSG_NPC_TALK,

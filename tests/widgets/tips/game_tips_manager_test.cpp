@@ -7,8 +7,10 @@
 #include "tests/widgets/item_tables.h"
 #include "widgets/tips/copy_data.h"
 #include "widgets/tips/skill_tips_data.h"
+#include "widgets/tips/text_tip_boxes.h"
 #include "widgets/tips/tips.h"
 #include "widgets/tips/tips_data.h"
+#include "widgets/tips/transport_tips.h"
 #include "widgets/wupin.h"
 
 namespace velbor {
@@ -108,7 +110,7 @@ TEST_F(Tips, AHeldFingerShowsOneAndAnEmptySlotHasNone) {
     EXPECT_FALSE(showsAnyTip());
 }
 
-TEST_F(Tips, NoneLeavesTheStage) {
+TEST_F(Tips, NearTheFootOrTheRightEachBoxMovesByItsOwnRule) {
     addSlot("sword", 30307, {1170, 570});
     restOn("sword");
     EXPECT_TRUE(Stage::bounds.contains(get("itemTip").areaOnStage()));
@@ -123,6 +125,49 @@ TEST_F(Tips, NoneLeavesTheStage) {
         EXPECT_TRUE(Stage::bounds.contains(get("textTip").areaOnStage())) << name;
         EXPECT_LT(get("textTip").areaOnStage().bottom(), Stage::get().pointer.y()) << name;
         shot(QString{"tips/"} + name);
+    }
+}
+
+TEST_F(Tips, ABoxStandsWhereItsRulePutsItEvenPartlyOffTheStage) {
+    // A tip holds nothing to tap, so no box is pulled back onto the stage beyond what its own rule does: the item
+    // and free text boxes come in from the right and rise at the foot; the plain text and the goods card only rise.
+    QString lines;
+    for (int line = 0; line < 40; ++line)
+        lines += "第" + str(line) + "行<br>";
+    const Markup tall = Markup::trusted(lines);
+    const Markup shortText{"短"};
+    auto& layer = Stage::get().overlay();
+    auto& item = layer.add<velbor::Test>("item");
+    auto& plain = layer.add<ItemTips>("plain");
+    auto& free = layer.add<CommonClient>("free");
+    auto& goods = layer.add<TransportTips>("goods");
+
+    struct Case {
+        ITips& box;
+        Markup content;
+        QPointF at;
+        // From the size of the box's text (the goods card: of the card), as the box's rule reads it.
+        std::function<QPointF(QSizeF)> expected;
+    };
+    const Case cases[] = {
+        {item, shortText, {200, 100}, [](QSizeF) { return QPointF(200, 100); }},
+        {item, shortText, {1240, 100}, [](QSizeF text) { return QPointF(1250 - 2 * text.width() - 25, 100); }},
+        {item, tall, {200, 100}, [](QSizeF text) { return QPointF(200, 650 - 2 * text.height() - 30); }},
+        {plain, tall, {1200, 600}, [](QSizeF text) { return QPointF(1200, 600 - 2 * text.height() - 30); }},
+        {plain, shortText, {1240, 100}, [](QSizeF) { return QPointF(1240, 100); }},
+        {free, shortText, {1240, 100}, [](QSizeF) { return QPointF(1250 - 2 * 144 - 25, 100); }},
+        {free, tall, {300, 300}, [](QSizeF text) { return QPointF(300, 300 - 2 * text.height() - 30); }},
+        {goods, "map1", {1000, 300}, [](QSizeF) { return QPointF(1000, 300); }},
+        {goods, "map1", {1000, 301}, [](QSizeF) { return QPointF(1000, 301 - 370); }},
+    };
+    for (const auto& [box, content, at, expected] : cases) {
+        box.show();
+        box.updateShow(content);
+        box.setPosition(at);
+        // The item box reads its text's own size; the others are as large as their text's area.
+        const QSizeF read = &box == &item ? get<Label>("item/text").textSize() : box.size();
+        EXPECT_EQ(box.pos(), expected(read)) << box.nodeName().toStdString() << " at " << at.x() << ", " << at.y();
+        box.hide();
     }
 }
 
@@ -218,7 +263,7 @@ TEST_F(Tips, AnAnswerThatIsLateOrForSomethingElseShowsNothing) {
 
 TEST_F(Tips, TheGoodsCardShowsAPlaceOrElseTheLastOne) {
     const auto goodsOf = [&](const char* key) {
-        moveTo({900, 320});
+        moveTo({300, 250});
         GameTipsManager::get().showTips(TipsConst::TRANSPORT, screen, key);
         wait(500ms);
         EXPECT_TRUE(Stage::bounds.contains(get("goodsTip").areaOnStage()));

@@ -88,7 +88,6 @@ void HeroShopDialog::ClearData() {
         panel.hide();
     for (GradeLamp& lamp : _pjSpe.all())
         lamp.stopSpeAni();
-    aniContainer.setClass({});
     countdown.stop();
     nextPhotoPanel = 0;
 }
@@ -121,8 +120,15 @@ void HeroShopDialog::announceOffers() {
                 .summary = text("HeroParam6"),
                 .button = text("HeroParam8")});
     }
-    if (std::ranges::any_of(DataList, &HeroOffer::isRare))
-        aniContainer.setClass(GameAniLoader::get().getSpecialAni("HighLevelHero"));
+    const ClipClass fanfare = GameAniLoader::get().getSpecialAni("HighLevelHero");
+    if (!fanfare || std::ranges::none_of(DataList, &HeroOffer::isRare))
+        return;
+    // One that has played to its end shows nothing more and goes, so that a long evening of refreshes does not pile
+    // them up; the earlier ones that still play stay.
+    for (Node* earlier : aniContainer.childNodes())
+        if (auto* clip = dynamic_cast<Clip*>(earlier); clip && !clip->isPlaying())
+            clip->remove();
+    aniContainer.add<Clip>("fanfare" + str(fanfaresAdded++), {.of = fanfare});
 }
 
 void HeroShopDialog::showHeroCount() {

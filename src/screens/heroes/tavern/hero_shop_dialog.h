@@ -109,9 +109,12 @@ private:
                                                                .wrap = true});
     /// The holder of the fanfare for a rare hero stands at (150, 50) of the layout, where the screen itself puts it:
     /// the stage's top cuts off the layout's first 50 / 1.55 rows, and the holder does not move with the content
-    /// that is centred across the widened window.
+    /// that is centred across the widened window. Each list with a rare hero adds a fanfare to it, and those of
+    /// earlier lists stay.
     static constexpr QPointF rareHeroEffectPlace{150 * layoutPixel, (50 - 50 / 1.55) * layoutPixel};
-    Clip& aniContainer = window.add<Clip>("aniContainer", {.at = rareHeroEffectPlace});
+    Node& aniContainer = window.add<Node>("aniContainer", {.at = rareHeroEffectPlace});
+    /// Numbers the fanfares, the first 0.
+    int fanfaresAdded = 0;
 
     Node& unseen = window.add<Node>("unseen", {.visible = false});
     Label& countCaption = unseen.add<Label>("countCaption", {.text = text("HeroShop4")});

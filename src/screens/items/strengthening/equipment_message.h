@@ -16,8 +16,10 @@ class EquipmentMessage final : public Node {
 public:
     /// 330 by 331 in the layout, like the piece's picture box of 43 by 43 below.
     static constexpr QSizeF panelSize{330 * qianghuaLayoutPixel, 331 * qianghuaLayoutPixel};
-    /// The middle of the piece's picture, on the anvil.
-    static constexpr QPointF pictureCentre{panelSize.width() / 2, 62};
+    /// Where the panel stands in the strengthening window.
+    static constexpr QPointF placeInWindow{396, 64};
+    /// The middle of the piece's picture, on the anvil: under the screen's success effect, at (303, 157) of its layout.
+    static constexpr QPointF pictureCentre = qianghuaLayoutPoint(303, 157) - placeInWindow;
 
     EquipmentMessage();
 
@@ -70,7 +72,7 @@ private:
     Label& _condition1 = addCondition("_condition1", {16, 360}, "material");
     Label& _currHas = addCondition("_currHas", {16, 394}, "owned");
     /// Clear of the guide's arrow, which stands left of the strengthen button.
-    Label& _success = addCondition("_success", {-24, 454}, "successRate");
+    Label& _success = addCondition("_success", {0, 454}, "successRate");
 };
 
 } // namespace velbor

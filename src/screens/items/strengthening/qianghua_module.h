@@ -42,7 +42,7 @@ private:
     static constexpr Bundle text{"qianghuamodule"};
     static constexpr int heroTabs = 12;
     static constexpr int bagTab = heroTabs;
-    static constexpr QSizeF tabSize{146, 52};
+    static constexpr QSizeF tabSize{116, 52};
     /// The connection's reply timeout, 30 s between heartbeats times 1.3: until then an answer may still come, and
     /// the hidden button keeps a second step from going out before it.
     static constexpr Millis unansweredStep = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
@@ -88,37 +88,38 @@ private:
                                                .fills = Window::placed({100, -50}, {646, 461}, {1.5, 1.5})});
     /// One tab every 40 of the layout, seven in view.
     static constexpr double tabPitch = 40 * qianghuaLayoutPixel;
-    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 7 * tabPitch}});
+    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {14, 64}, .size = {132, 7 * tabPitch}});
     Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = tabPitch});
-    Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},
+    Button& _hero12 = window.add<Button>("_hero12", {.at = {14, 496},
                                                         .size = tabSize,
                                                         .label = text("qianhuamd1"),
                                                         .skin = "row",
                                                         .style = theme::button.coloured(selectedGold),
                                                         .onTap = [this] { SelectedHeroMsg(bagTab); }});
     Button& _prevPageBtn =
-        window.add<Button>("_prevPageBtn", {.at = {42, 562}, .skin = "arrowLeft", .onTap = [this] { GoToPrevPage(); }});
+        window.add<Button>("_prevPageBtn", {.at = {26, 562}, .skin = "arrowLeft", .onTap = [this] { GoToPrevPage(); }});
     Button& _nextPageBtn = window.add<Button>(
-        "_nextPageBtn", {.at = {108, 562}, .skin = "arrowRight", .onTap = [this] { GoToNextPage(); }});
+        "_nextPageBtn", {.at = {86, 562}, .skin = "arrowRight", .onTap = [this] { GoToNextPage(); }});
 
-    Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {256, 544}, .source = "panel"});
+    Picture& well = window.add<Picture>("well", {.at = {148, 64}, .size = {244, 544}, .source = "panel"});
     /// 151 by 330 in the layout, in the middle of its well.
     static constexpr QSizeF listSize{151 * qianghuaLayoutPixel, 330 * qianghuaLayoutPixel};
     ScrollArea& container = well.add<ScrollArea>(
-        "container", {.at = {(256 - listSize.width()) / 2, (544 - listSize.height()) / 2}, .size = listSize});
-    Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
+        "container", {.at = {(244 - listSize.width()) / 2, (544 - listSize.height()) / 2}, .size = listSize});
+    Label& _tips0 = well.add<Label>("_tips0", {.at = {4, 200},
                                                   .size = {236, 36},
                                                   .text = text("qianhuamd4"),
                                                   .style = theme::caption,
                                                   .align = Align::centre});
-    Button& _tips1 = well.add<Button>("_tips1", {.at = {28, 240},
+    Button& _tips1 = well.add<Button>("_tips1", {.at = {22, 240},
                                                     .size = {200, 44},
                                                     .label = text("qianhuamd5"),
                                                     .skin = "",
                                                     .style = theme::good.sized(20).underlined(),
                                                     .onTap = [this] { gotoBuyEquiptment(); }});
 
-    EquipmentMessage& equipmentMessage = window.add<EquipmentMessage>("equipmentMessage", {.at = {452, 64}});
+    EquipmentMessage& equipmentMessage =
+        window.add<EquipmentMessage>("equipmentMessage", {.at = EquipmentMessage::placeInWindow});
     Button& quickBuyLink = window.add<Button>("quickBuy", {.at = {780, 419},
                                                               .size = {126, 44},
                                                               .label = text("qianhuamd2"),
@@ -127,8 +128,9 @@ private:
                                                               .onTap = [this] { quickBuy(); }});
     Button& _qianghua = window.add<ButtonBigSizePublic>("_qianghua",
         {.at = {788, 509}, .size = {128, 52}, .label = text("qianhuamd10"), .onTap = [this] { qianghua(); }});
-    Clip& updateEqu = equipmentMessage.add<Clip>(
-        "updateEqu", {.at = EquipmentMessage::pictureCentre, .of = builtinClip("updateEquipment"), .visible = false});
+    /// Over the panel's picture, which stands under it.
+    Clip& updateEqu = window.add<Clip>(
+        "updateEqu", {.at = qianghuaLayoutPoint(303, 157), .of = builtinClip("updateEquipment"), .visible = false});
     Timer effectFrames{*this, Timer::eachFrame, [this] { FrameMap(); }};
     /// A step that is refused in other words than the three, or whose answer is lost with the connection, would hide
     /// the strengthen button for the rest of the login: it comes back when no answer has come within the reply timeout.

@@ -86,15 +86,16 @@ void NpcDialog::openWindow() {
 
 void NpcDialog::addFunctionButtons() {
     const FunctionRights rights{RoleData::get().currentLevel, Tasklv, taskstate == TaskMarker::acceptable};
+    functionLinks.clear();
     for (const FunctionButton& button : functionButtons(currentNpc.functions, rights)) {
         const auto choose = [this, button] {
             button.refusal.isEmpty() ? onClickSendNpcMsgToServer(button.btnType) : AlertShow::info(button.refusal);
         };
-        TalkLink& link = showNpcTalk->addLink(
+        TalkLink& link = *functionLinks.emplace_back(&showNpcTalk->addLink(
             "function" + str(button.btnType), {.at = {linksX, button.y},
                                                   .text = button.label,
                                                   .colour = button.isRed ? lockedColour : TalkLink::usualColour,
-                                                  .onTap = choose});
+                                                  .onTap = choose}));
         if (button.isMiddle)
             link.moveBy(0, -link.height() / 2);
     }
@@ -113,6 +114,7 @@ void NpcDialog::guideToFunction() {
 
 void NpcDialog::onClickSendNpcMsgToServer(int kind) {
     currentNpcBtn = kind;
+    removeAnswers();
     FightingData::get().currFightName = MapName::allMapNames(MapData::get().currentMapID);
     putAside();
     GuidePrompt::backToTracker();
@@ -151,15 +153,22 @@ void NpcDialog::addAnswers(const std::vector<Value>& answers) {
     constexpr double pitch = 24;
     // An answer wraps within this, and is as large as its words; one that wraps does not move the next.
     constexpr double wrapWidth = 388;
-    showNpcTalk->removeLinks();
+    removeAnswers();
     for (int index = 0; const Value& answer : answers) {
-        showNpcTalk->addLink(
+        answerLinks.emplace_back(&showNpcTalk->addLink(
             "answer" + str(index), {.at = {linksX, firstTop + pitch * index},
                                        .wrapWidth = wrapWidth,
                                        .text = RoleData::get().addressed(answer[0].toString()),
-                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
+                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }}));
         ++index;
     }
+    // The answers stand where the opening's function buttons stand: a button that an answer would print over could
+    // no longer be tapped, so it steps aside while that talk shows, and those clear of the answers stay.
+    for (const Weak<TalkLink>& function : functionLinks)
+        if (function)
+            function->setVisible(std::ranges::none_of(answerLinks, [&](const Weak<TalkLink>& answer) {
+                return answer && answer->areaOnStage().intersects(function->areaOnStage());
+            }));
 }
 
 void NpcDialog::onClickSendNpcIdToServers(int answerId) {
@@ -172,6 +181,12 @@ void NpcDialog::onClickSendNpcIdToServers(int answerId) {
     GuidePrompt::backToTracker();
     if (RoleData::get().currentLevel == 1)
         tell(MAINUI, &ITask::changeTaskField, 0);
+}
+
+void NpcDialog::removeAnswers() {
+    for (const Weak<TalkLink>& link : std::exchange(answerLinks, {}))
+        if (link)
+            link->remove();
 }
 
 void NpcDialog::putAside() {
@@ -217,8 +232,7 @@ void NpcDialog::YinDaoStartFightReady() {
 }
 
 void NpcDialog::SetNpcTalkVisible() {
-    if (showNpcTalk)
-        showNpcTalk->removeLinks();
+    removeAnswers();
     removeNpcTalk();
 }
 

@@ -7,6 +7,7 @@ namespace velbor {
 
 class ClickOrNpcTalkUICom;
 class PlayerAndNpcTalkWindow2;
+class TalkLink;
 
 /// The dialog with an NPC: the opening with its functions, the talk that the chosen one leads to, and the answers.
 class NpcDialog final : public Node {
@@ -50,6 +51,8 @@ private:
     void addAnswers(const std::vector<Value>& answers);
     /// The window waits, unseen, for what the server says next.
     void putAside();
+    /// Takes the answers placed so far off the window; its function buttons stay.
+    void removeAnswers();
 
     ClickOrNpcTalkUICom& npcTalk;
     Weak<PlayerAndNpcTalkWindow2> showNpcTalk;
@@ -57,6 +60,10 @@ private:
     /// The function chosen last, in this dialog or an earlier one.
     std::optional<int> currentNpcBtn;
     int currentTalkID = 0;
+    /// The answers placed so far, in whichever window they went into.
+    std::vector<Weak<TalkLink>> answerLinks;
+    /// The function buttons of the opening shown last.
+    std::vector<Weak<TalkLink>> functionLinks;
 };
 
 } // namespace velbor
