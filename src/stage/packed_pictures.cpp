@@ -1,5 +1,7 @@
 #include "stage/packed_pictures.h"
 
+#include "core/clock.h"
+#include "platform/device.h"
 #include "stage/baking_turns.h"
 #include "stage/drawn.h"
 #include "stage/stage.h"
@@ -103,6 +105,7 @@ void Drawn::letGoOfLargePicture() {
     // The worker reads only the pixels, shared with the pixmap, which nothing paints on; the node may be gone by the
     // time it is done.
     QObject* const receiver = &PackedPictures::get().receiver;
+    ++PackedPictures::get().underWay;
     PackedPictures::get().workers.start(
         [image = baked.pixmap.toImage(), picture = packing, node = Weak<Drawn>{this}, receiver]() mutable {
             picture->pack(image);
@@ -112,9 +115,23 @@ void Drawn::letGoOfLargePicture() {
                 [picture, node] {
                     if (Drawn* drawn = node.get(); drawn && drawn->packing == picture)
                         drawn->packingDone();
+                    PackedPictures::get().packed();
                 },
                 Qt::QueuedConnection);
         });
+}
+
+void PackedPictures::packed() {
+    // What the stage let go as a box or a screen covered it is gone only now, its pixels and the worker's scratch: the
+    // blocks freed lie between those kept, where the allocator would hold their pages for as long as the cover stands.
+    if (--underWay == 0)
+        Clock::get().soon(owner, &returnFreedMemory);
+}
+
+void Drawn::handBackOncePacked() {
+    PackedPictures& packing = PackedPictures::get();
+    if (packing.underWay == 0)
+        Clock::get().soon(packing.owner, &returnFreedMemory);
 }
 
 void Drawn::packingDone() {
