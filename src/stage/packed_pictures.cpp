@@ -1,7 +1,5 @@
 #include "stage/packed_pictures.h"
 
-#include "core/clock.h"
-#include "platform/device.h"
 #include "stage/baking_turns.h"
 #include "stage/drawn.h"
 #include "stage/stage.h"
@@ -125,13 +123,7 @@ void PackedPictures::packed() {
     // What the stage let go as a box or a screen covered it is gone only now, its pixels and the worker's scratch: the
     // blocks freed lie between those kept, where the allocator would hold their pages for as long as the cover stands.
     if (--underWay == 0)
-        Clock::get().soon(owner, &returnFreedMemory);
-}
-
-void Drawn::handBackOncePacked() {
-    PackedPictures& packing = PackedPictures::get();
-    if (packing.underWay == 0)
-        Clock::get().soon(packing.owner, &returnFreedMemory);
+        Drawn::handBackOncePacked();
 }
 
 void Drawn::packingDone() {

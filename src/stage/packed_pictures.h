@@ -66,9 +66,8 @@ struct PackedPictures : PerRun<PackedPictures> {
     QObject receiver;
     /// In the order in which they were packed.
     std::deque<Kept> kept;
-    /// Packings started and not yet handed back to the receiver.
+    /// Packings started and not yet handed back to the receiver, counted on the thread that made the nodes.
     int underWay = 0;
-    Owner owner;
 };
 
 } // namespace velbor
