@@ -111,6 +111,11 @@ std::optional<Millis> Clock::nextDue() {
     return due;
 }
 
+std::size_t Clock::frameHandlers() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(frameTasks, [](const auto& entry) { return bool{entry->alive}; }));
+}
+
 void Clock::follow(std::function<Millis()> source, Task onNewWork) {
     realTime = std::move(source);
     wake = std::move(onNewWork);

@@ -53,6 +53,8 @@ public:
 
     /// How many moments something has run at: in real time each wakes the program from its sleep, unless it was late.
     std::int64_t wakeUps() const { return wakes; }
+    /// The frame handlers whose owners live: what runs on every frame.
+    std::size_t frameHandlers() const;
 
     /// Makes `now()` follow a source of real time between advances. `wake` is called when there is new work.
     void follow(std::function<Millis()> realTime, Task wake);

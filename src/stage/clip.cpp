@@ -144,8 +144,18 @@ void Clip::advanceFrame() {
     }
     if (alive && !isPlaying())
         pose();
-    else if (alive && !whenPlayed && isHidden())
+    else if (alive && !whenPlayed && (isHidden() || !isVisible()))
         sleep();
+}
+
+QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // A screen that closes is only hidden, and the clips on it sleep until it opens again: they show as ticking
+    // would have left them.
+    if (change == ItemVisibleHasChanged && value.toBool() && nap.isOn()) {
+        rouse();
+        pose();
+    }
+    return Drawn::itemChange(change, value);
 }
 
 void Clip::sleep() {

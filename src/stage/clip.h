@@ -61,6 +61,7 @@ public:
 
 protected:
     void draw(QPainter& painter) const override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     void become(const ClipClass& clipClass, int depth);
@@ -71,9 +72,9 @@ private:
     bool isUnseen() const { return effectiveOpacity() <= 0; }
     void perform(const FrameAction& action);
     void pose();
-    /// A playing clip that is hidden (`Node::isHidden`) stops ticking: the clock counts its frames, and it wakes for
-    /// the next frame whose actions reach beyond the clip, in time for them, or as soon as it shows. Jumps and flags
-    /// on the frames between it works out ahead, as its course.
+    /// A playing clip that is hidden (`Node::isHidden`), or not visible, as on a closed screen, stops ticking: the
+    /// clock counts its frames, and it wakes for the next frame whose actions reach beyond the clip, in time for them,
+    /// or as soon as it shows. Jumps and flags on the frames between it works out ahead, as its course.
     void sleep();
     /// The frame that entering `frame` leaves the clip on, its actions done to `flags`; nothing if they would stop
     /// it or send an event. As `enter` does it, to the same depth of jumps.

@@ -3,6 +3,10 @@
 #include "stage/tween.h"
 #include "widgets/shortened.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <cmath>
+
 namespace velbor {
 namespace {
 
@@ -13,6 +17,15 @@ constexpr qsizetype longestNotice = 240;
 Markup withinLimit(const Markup& notice) {
     const QString words = notice.plainText();
     return words.size() > longestNotice ? Markup{shortened(words, longestNotice)} : notice;
+}
+
+/// Pixels of the screen to one of the node's own along its width, as the window shows it now; 1 while none does.
+double screenPixelsPer(const QGraphicsItem& node) {
+    const auto views = node.scene() ? node.scene()->views() : QList<QGraphicsView*>{};
+    if (views.isEmpty())
+        return 1;
+    const QTransform toDevice = node.deviceTransform(views.first()->viewportTransform());
+    return std::hypot(toDevice.m11(), toDevice.m12()) * views.first()->devicePixelRatioF();
 }
 
 } // namespace
@@ -35,10 +48,21 @@ void TextMoveUICom::move(const Markup& notice, const Markup& shown, double laneW
     const double length = std::max(_text.textSize().width(), _richText.textSize().width());
     const bool hasFace = _richText.text().contains(QChar::ObjectReplacementCharacter);
     setPos(laneWidth, hasFace ? -4.5 : 2);
-    tween(*this, {.duration = Millis{truncated((laneWidth + length) * millisPerPixel)},
-                     .x = -length,
-                     .easing = QEasingCurve::Linear,
-                     .onComplete = [this] { endMove(); }});
+    stopTweens(*this);
+    // It comes to the next pixel of the screen on only some frames (at 1250 by 650, two in three): on the others it
+    // stays where it stands, and nothing is painted again for it. The pixel is the window's own, as the stage is
+    // fitted into it, counted from where it starts, so that every step moves it by one; it never leaves the way from
+    // the lane's edge to -length.
+    animate(
+        motion(), Millis{truncated((laneWidth + length) * millisPerPixel)}, QEasingCurve::Linear,
+        [this, from = laneWidth, to = -length](double share) {
+            const double pixels = screenPixelsPer(*this);
+            const double along = from + std::round((std::lerp(from, to, share) - from) * pixels) / pixels;
+            const double x = share < 1 ? std::clamp(along, to, from) : to;
+            if (x != this->x())
+                setX(x);
+        },
+        [this] { endMove(); });
 }
 
 void TextMoveUICom::endMove() {

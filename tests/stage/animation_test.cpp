@@ -135,6 +135,50 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     EXPECT_EQ(clip.area(), twin.area());
 }
 
+TEST(Clip, OnAClosedScreenSleepsYetActsWithATwinInViewAndShowsWhereItHasComeToWhenItOpens) {
+    StageRig rig;
+    // A screen that closes is only hidden; a clip deep within it is not visible either.
+    Node& screen = Stage::get().content().add<Node>("screen");
+    Node& panel = screen.add<Node>("panel");
+    Node& shown = Stage::get().content().add<Node>("shown");
+    auto& clip = panel.add<Clip>("clip", soldier());
+    auto& twin = shown.add<Clip>("twin", soldier());
+    std::map<const Clip*, std::vector<std::int64_t>> heard;
+    for (Clip* each : {&clip, &twin})
+        each->parentNode()->on(
+            "fired", [each, &heard](const Event&) { heard[each].push_back(Clock::get().frameCount()); });
+    Clock::get().advanceFrames(4);
+    screen.hide();
+    for (int frames : {1, 13, 40, 2}) {
+        Clock::get().advanceFrames(frames);
+        EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+        EXPECT_TRUE(clip.isPlaying());
+        for (Clip* each : {&clip, &twin})
+            each->gotoAndPlay("fire");
+    }
+    EXPECT_EQ(heard[&clip].size(), 2U);
+    EXPECT_EQ(heard[&clip], heard[&twin]);
+
+    // Alone, it lets the clock sleep: no frame of the closed screen is stepped.
+    twin.stop();
+    Clock::get().advanceFrames(12);
+    EXPECT_EQ(Clock::get().frameHandlers(), 0U);
+    const std::int64_t wakeUps = Clock::get().wakeUps();
+    Clock::get().advanceFrames(200);
+    EXPECT_EQ(Clock::get().wakeUps(), wakeUps);
+
+    // Opened again, it is posed where it has come to at once, and ticks on.
+    twin.gotoAndPlay(clip.currentFrame());
+    Clock::get().advanceFrames(5);
+    screen.show();
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), twin.area());
+    Clock::get().advanceFrames(3);
+    EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
+    EXPECT_EQ(clip.area(), twin.area());
+    EXPECT_GE(Clock::get().frameHandlers(), 2U);
+}
+
 TEST(Clip, UnderACoverItFollowsItsJumpsAndFlagsByItselfAndWakesOnlyToSendAnEvent) {
     // It marches 1 to 5, turns on 6 to 9 to 11, and goes back by 12 to 3, which sets the flag that turns it on 6;
     // held, it leaves the loop on 11 and reports on 14.
