@@ -139,7 +139,8 @@ void Covering::apply() {
 
     // What a node that covers the stage hides is not seen through a veil above it either.
     const std::vector<Node*> outOfSight = cover ? beneath(*cover) : std::vector<Node*>{};
-    if (veil && !veil->hasPicture() && viewOf(*veil)) {
+    const bool tookPicture = veil && !veil->hasPicture() && viewOf(*veil);
+    if (tookPicture) {
         // The picture shows the stage beneath as it is, without what stands on it and above it. What the cover hides
         // stays out of it, unpainted: it has let its large pictures go.
         for (const auto& node : std::exchange(covered, {}))
@@ -175,6 +176,10 @@ void Covering::apply() {
     if (std::ranges::any_of(wereCovered,
             [&](const Weak<Node>& node) { return node && std::ranges::count(nowCovered, node.get()) == 0; }))
         revealed.dispatch();
+    // The picture baked everything beneath at once, and what was covered let its large pictures go: the blocks freed
+    // lie between those kept, where the allocator would hold their pages for as long as the box stands.
+    if (tookPicture)
+        Drawn::handBackOncePacked();
 }
 
 Veil::Veil() {

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "stage/baking_turns.h"
 #include "stage/copy_to_device.h"
+#include "stage/packed_pictures.h"
 #include "stage/stage.h"
 
 #include <QCache>
@@ -121,7 +122,14 @@ QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
 void Drawn::countMade(qsizetype bytes) {
     PixmapCache& room = PixmapCache::get();
     room.bakedSince += bytes;
-    if (room.handBackDue || room.bakedSince < Stage::width * Stage::height * room.density * room.density * 4)
+    if (room.bakedSince >= Stage::width * Stage::height * room.density * room.density * 4)
+        handBackOncePacked();
+}
+
+void Drawn::handBackOncePacked() {
+    PixmapCache& room = PixmapCache::get();
+    // The last packing to come back asks again: what it let go is freed only then, so one hand-back serves the burst.
+    if (room.handBackDue || PackedPictures::get().underWay > 0)
         return;
     room.handBackDue = true;
     Clock::get().soon(room.owner, [&room] {

@@ -103,6 +103,7 @@ void Drawn::letGoOfLargePicture() {
     // The worker reads only the pixels, shared with the pixmap, which nothing paints on; the node may be gone by the
     // time it is done.
     QObject* const receiver = &PackedPictures::get().receiver;
+    ++PackedPictures::get().underWay;
     PackedPictures::get().workers.start(
         [image = baked.pixmap.toImage(), picture = packing, node = Weak<Drawn>{this}, receiver]() mutable {
             picture->pack(image);
@@ -112,9 +113,17 @@ void Drawn::letGoOfLargePicture() {
                 [picture, node] {
                     if (Drawn* drawn = node.get(); drawn && drawn->packing == picture)
                         drawn->packingDone();
+                    PackedPictures::get().packed();
                 },
                 Qt::QueuedConnection);
         });
+}
+
+void PackedPictures::packed() {
+    // What the stage let go as a box or a screen covered it is gone only now, its pixels and the worker's scratch: the
+    // blocks freed lie between those kept, where the allocator would hold their pages for as long as the cover stands.
+    if (--underWay == 0)
+        Drawn::handBackOncePacked();
 }
 
 void Drawn::packingDone() {

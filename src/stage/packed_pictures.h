@@ -52,6 +52,8 @@ struct PackedPictures : PerRun<PackedPictures> {
 
     /// Forgets those that are gone; what the others hold.
     qsizetype prune();
+    /// A packing is handed back; once none is under way, so is the memory that the pictures let go held.
+    void packed();
 
     struct Kept {
         /// Hidden, as a closed screen, rather than covered, as the base beneath a fight or a box, it is less likely to
@@ -64,6 +66,8 @@ struct PackedPictures : PerRun<PackedPictures> {
     QObject receiver;
     /// In the order in which they were packed.
     std::deque<Kept> kept;
+    /// Packings started and not yet handed back to the receiver, counted on the thread that made the nodes.
+    int underWay = 0;
 };
 
 } // namespace velbor

@@ -4,8 +4,10 @@
 #include "data/role/role_data.h"
 #include "net/connection.h"
 #include "net/messages.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "screens/login/login_forms.h"
+#include "shell/alert_show.h"
 #include "shell/app_config.h"
 #include "shell/assets/game_pic_loader.h"
 #include "shell/bundle.h"
@@ -14,6 +16,7 @@
 #include "shell/kelvo_game_event.h"
 #include "shell/platform_data.h"
 #include "shell/settings.h"
+#include "stage/covering.h"
 #include "tests/support/game.h"
 
 #include <QFile>
@@ -267,6 +270,26 @@ TEST(Login, TheMemoryThatALoginBuiltIsHandedBackWhenItEnds) {
         << "the screens, the map and its crowd go with the login";
     // Freed blocks lie between those that the program keeps, where the allocator would hold their pages.
     EXPECT_LT(slack() - slackBefore, 4'000'000);
+}
+
+TEST(Login, TheBoxThatThrowsThePlayerOutHandsBackWhatTheStageBeneathLetGo) {
+    Game game{Account::veteran};
+    game.wait(1s);
+    // The box's words have been written before, as the chat's were.
+    AlertShow::pop(Bundle{"moduleNet"}("NetLog"));
+    game.wait(500ms);
+    game.confirmAlert();
+    game.wait(500ms);
+
+    game.push(CProtocol::MSG_NET_KICKED);
+    game.wait(1s);
+    ASSERT_EQ(game.alertText(), Bundle{"moduleNet"}("NetLog"));
+    ASSERT_TRUE(game.get("alert").veil() && game.get("alert").veil()->hasPicture());
+    // The base beneath packed its large pictures away; their pixels and the packing's scratch are gone, and so are
+    // the pages that held them, rather than kept by the allocator for as long as the box stands.
+    const qsizetype atTheBox = residentMemory();
+    returnFreedMemory();
+    EXPECT_LT(atTheBox - residentMemory(), 1'000'000);
 }
 #endif
 
