@@ -57,15 +57,22 @@ public:
     /// Waits for the packings under way and lets go of what they packed, at once rather than in a later turn.
     static void finishPacking();
 
-    /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
-    /// grows with its screen.
-    static constexpr double sharedScreens = 2;
+    /// The pixmaps that nodes share keep those that no node holds within as many bytes as so many screens' worth of
+    /// pixels: a phone's memory grows with its screen. One that a node holds is never let go: it frees nothing, and
+    /// another node that shows the same picture then bakes a copy of its own. The walking crowd of the base keeps
+    /// some two screens' worth of poses that no figure shows at the moment; with a screen and a half few of them are
+    /// baked again within a frame, and the played journey keeps within its memory.
+    static constexpr double sharedScreens = 1.5;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype sharedRoom(double density);
     /// Device pixels to a stage pixel along a side, on the screen last painted on; 1 before the first paint.
     static double screenDensity();
-    /// What the shared pixmaps hold now, in bytes.
+    /// What the shared pixmaps hold now, in bytes, held by a node or not.
     static qsizetype sharedHeld();
+    /// What of that no node holds: what their room bounds.
+    static qsizetype sharedHeldAlone();
+    /// Lets go of those that no node holds beyond the room; every frame does so as it begins.
+    static void keepSharedWithinRoom();
 
     /// Whether a picture that nothing shows through, painted in an earlier frame and standing where it stood, covers
     /// all of a rectangle of the device: what lies beneath it need not be painted there.
