@@ -40,7 +40,6 @@ def build(out):
     out.picture("images/fightImgs/1215", 160, 30, heading("交 谈", SLATE))
     out.picture("images/fightImgs/1216", 160, 30, heading("主线任务", RED))
     out.picture("images/talk/link", 64, 28, card(64, 28, dark(SLATE, 0.45), light(SLATE, 0.2), rivets=False), slice=9)
-    out.picture("images/talk/pointer", 9, 10, polygon([(1, 1), (8, 5), (1, 9)], metal(BRASS), pen=0.8))
     for name, width in (("0704", 86), ("0705", 106), ("0706", 149)):
         out.picture(f"images/TaskImages/{name}", width, 30, glass(width, 30, 0.8, BRASS))
     out.clips("assets/builtin/GreenJianTouMC", green_arrow())

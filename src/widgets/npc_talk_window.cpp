@@ -12,24 +12,28 @@
 namespace velbor {
 
 TalkLink::TalkLink(const Options& options) {
-    constexpr double indent = 22;
-    constexpr double margin = 6;
-    // Links in a column stand as close as their words: the plates keep a little apart within them.
-    constexpr double plateInset = 1.5;
-    auto& plate = add<Picture>("plate", {.at = {0, plateInset}, .source = "images/talk/link.png"});
-    auto& label = add<Label>("label", {.size = {options.size.width() - indent - margin, 0},
-                                          .text = options.text,
-                                          .style = theme::overlay.sized(textSize).bold().coloured(options.colour),
-                                          .wrap = true});
-    place(options);
-    const double textHeight = label.textSize().height();
-    setSize({width(), std::max(height(), textHeight)});
-    plate.setSize(size() - QSizeF{0, 2 * plateInset});
-    label.setPos(indent, (height() - textHeight) / 2);
-    add<Picture>("pointer", {.at = {8, height() / 2 - 5}, .source = "images/talk/pointer.png"});
+    setPos(options.at);
+    // The plate shows only under the pointer, so that a column of links at the window's foot reads as words.
+    auto& plate = add<Picture>("plate", {.source = "images/talk/link.png", .visible = false});
+    const bool wraps = options.wrapWidth > 0;
+    const auto& label = add<Label>("label", {.size = {wraps ? options.wrapWidth : 0, 0},
+                                                .text = options.text,
+                                                .style = theme::overlay.sized(textSize).bold().coloured(options.colour),
+                                                .wrap = wraps});
+    // The words start at the link's left edge, and the link is as large as they are.
+    setSize(label.textSize());
+    plate.setSize(size());
     onTap(options.onTap);
     static constexpr Effects rolledOver{.tint = rollOverColour, .tintAmount = 1};
-    onRollOver([&plate] { plate.setEffects(rolledOver); }, [&plate] { plate.setEffects({}); });
+    onRollOver(
+        [&plate] {
+            plate.setEffects(rolledOver);
+            plate.show();
+        },
+        [&plate] {
+            plate.hide();
+            plate.setEffects({});
+        });
 }
 
 PlayerAndNpcTalkWindow2::PlayerAndNpcTalkWindow2() : _con(add<RewardLine>("_con", {.at = {368, 166}})) {

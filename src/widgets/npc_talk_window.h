@@ -8,22 +8,21 @@ namespace velbor {
 
 class RewardLine;
 
-/// A choice in a talk: a line of text on a plate, which grows with the text.
+/// A choice in a talk: its words, in a box as large as they are, which turns grey under the pointer.
 class TalkLink final : public Node {
 public:
     static constexpr Rgb usualColour = 0x8DB4E3;
-    /// What the plate turns to under the pointer; the text keeps its colour.
+    /// What the plate turns to under the pointer; the words keep their colour.
     static constexpr Rgb rollOverColour = 0x7F7F7F;
     static constexpr double textSize = 18;
 
     struct Options {
         QPointF at{};
-        QSizeF size{190, 28};
+        /// Longer words wrap within it; 0 keeps them on one line.
+        double wrapWidth = 0;
         QString text{};
         Rgb colour = usualColour;
         Action onTap{};
-        double scale = 1;
-        bool visible = true;
     };
 
     explicit TalkLink(const Options& options);
@@ -75,8 +74,7 @@ private:
     Label& _talkMsg = add<Label>(
         "_talkMsg", {.at = {280, 101}, .size = {485, 69}, .style = theme::value.sized(18).bold(), .wrap = true});
     RewardLine& _con;
-    /// Raised a little, so that each link lies within the frame that the guide draws for it.
-    Node& links = add<Node>("links", {.at = {0, -7}});
+    Node& links = add<Node>("links");
     Weak<Clip> greenJianTou;
 };
 

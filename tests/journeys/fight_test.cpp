@@ -48,28 +48,47 @@ QString musicOf(Game& game) {
     return playing.join(' ');
 }
 
-TEST(Fight, NoRisingNumberOrMissPrintsOverAName) {
+TEST(Fight, ANameStaysWhileANumberOrMissRisesOverIt) {
     Game game{Account::member};
     chance::seed(3);
     game.command("/fight 906");
-    const FightField& field = fieldOf(game);
     const auto units = battleOf(game).units;
-    int overprints = 0;
-    bool sawANumber = false;
+    // What a number or a miss prints: its digits, or the whole sign.
+    const auto printed = [&](const Node& unit) {
+        std::vector<QRectF> areas;
+        if (const Node* numbers = game.find(unit.nodeName() + "/headAni"); numbers && numbers->isVisible()) {
+            for (const Node* sign : numbers->childNodes()) {
+                if (!sign->isVisible())
+                    continue;
+                if (sign->nodeName() == u"MissHeadAni")
+                    areas.push_back(sign->areaOnStage());
+                else
+                    for (const Node* digit : sign->childNodes())
+                        if (digit->isVisible())
+                            areas.push_back(digit->areaOnStage());
+            }
+        }
+        return areas;
+    };
+    int crossings = 0;
+    int hiddenNames = 0;
     while (!game.shows("_score")) {
         game.wait(16ms);
         std::vector<QRectF> numbers;
+        std::vector<const Node*> names;
         for (const auto& each : units)
-            if (HeroInFieldEx* unit = field.findUnit(each.id))
-                std::ranges::copy(unit->floatingNumbers().shownAreas(), std::back_inserter(numbers));
-        sawANumber = sawANumber || !numbers.empty();
-        for (const auto& each : units)
-            if (const Node* name = game.find("unit" + str(each.id) + "/name"); name && name->isVisible())
-                overprints += static_cast<int>(std::ranges::count_if(
-                    numbers, [&](const QRectF& number) { return number.intersects(name->areaOnStage()); }));
+            if (const Node* unit = game.find("unit" + str(each.id)); unit && unit->isVisible()) {
+                std::ranges::copy(printed(*unit), std::back_inserter(numbers));
+                names.push_back(&game.get(unit->nodeName() + "/name"));
+            }
+        for (const Node* name : names) {
+            hiddenNames += name->isVisible() ? 0 : 1;
+            crossings += static_cast<int>(std::ranges::count_if(
+                numbers, [&](const QRectF& number) { return number.intersects(name->areaOnStage()); }));
+        }
     }
-    EXPECT_TRUE(sawANumber);
-    EXPECT_EQ(overprints, 0);
+    EXPECT_GT(crossings, 0) << "numbers rose over names";
+    EXPECT_EQ(hiddenNames, 0);
 }
 
 TEST(Fight, TheFieldStandsAboveTheMiddleAndEveryUnitOnTheStageInFrontOfTheBands) {

@@ -330,6 +330,8 @@ TEST(MapJourney, TalkGoesOnAfterAnyAnswer) {
     EXPECT_EQ(game.get(window + "/answer1/plate").effects(), (Effects{.tint = 0x7F7F7F, .tintAmount = 1}));
     EXPECT_EQ(game.get<Label>(window + "/answer1/label").style().colour, 0x8DB4E3U);
     EXPECT_EQ(game.get(window + "/answer0/plate").effects(), Effects{});
+    EXPECT_TRUE(game.shows(window + "/answer1/plate"));
+    EXPECT_FALSE(game.shows(window + "/answer0/plate"));
     game.shot("map/npc_answer_under_pointer");
     const auto labels = game.get(window + "/_con").childNodes();
     for (const Node* one : labels)

@@ -93,6 +93,8 @@ const Excuse givenSizes[] = {
         "the head on a card of the NPC picker is a picture box of 39 by 39"},
     {Rule::smallTarget, "npcDialog/showNpcTalk/links/answer*", "", "",
         "an answer in the talk with an NPC takes the size of its wrapped text"},
+    {Rule::smallTarget, "npcDialog/showNpcTalk/links/function*", "", "",
+        "an NPC's function button takes the size of its words, as an answer does"},
     {Rule::smallTarget, "*/noticeLanes/*", "", "", "a notice lane is 26 high, and its links lie within it"},
     {Rule::smallTarget, "ChatUI/_inputContainer/inputUI", "", "", "the chat's input line is 40 high"},
     {Rule::smallTarget, "ChatUI/btnListCon/chatBtn*", "", "",

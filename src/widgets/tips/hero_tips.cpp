@@ -15,7 +15,7 @@ namespace {
 constexpr Bundle text{"utils"};
 constexpr QSizeF cardSize{254, 360};
 /// Drawn at twice its size like every tip, it is higher than the stage: it stands at the stage's top, and all that it
-/// writes lies within the part of it that the stage shows.
+/// writes lies within the stage's height. Across, nothing keeps it on the stage.
 constexpr double cardScale = 2;
 constexpr double left = 24;
 constexpr double lineHeight = 20;
@@ -118,9 +118,8 @@ void HeroTips::showEquipment(const ShowHeroInfo& info) {
 }
 
 void HeroTips::setPosition(QPointF pos) {
-    // Across, the card is kept on the stage too: from a hero link in the right half of the chat it would stand
-    // mostly beyond the stage's right edge, where none of it could be read.
-    standAt(pos.x(), fittedTop(pos.y(), height(), pos.y()));
+    // Drawn higher than the stage, it stands at the top edge, at the point's x, whatever lies to the right.
+    setPos(pos.x(), std::max(0.0, fittedTop(pos.y(), height(), pos.y())));
 }
 
 } // namespace velbor

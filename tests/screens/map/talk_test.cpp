@@ -12,21 +12,23 @@ namespace velbor {
 namespace {
 
 TEST(NpcTalk, ButtonsShowByTheirNumberAndKind) {
-    // A button is its kind and its top.
-    using Shown = std::vector<std::pair<int, double>>;
+    // A button is its kind and where it stands: up to three by their middles, more by their tops.
+    using Shown = std::vector<std::tuple<int, double, bool>>;
+    constexpr bool middle = true;
+    constexpr bool top = false;
     const std::pair<std::vector<int>, Shown> cases[] = {
         {{}, {}},
-        {{3}, {{3, 229}}},
-        {{1, 2, 3}, {{2, 234}, {3, 269}}},
-        {{1, 18, 3}, {{1, 199}, {18, 234}, {3, 269}}},
-        {{18, 13, 7}, {{13, 204}, {7, 239}}},
-        {{14, 7}, {{7, 239}}},
-        {{2, 3, 4, 16}, {{2, 216}, {3, 246}, {4, 276}, {16, 306}}},
+        {{3}, {{3, 243, middle}}},
+        {{1, 2, 3}, {{2, 248, middle}, {3, 283, middle}}},
+        {{1, 18, 3}, {{1, 213, middle}, {18, 248, middle}, {3, 283, middle}}},
+        {{18, 13, 7}, {{13, 218, middle}, {7, 253, middle}}},
+        {{14, 7}, {{7, 253, middle}}},
+        {{2, 3, 4, 16}, {{2, 216, top}, {3, 246, top}, {4, 276, top}, {16, 306, top}}},
     };
     for (const auto& [kinds, expected] : cases) {
         Shown shown;
         for (const FunctionButton& button : functionButtons(kinds, {.roleLevel = 5}))
-            shown.emplace_back(button.btnType, button.top);
+            shown.emplace_back(button.btnType, button.y, button.isMiddle);
         EXPECT_EQ(shown, expected);
     }
 }
@@ -63,29 +65,53 @@ TEST_F(NpcDialogTest, CloseButtonEndsTheLeadToTheTavern) {
     EXPECT_FALSE(XinShouYinDaoData::get().isShowHeroShop);
 }
 
-TEST_F(NpcDialogTest, LongAnswerPushesTheNextOneDown) {
+TEST_F(NpcDialogTest, TheLinksStandAtTheirPlacesInTheWindowAsLargeAsTheirWords) {
+    const auto inWindow = [this](const QString& link) {
+        return get("showNpcTalk").mapRectFromScene(get(link).areaOnStage());
+    };
+    const auto wordsOf = [this](const QString& link) {
+        const auto& label = get<Label>(link + "/label");
+        EXPECT_EQ(label.style().size, 18) << "set at 18";
+        EXPECT_EQ(label.pos(), QPointF(0, 0)) << "the words start at the link's left edge";
+        return label.textSize();
+    };
+
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [1, 18, 3], 0]])"));
+    for (const auto& [link, middle] : {std::pair{"function1", 213.0}, {"function18", 248.0}, {"function3", 283.0}}) {
+        EXPECT_EQ(inWindow(link).size(), wordsOf(link)) << link;
+        EXPECT_EQ(inWindow(link).left(), 325) << link;
+        EXPECT_DOUBLE_EQ(inWindow(link).center().y(), middle) << link;
+    }
+    // Four or more stand by their tops.
+    socket.message(CProtocol::MSG_NET_OPEN_NPC, json(R"([[202, "红姑", 2307, [2, 3, 4, 5], 0]])"));
+    for (int index = 0; index < 4; ++index) {
+        const QString link = "function" + str(index + 2);
+        EXPECT_EQ(inWindow(link).topLeft(), QPointF(325, 216 + 30 * index)) << link;
+        EXPECT_EQ(inWindow(link).size(), wordsOf(link)) << link;
+    }
+
+    // One that wraps is as high as its lines and leaves the next where it stands.
     const auto answer = [](int length) { return Value::array({QString(length, u'好'), 1}); };
     socket.message(CProtocol::MSG_NPC_TALK, Value::object({{"ans", Value::array({answer(2), answer(30), answer(2)})}}));
-    EXPECT_EQ(get("answer1").y(), 260);
-    EXPECT_GT(get("answer1").height(), 24);
-    EXPECT_EQ(get("answer2").y(), get("answer1").areaInParent().bottom());
+    for (int index : {0, 1, 2}) {
+        const QString link = "answer" + str(index);
+        EXPECT_EQ(inWindow(link).topLeft(), QPointF(325, 236 + 24 * index)) << index;
+        EXPECT_EQ(inWindow(link).size(), wordsOf(link)) << index;
+    }
+    EXPECT_LT(inWindow("answer0").width(), 60) << "as wide as two characters";
+    EXPECT_LE(inWindow("answer1").width(), 388);
+    EXPECT_GT(inWindow("answer1").height(), 24) << "it wraps";
+    EXPECT_EQ(get("answer0/plate").areaOnStage(), get("answer0").areaOnStage()) << "its plate is its size";
+    EXPECT_FALSE(get("answer0/plate").isVisible()) << "and shows only under the pointer";
 }
 
-TEST_F(NpcDialogTest, ThreeAnswersStandApartWithinTheFrame) {
+TEST_F(NpcDialogTest, ThreeShortAnswersDoNotPrintOverOneAnother) {
     const auto answer = [](const char* words) { return Value::array({QString(words), 1}); };
     socket.message(CProtocol::MSG_NPC_TALK,
         Value::object({{"ans", Value::array({answer("再说一遍。"), answer("是周青山。"), answer("告辞。")})}}));
-    for (int index : {0, 1, 2})
-        EXPECT_EQ(get("answer" + str(index)).y(), 236 + 24 * index);
-    for (int index : {0, 1, 2}) {
-        const auto& label = get<Label>("answer" + str(index) + "/label");
-        EXPECT_EQ(label.style().size, 18) << "the links' words are set at 18";
-        EXPECT_EQ(get("answer" + str(index)).height(), label.textSize().height()) << "as high as its words";
-    }
-    EXPECT_LT(get("answer0/plate").areaOnStage().bottom(), get("answer1/plate").areaOnStage().top());
-    EXPECT_LT(get("answer1/plate").areaOnStage().bottom(), get("answer2/plate").areaOnStage().top());
-    EXPECT_LT(get("answer2/plate").areaOnStage().bottom(), get("showNpcTalk/background").areaOnStage().bottom() - 4)
-        << "clear of the frame's border";
+    const auto wordsOf = [this](int index) { return get("answer" + str(index) + "/label").areaOnStage(); };
+    EXPECT_LE(wordsOf(0).bottom(), wordsOf(1).top());
+    EXPECT_LE(wordsOf(1).bottom(), wordsOf(2).top());
 }
 
 TEST_F(NpcDialogTest, PickedCardOffersItsFunctions) {

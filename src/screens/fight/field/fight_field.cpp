@@ -42,19 +42,8 @@ void FightField::prepareClips() const {
 void FightField::initPlayers() {
     for (const FightHeroInfoEx& record : FightingData::get().allFightHerosEx)
         if (isOnField(record.pos)) {
-            auto& unit = heroLayer.add<HeroInFieldEx>("unit" + str(record.id), record);
-            unit.floatingNumbers().moved.add(unit, [this] { uncoverNames(); });
-            occupy(*allFieldHeros.emplace_back(&unit));
+            occupy(*allFieldHeros.emplace_back(&heroLayer.add<HeroInFieldEx>("unit" + str(record.id), record)));
         }
-}
-
-/// A rising number would be printed over the names it passes, which give way to it meanwhile.
-void FightField::uncoverNames() const {
-    std::vector<QRectF> numbers;
-    for (HeroInFieldEx* unit : allFieldHeros)
-        std::ranges::copy(unit->floatingNumbers().shownAreas(), std::back_inserter(numbers));
-    for (HeroInFieldEx* unit : allFieldHeros)
-        unit->uncoverName(numbers);
 }
 
 void FightField::initFieldBomb() {
@@ -175,7 +164,6 @@ void FightField::removeDead(int id) {
         vacate(**dead);
         (*dead)->destroy();
         allFieldHeros.erase(dead);
-        uncoverNames();
     }
     std::erase_if(FightingData::get().allFightHeros, [id](const FightHeroInfo& record) { return record.id == id; });
 }

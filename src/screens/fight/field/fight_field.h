@@ -44,7 +44,6 @@ private:
     void reportSoon(const Event& end);
     void removeDead(int id);
     void sortHeroLayer();
-    void uncoverNames() const;
 
     Node& cellLayer = add<Node>("cells");
     /// Also holds the blasts, and any items that were dropped.

@@ -13,8 +13,6 @@ constexpr QSizeF missSize{60, 30};
 constexpr int digitPlaces = 6;
 constexpr int largestNumber = 999'999;
 constexpr int shiftPerMissingDigit = 15;
-/// As the number clips are drawn: a sign, then the digits, at this pitch.
-constexpr double drawnDigitPitch = 19;
 
 constexpr int risePerFrame = 3;
 constexpr int risingFrames = 30;
@@ -34,8 +32,7 @@ void HeadAniContainer::initPos(double /*ix*/, double /*iy*/) {
 
 void HeadAniContainer::showHpAni(int hp) {
     const QString digits = str(std::abs(std::clamp(hp, -largestNumber, largestNumber)));
-    const QSizeF drawn{drawnDigitPitch * static_cast<double>(digits.size() + 1), numberSize.height()};
-    Clip& number = enqueue(hp > 0 ? "HeadAddHp" : "HeadCutHp", numberSize, drawn);
+    Clip& number = enqueue(hp > 0 ? "HeadAddHp" : "HeadCutHp", numberSize);
     for (int index = 0; index < digitPlaces; ++index)
         if (Clip* digit = number.child("num" + str(index))) {
             digit->setVisible(index < digits.size());
@@ -46,13 +43,13 @@ void HeadAniContainer::showHpAni(int hp) {
 }
 
 void HeadAniContainer::showMissAni() {
-    enqueue("MissHeadAni", missSize, missSize);
+    enqueue("MissHeadAni", missSize);
 }
 
-Clip& HeadAniContainer::enqueue(const char* clipName, QSizeF clipSize, QSizeF drawn) {
+Clip& HeadAniContainer::enqueue(const char* clipName, QSizeF clipSize) {
     const QPointF start{(room.width() - clipSize.width()) / 2, room.height() - clipSize.height()};
     Clip& clip = add<Clip>(clipName, {.at = start, .of = builtinClip(clipName), .visible = false});
-    queue.push_back({&clip, drawn});
+    queue.push_back(&clip);
     return clip;
 }
 
@@ -66,14 +63,13 @@ void HeadAniContainer::startShowMotion() {
     show();
     raiseNext();
     stepping.start();
-    moved.dispatch();
 }
 
 void HeadAniContainer::raiseNext() {
     rising = {};
     if (queue.empty())
         return;
-    rising = {queue.front().clip, queue.front().drawn};
+    rising = {queue.front()};
     queue.pop_front();
     rising.clip->show();
 }
@@ -82,7 +78,7 @@ void HeadAniContainer::step() {
     if (rising.clip) {
         rising.clip->moveBy(0, -risePerFrame);
         if (++rising.frames == risingFrames) {
-            lingering = {rising.clip, rising.drawn};
+            lingering = {rising.clip};
             raiseNext();
         }
     } else {
@@ -92,9 +88,8 @@ void HeadAniContainer::step() {
     if (lingering.clip && ++lingering.frames > lingeringFrames) {
         std::exchange(lingering, {}).clip->remove();
         if (!rising.clip)
-            return destroy();
+            destroy();
     }
-    moved.dispatch();
 }
 
 void HeadAniContainer::destroy() {
@@ -103,15 +98,6 @@ void HeadAniContainer::destroy() {
     queue.clear();
     removeChildren();
     hide();
-    moved.dispatch();
-}
-
-std::vector<QRectF> HeadAniContainer::shownAreas() const {
-    std::vector<QRectF> areas;
-    for (const Showing& shown : {rising, lingering})
-        if (shown.clip && shown.clip->isVisible())
-            areas.push_back(mapRectToScene(QRectF{shown.clip->pos(), shown.drawn}));
-    return areas;
 }
 
 } // namespace velbor

@@ -20,34 +20,22 @@ public:
     void startShowMotion();
     /// Takes away whatever shows or waits.
     void destroy();
-    /// Where the numbers that can be seen stand on the stage.
-    std::vector<QRectF> shownAreas() const;
-
-    /// A number has moved, come or gone.
-    Signal<> moved;
-
     // Skills, statuses and critical hits (BJ, baoji) have no sign of their own.
     void showSkillAni(int /*skillId*/) {}
     void showStatusAni(int /*sid*/) {}
     void showBJAni(int /*bj*/) {}
 
 private:
-    struct Queued {
-        Clip* clip = nullptr;
-        /// What its drawing covers, from its place.
-        QSizeF drawn{};
-    };
     struct Showing {
         Clip* clip = nullptr;
-        QSizeF drawn{};
         int frames = 0;
     };
 
-    Clip& enqueue(const char* clipName, QSizeF clipSize, QSizeF drawn);
+    Clip& enqueue(const char* clipName, QSizeF clipSize);
     void raiseNext();
     void step();
 
-    std::deque<Queued> queue;
+    std::deque<Clip*> queue;
     Showing rising;
     Showing lingering;
     Timer stepping{*this, Timer::eachFrame, [this] { step(); }};

@@ -64,15 +64,9 @@ void HeroInFieldEx::initShow() {
 
 void HeroInFieldEx::addName() {
     const bool isHero = info.type == FightUnitInfo::TYPE_HERO;
-    nameLabel =
-        &add<Label>("name", {.at = namePlace,
-                                .text = isHero ? info.name : ArmyData::get().getArmyName(info.bz),
-                                .style = theme::overlay.sized(12).coloured(GameConstData::heroColour(info.pj))});
-}
-
-void HeroInFieldEx::uncoverName(const std::vector<QRectF>& numbers) {
-    const QRectF name = nameLabel->areaOnStage();
-    nameLabel->setVisible(std::ranges::none_of(numbers, [&](const QRectF& number) { return number.intersects(name); }));
+    add<Label>("name", {.at = namePlace,
+                           .text = isHero ? info.name : ArmyData::get().getArmyName(info.bz),
+                           .style = theme::overlay.sized(12).coloured(GameConstData::heroColour(info.pj))});
 }
 
 void HeroInFieldEx::updatePosition() {

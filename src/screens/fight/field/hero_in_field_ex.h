@@ -6,8 +6,6 @@
 
 namespace velbor {
 
-class Label;
-
 /// A hero or a troop on the field. It walks, strikes, reels and dies, and reports each end as a `FightingEvent`.
 /// Until its model's file has arrived it wears the stand-in's figure.
 class HeroInFieldEx : public GamePlayerSprite {
@@ -39,10 +37,6 @@ public:
     void changeSQ(int value);
     void removeStatusAni(int sid);
 
-    HeadAniContainer& floatingNumbers() { return headAni; }
-    /// The name gives way to any of these that would print over it.
-    void uncoverName(const std::vector<QRectF>& numbers);
-
 private:
     enum class Activity { idle, walking, attacking, dying };
 
@@ -56,7 +50,6 @@ private:
     FightHeroInfoEx info;
     QString model;
     bool isDefender;
-    Label* nameLabel = nullptr;
     bool wearsStandIn = true;
     bool isSwapPending = false;
     Activity activity = Activity::idle;

@@ -15,12 +15,11 @@ constexpr int lastNumberedKind = 15;
 constexpr int kindCount = 18;
 constexpr int tavernLevel = 5;
 
-double topOf(int index, int count) {
+void place(FunctionButton& button, int index, int count) {
     constexpr double windowMiddle = 153;
     constexpr double firstBelowMiddle[] = {90, 65, 60};
-    if (count > std::ssize(firstBelowMiddle))
-        return 216 + 30 * index;
-    return windowMiddle + firstBelowMiddle[count - 1] + 35 * index - FunctionButton::height / 2;
+    button.isMiddle = count <= std::ssize(firstBelowMiddle);
+    button.y = button.isMiddle ? windowMiddle + firstBelowMiddle[count - 1] + 35 * index : 216 + 30 * index;
 }
 
 void applyRights(FunctionButton& button, const FunctionRights& rights) {
@@ -56,8 +55,10 @@ std::vector<FunctionButton> functionButtons(std::vector<int> kinds, const Functi
     const bool hidesFirst = !offersAutoFight && (count == 3 || (count == 2 && kinds[0] != mainTask));
     std::vector<FunctionButton> buttons;
     for (int index = hidesFirst ? 1 : 0; index < count; ++index) {
-        buttons.push_back({kinds[index], topOf(index, count), functionLabel(kinds[index])});
-        applyRights(buttons.back(), rights);
+        FunctionButton& button =
+            buttons.emplace_back(FunctionButton{.btnType = kinds[index], .label = functionLabel(kinds[index])});
+        place(button, index, count);
+        applyRights(button, rights);
     }
     return buttons;
 }

@@ -25,11 +25,10 @@ struct FunctionRights {
 };
 
 struct FunctionButton {
-    static constexpr double height = 28;
-
     int btnType = 0;
-    /// In the talk window's pixels.
-    double top = 0;
+    /// In the talk window's pixels: where its middle stands, or, in a column of four or more, its top.
+    double y = 0;
+    bool isMiddle = true;
     QString label{};
     bool isRed = false;
     /// What a tap says in place of choosing the function; "" when it is open.

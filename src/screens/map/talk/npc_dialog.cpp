@@ -90,11 +90,13 @@ void NpcDialog::addFunctionButtons() {
         const auto choose = [this, button] {
             button.refusal.isEmpty() ? onClickSendNpcMsgToServer(button.btnType) : AlertShow::info(button.refusal);
         };
-        showNpcTalk->addLink(
-            "function" + str(button.btnType), {.at = {linksX, button.top},
+        TalkLink& link = showNpcTalk->addLink(
+            "function" + str(button.btnType), {.at = {linksX, button.y},
                                                   .text = button.label,
                                                   .colour = button.isRed ? lockedColour : TalkLink::usualColour,
                                                   .onTap = choose});
+        if (button.isMiddle)
+            link.moveBy(0, -link.height() / 2);
     }
 }
 
@@ -145,19 +147,18 @@ void NpcDialog::showHeading(int kind) {
 }
 
 void NpcDialog::addAnswers(const std::vector<Value>& answers) {
+    constexpr double firstTop = 236;
     constexpr double pitch = 24;
-    // An answer is as high as its wrapped words.
-    constexpr QSizeF size{388, 0};
+    // An answer wraps within this, and is as large as its words; one that wraps does not move the next.
+    constexpr double wrapWidth = 388;
     showNpcTalk->removeLinks();
-    double top = 236;
     for (int index = 0; const Value& answer : answers) {
-        const TalkLink& link = showNpcTalk->addLink(
-            "answer" + str(index++), {.at = {linksX, top},
-                                         .size = size,
-                                         .text = RoleData::get().addressed(answer[0].toString()),
-                                         .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
-        // An answer that wraps pushes the next one down.
-        top += std::max(pitch, link.height());
+        showNpcTalk->addLink(
+            "answer" + str(index), {.at = {linksX, firstTop + pitch * index},
+                                       .wrapWidth = wrapWidth,
+                                       .text = RoleData::get().addressed(answer[0].toString()),
+                                       .onTap = [this, id = answer[1].toInt()] { onClickSendNpcIdToServers(id); }});
+        ++index;
     }
 }
 
