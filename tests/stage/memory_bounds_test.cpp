@@ -42,6 +42,9 @@ TEST(MemoryBounds, SharedPixmapsKeepWhatNodesHoldAndTheRestWithinARoomThatGrowsW
     EXPECT_EQ(Drawn::sharedRoom(2), 4 * Drawn::sharedRoom(1));
     StageRig rig{{2500, 1300}};
     const qsizetype room = Drawn::sharedRoom(2);
+    // Shown before all the rest and never asked for again, as a figure that holds its pose.
+    auto& still = Stage::get().content().add<Box>("still", {.at = {0, 500}, .size = {100, 140}, .fill = 0x00FF00});
+    rig.screenshot();
     // 300 pictures of some 180 KB on this screen: nearly three times the room.
     auto& screen = Stage::get().content().add<Node>("screen", {.size = {Stage::width, Stage::height}});
     const std::vector<Box*> boxes = boxesOfTheirOwn(screen, 300);
@@ -63,6 +66,14 @@ TEST(MemoryBounds, SharedPixmapsKeepWhatNodesHoldAndTheRestWithinARoomThatGrowsW
     rig.frame();
     EXPECT_LE(Drawn::sharedHeldAlone(), room);
     EXPECT_GT(Drawn::sharedHeldAlone(), room / 2);
+    // Held until now, it was shown more recently than any of those: they go before it.
+    const qint64 stillShown = still.bakedPixmap().cacheKey();
+    still.hide();
+    rig.frame();
+    EXPECT_LE(Drawn::sharedHeldAlone(), room);
+    still.show();
+    rig.screenshot();
+    EXPECT_EQ(still.bakedPixmap().cacheKey(), stillShown) << "shown until it hid, it is kept";
     screen.show();
     rig.screenshot();
     EXPECT_EQ(boxes.back()->bakedPixmap().cacheKey(), lastShown) << "kept, and shown again without a bake";
