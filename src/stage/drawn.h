@@ -19,8 +19,8 @@ struct PackedPicture;
 /// this frame and the next, those that wait are baked for a while, in the order in which they began to wait. A node
 /// that has nothing to show yet bakes at once.
 ///
-/// Here lie the shared pixmaps and the painting; the turns are in `baking_turns.cpp`, and the packing of large
-/// pictures out of sight in `packed_pictures.cpp`.
+/// Here lies the painting; the pixmaps that nodes share are kept by `SharedPixmaps`, the turns are in
+/// `baking_turns.cpp`, and the packing of large pictures out of sight in `packed_pictures.cpp`.
 class Drawn : public Node {
 public:
     Drawn();

@@ -3,7 +3,8 @@
 namespace velbor {
 namespace {
 
-/// Whether a node holds it too: every node that shows it holds a copy of the same pixmap.
+/// Whether a node holds it too: every node that shows it holds a copy of the same pixmap. Nothing else keeps a copy
+/// past the moment, and no two of them share one, so one that nothing else holds is held by no node.
 bool isHeldByANode(const Drawn::Baked& baked) {
     return !baked.pixmap.isNull() && !baked.pixmap.isDetached();
 }
