@@ -76,6 +76,16 @@ struct NotReached : std::runtime_error {
 
 constexpr auto measuringTime = 10s;
 
+/// How long a control may take to come within reach, and a screen to stand, before the journey gives up. A machine
+/// shared with builds, at a load average of twice its cores, takes several times as long as an idle one; the bounds
+/// are met by such a machine and only ever spent when what is awaited does not come.
+constexpr auto reachWithin = 60s;
+constexpr auto standWithin = 60s;
+/// From the login screen's button to the walking base: the login, the tables, the pictures and the map.
+constexpr auto signInWithin = 180s;
+/// From the last command of a burst of chat lines to its answer, which comes after them all.
+constexpr auto burstWithin = 120s;
+
 /// What the system counts of a process: its processor time in seconds and its resident memory in MB.
 std::pair<double, double> costOf(qint64 pid) {
     QFile stat{QString{"/proc/%1/stat"}.arg(pid)};
@@ -159,6 +169,12 @@ public:
         if (windowId.isEmpty())
             throw std::runtime_error{"The program showed no window"};
         xdotool({"windowsize", windowId, str(window.width()), str(window.height())});
+        // A tap goes where the program says its node is in the window, so the window must have its size first.
+        const QString size = QString{"%1x%2"}.arg(window.width()).arg(window.height());
+        if (!waitUntil([&] { return xdotool({"getwindowgeometry", windowId}).contains(size); }, standWithin))
+            throw std::runtime_error{("The window did not take its size " + size + ": " +
+                                      xdotool({"getwindowgeometry", windowId}).simplified())
+                                         .toStdString()};
         sleepFor(2s);
     }
 
@@ -168,13 +184,13 @@ public:
     QString ask(const QString& question) {
         if (probe.state() != QLocalSocket::ConnectedState) {
             probe.connectToServer(probePath);
-            if (!probe.waitForConnected(5000))
+            if (!probe.waitForConnected(10'000))
                 throw std::runtime_error{"The program's probe does not answer: " + probe.errorString().toStdString()};
         }
         probe.write(question.toUtf8() + '\n');
-        probe.waitForBytesWritten(5000);
+        probe.waitForBytesWritten(10'000);
         while (!probe.canReadLine())
-            if (!probe.waitForReadyRead(10'000))
+            if (!probe.waitForReadyRead(30'000))
                 throw std::runtime_error{"The program's probe did not answer " + question.toStdString()};
         return QString::fromUtf8(probe.readLine()).trimmed();
     }
@@ -184,18 +200,32 @@ public:
     bool shows(const QString& path) { return ask("shows " + path) == "yes"; }
     bool reaches(const QString& path) { return ask("where " + path).startsWith("at "); }
 
-    /// Where a finger reaches the node, as a player sees it; fails saying what stands in the way.
+    /// Where a finger reaches the node, as a player sees it, once it is there to tap; fails saying what stood in the
+    /// way when the time was up.
     void tap(const QString& path, std::chrono::milliseconds then = 1500ms) {
-        const QString answer = ask("where " + path);
-        if (!answer.startsWith("at "))
-            throw std::runtime_error{
-                (path + " cannot be tapped: " + answer + "; on top: " + top().join(' ')).toStdString()};
-        xdotool(
-            {"mousemove", "--window", windowId, answer.section(' ', 1, 1), answer.section(' ', 2, 2), "click", "1"});
+        QString answer;
+        if (!waitUntil([&] { return (answer = ask("where " + path)).startsWith("at "); }, reachWithin))
+            throw std::runtime_error{(path + " cannot be tapped after " + str(seconds(reachWithin)) + " s: " + answer +
+                                      "; on top: " + top().join(' '))
+                                         .toStdString()};
+        clickAt(answer);
         sleepFor(then);
     }
 
+    /// Taps the node if a finger reaches it now, and tells whether it did; it does not wait for it.
+    bool tapIfInReach(const QString& path) {
+        const QString answer = ask("where " + path);
+        if (!answer.startsWith("at "))
+            return false;
+        clickAt(answer);
+        return true;
+    }
+
     void type(const QString& text) { xdotool({"type", "--delay", "40", text}); }
+
+    static int seconds(std::chrono::milliseconds time) {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(time).count());
+    }
 
     /// Whether the condition came to hold within the time.
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
@@ -232,6 +262,12 @@ public:
     }
 
 private:
+    /// A click where the probe's answer "at X Y" says.
+    void clickAt(const QString& answer) const {
+        xdotool(
+            {"mousemove", "--window", windowId, answer.section(' ', 1, 1), answer.section(' ', 2, 2), "click", "1"});
+    }
+
     int display;
     QTemporaryDir probeFolder{QDir::tempPath() + "/velbor-probe-XXXXXX"};
     QString probePath;
@@ -319,6 +355,8 @@ struct Played {
     std::map<Moment, Figures> figures{};
     std::optional<Moment> stoppedAt{};
     std::string why{};
+    /// The longest of its sign-ins, from the login screen's button to the main screen, in seconds.
+    double longestSignIn = 0;
 };
 
 /// Signs in as the veteran and plays every moment in turn. Each moment is measured only once its screen is seen to
@@ -330,7 +368,7 @@ public:
     void play() {
         const auto fightStands = [this] { return standsLoaded("FightNewEx"); };
         const auto resultStands = [this] { return standsOnTop("_score"); };
-        signIn(player);
+        signIn(player, Moment::base);
         measure(Moment::base, onWalkingBase);
 
         fight(Moment::fight);
@@ -356,15 +394,15 @@ public:
 
         // A second sign-in to the same account throws the first one out.
         Player second{installed.path(), {1250, 650}, freeDisplay(0)};
-        signIn(second);
+        signIn(second, Moment::thrownOut);
         measure(Moment::thrownOut, thrownOut);
 
         // Signing in again throws the other out; then the other comes back, and so on.
         signInAgain(player, Moment::signedInOnce);
         measure(Moment::signedInOnce, onWalkingBase);
         signInAgain(second, Moment::signedInAgain);
-        if (!player.waitUntil(thrownOut, 30s))
-            throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; on top: " + topOf()};
+        if (!player.waitUntil(thrownOut, standWithin))
+            throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; " + whatStands(player)};
         signInAgain(player, Moment::signedInAgain);
         measure(Moment::signedInAgain, onWalkingBase);
     }
@@ -372,39 +410,64 @@ public:
     Played result;
 
 private:
-    /// As a player: the launcher's button, the veteran, and into the game.
-    void signIn(Player& who) {
-        who.tap("dengLuBtn", 2s);
-        who.tap("signIn/account2", 3s);
-        if (!who.waitUntil([&] { return who.reaches("Logging/_enterBtn"); }, 30s))
-            throw std::runtime_error{"The login screen did not come; on top: " + who.top().join(' ').toStdString()};
-        who.tap("Logging/_enterBtn", 2s);
+    /// As a player: the launcher's button, the veteran, and into the game, each tapped once it is offered.
+    void signIn(Player& who, Moment moment) {
+        who.tap("dengLuBtn", 1s);
+        who.tap("signIn/account2", 1s);
+        enter(who, moment);
     }
 
     /// Taps what the thrown-out box offers, which leads back to the login screen, and goes in again.
     void signInAgain(Player& who, Moment moment) {
-        if (!who.waitUntil([&] { return who.reaches("alert/_sureBtn"); }, 30s))
-            throw NotReached{moment, "no thrown-out box to confirm; on top: " + who.top().join(' ')};
-        who.tap("alert/_sureBtn", 2s);
-        if (!who.waitUntil([&] { return who.reaches("Logging/_enterBtn"); }, 30s))
-            throw NotReached{moment, "the login screen did not come back; on top: " + who.top().join(' ')};
-        who.tap("Logging/_enterBtn", 2s);
+        if (!who.waitUntil([&] { return who.reaches("alert/_sureBtn"); }, standWithin))
+            throw NotReached{moment, "no thrown-out box to confirm; " + whatStands(who)};
+        who.tap("alert/_sureBtn", 1s);
+        enter(who, moment);
     }
 
-    QString topOf() { return player.top().join(' '); }
+    /// The login screen's button, once the screen stands with its ticket and waits for no earlier login; then the
+    /// form must go, as the login is taken, and the main screen come.
+    void enter(Player& who, Moment moment) {
+        const QString ready = "Logging/_enterBtn/'" + enterWords + "'";
+        if (!who.waitUntil([&] { return standsOnTop(who, "Logging") && who.shows(ready); }, standWithin))
+            throw NotReached{moment, "the login screen did not stand ready; " + whatStands(who)};
+        QElapsedTimer signingIn;
+        signingIn.start();
+        who.tap("Logging/_enterBtn", 0ms);
+        if (!who.waitUntil([&] { return !who.shows("Logging/_enterBtn"); }, signInWithin))
+            throw NotReached{moment, "the login form still stood after its button was tapped; " + whatStands(who)};
+        if (!who.waitUntil([&] { return screens(who).startsWith("MainUI") && !who.shows("loadingBar"); }, signInWithin))
+            throw NotReached{moment, "the main screen did not come after the login; " + whatStands(who)};
+        result.longestSignIn = std::max(result.longestSignIn, signingIn.elapsed() / 1000.0);
+    }
+
+    /// What stands, for a journey that gives up: the screens on top, and what lies over them or still waits.
+    QString whatStands(Player& who) const {
+        QString what = "on top: " + who.top().join(' ');
+        if (who.shows("loadingBar"))
+            what += "; the loading bar showing";
+        if (who.shows("Logging/_enterBtn"))
+            what += who.shows("Logging/_enterBtn/'" + waitingWords + "'") ? "; the login button waiting for an answer"
+                                                                          : "; the login button offered";
+        if (who.shows("alert"))
+            what += "; a box over the stage";
+        return what;
+    }
 
     /// What stands on top, the uppermost first, but for the main screen's pop-ups that ask for nothing, such as the
     /// lanes of scrolling notices, which stand over every screen and let taps through where they show nothing.
-    QStringList screens() {
-        QStringList top = player.top();
+    static QStringList screens(Player& who) {
+        QStringList top = who.top();
         top.removeAll("nonModal");
         return top;
     }
+    QStringList screens() { return screens(player); }
 
-    bool standsOnTop(const QString& screen) {
-        const QStringList top = screens();
+    static bool standsOnTop(Player& who, const QString& screen) {
+        const QStringList top = screens(who);
         return !top.isEmpty() && top.front() == screen;
     }
+    bool standsOnTop(const QString& screen) { return standsOnTop(player, screen); }
 
     /// A screen of the game on top, and the loading bar that would lie over it gone.
     bool standsLoaded(const QString& screen) { return standsOnTop(screen) && !player.shows("loadingBar"); }
@@ -434,9 +497,10 @@ private:
     }
 
     /// Waits for the moment's screen, or ends the journey saying that it did not come.
-    void arrive(Moment moment, const std::function<bool()>& itsScreen, std::chrono::milliseconds patience = 30s) {
+    void arrive(
+        Moment moment, const std::function<bool()>& itsScreen, std::chrono::milliseconds patience = standWithin) {
         if (!player.waitUntil(itsScreen, patience))
-            throw NotReached{moment, "on top: " + topOf()};
+            throw NotReached{moment, whatStands(player)};
     }
 
     void shoot(const QString& name, Moment moment) {
@@ -453,24 +517,22 @@ private:
         sleepFor(measuringTime);
         const auto [end, residentAfter] = costOf(player.pid());
         if (!itsScreen())
-            throw NotReached{moment, "it did not last while measured; on top: " + topOf()};
+            throw NotReached{moment, "it did not last while measured; " + whatStands(player)};
         const double seconds = std::chrono::duration<double>(measuringTime).count();
         result.figures[moment] = {100 * (end - start) / seconds, std::max(resident, residentAfter)};
     }
 
     void openChat(Moment moment) {
         player.tap("MainUI/chatBtn", 1s);
-        arrive(
-            moment, [this] { return standsOnTop("ChatUI"); }, 10s);
+        arrive(moment, [this] { return standsOnTop("ChatUI"); });
     }
 
     /// Leaves the chat page if it stands.
     void closeChat(Moment moment) {
-        if (!player.waitUntil([this] { return standsOnTop("ChatUI"); }, 2s))
+        if (!standsOnTop("ChatUI"))
             return;
         player.tap("ChatUI/closeBtn", 1s);
-        arrive(
-            moment, [this] { return !screens().contains("ChatUI"); }, 10s);
+        arrive(moment, [this] { return !screens().contains("ChatUI"); });
     }
 
     void say(Moment moment, const QString& line) {
@@ -491,17 +553,20 @@ private:
         say(Moment::chatBurst, "/chatter 10000");
         sleepFor(20s);
         write("/chatter");
-        arrive(Moment::chatBurst,
-            [this] { return standsOnTop("question") && player.shows(burstEnd) && player.reaches("question/button0"); });
-        player.tap("question/button0", 1s);
+        arrive(
+            Moment::chatBurst,
+            [this] { return standsOnTop("question") && player.shows(burstEnd) && player.reaches("question/button0"); },
+            burstWithin);
+        player.tap("question/button0", 0ms);
+        arrive(Moment::chatBurst, [this] { return standsOnTop("ChatUI"); });
         closeChat(Moment::chatBurst);
     }
 
     /// Asks the sandbox for a fight, closes the chat page as soon as the fight leaves it in reach, and watches.
     void fight(Moment moment) {
         say(moment, "/fight 1406");
-        if (player.reaches("ChatUI/closeBtn"))
-            player.tap("ChatUI/closeBtn", 0ms);
+        // The fight may cover the chat page at any moment; once it has, there is nothing to close.
+        player.tapIfInReach("ChatUI/closeBtn");
         arrive(moment, [this] { return standsLoaded("FightNewEx"); });
         // Its units begin to move.
         sleepFor(4s);
@@ -518,21 +583,34 @@ private:
 
     /// Confirms the result, and closes the chat page that the fight came from if it stands again.
     void leaveFight(Moment moment) {
-        player.tap("_score/_sureBtn", 2s);
+        player.tap("_score/_sureBtn", 0ms);
+        arrive(moment, [this] {
+            const QStringList top = screens();
+            return !top.contains("_score") && !top.contains("FightNewEx") && !player.shows("loadingBar") &&
+                   (top.startsWith("ChatUI") || top.startsWith("MainUI"));
+        });
+        sleepFor(1s);
         closeChat(moment);
         arrive(moment, onBase);
     }
 
     void openAndClose(const QString& icon, const BarScreen& screen) {
+        const auto stands = [&] { return standsLoaded(screen.module); };
         player.tap(icon, 0ms);
-        arrive(
-            Moment::everyScreen, [&] { return standsLoaded(screen.module); }, 15s);
-        // Once what it asked the server for has come.
+        arrive(Moment::everyScreen, stands);
+        // Once what it asked the server for has come; the shot shows the screen only if it stands before and after.
         sleepFor(2s);
+        const auto standsStill = [&](const char* when) {
+            if (!stands())
+                throw NotReached{Moment::everyScreen,
+                    QString{"%1 did not stand %2 its shot; "}.arg(screen.module, when) + whatStands(player)};
+        };
+        standsStill("before");
         shoot(QString{"screen-%1-%2"}.arg(icon.section("_tubiao", 1)).arg(screen.module), Moment::everyScreen);
+        standsStill("after");
         for (const char* close : screen.closes)
             player.tap(screen.module + QString{"/"} + close, 1500ms);
-        arrive(Moment::everyScreen, onBase, 10s);
+        arrive(Moment::everyScreen, onBase);
     }
 
     /// What the sandbox answers to its command for chat lines given no count.
@@ -542,6 +620,8 @@ private:
     Installation installed;
     Player player;
     const QString thrownOutWords = installed.text("moduleNet", "NetLog");
+    const QString enterWords = installed.text("Logging", "enter");
+    const QString waitingWords = installed.text("Logging", "waiting");
 };
 
 const QSize small{1250, 650}, large{2400, 1080};
@@ -591,6 +671,7 @@ const Played& journeyOf(QSize window, int run) {
                              .arg(figures.cpu, 0, 'f', 1)
                              .arg(figures.memory, 0, 'f', 0)
                              .toStdString();
+        std::cerr << QString{" sign-ins took at most %1 s;"}.arg(journey.longestSignIn, 0, 'f', 1).toStdString();
         if (journey.stoppedAt)
             std::cerr << " stopped: " << journey.why;
         std::cerr << '\n';
@@ -633,6 +714,7 @@ constexpr Line lines[] = {
     {Moment::tenFights, 10, 30},
     {Moment::chatBurst, 10, 30},
     {Moment::thrownOut, 1, 1},
+    {Moment::signedInOnce, 10, 15},
     {Moment::signedInAgain, 10, 15},
 };
 

@@ -18,14 +18,17 @@ def burning_lantern(file, name, colour):
     clip.layer(file.part(lantern(colour), glow(26, 33, 16, LIGHT), sparkle(26, 33, 8)), key(2))
 
 
-def fanfare(file, frames=100):
+def fanfare(file, frames=100, middle=(285, 203)):
+    """Drawn down and to the right of its origin, which the tavern puts near its top left: its middle stands over
+    the middle of the row of cards, across the heads."""
+    x, y = middle
     clip = one_shot(file, "HighLevelHero", frames)
-    sunburst(file, clip, 0, 0, 220, frames)
+    sunburst(file, clip, x, y, 220, frames)
     banner = file.part(wings(0, -42, 220), star(0, -50, 30), ribbon(0, 6, 380, 76),
                        inscription(0, -2, "名将现身", 42, LIGHT))
-    clip.layer(banner, key(1, scale=0.2, alpha=0, tween=True), key(12, scale=1.12, tween=True), key(18),
-               key(frames - 24, tween=True), key(frames, y=-30, alpha=0))
-    sparks(file, clip, 0, 0, 280, 8, 70, count=14)
+    clip.layer(banner, key(1, x, y, scale=0.2, alpha=0, tween=True), key(12, x, y, scale=1.12, tween=True),
+               key(18, x, y), key(frames - 24, x, y, tween=True), key(frames, x, y - 30, alpha=0))
+    sparks(file, clip, x, y, 280, 8, 70, count=14)
 
 
 def add_clips(file):

@@ -36,21 +36,24 @@ void recolour(QImage& image, const Effects& effects) {
         if (!alpha)
             continue;
         const int grey = qGray(pixel);
-        const auto channel = [&](int value, int tint) {
+        const auto channel = [&](int value, int tint, int offset) {
             const double lit = (effects.grey ? grey : value) * effects.brightness;
             const double tinted = lit + (tint * alpha / 255.0 - lit) * effects.tintAmount;
             // The pixels are premultiplied, so the offset is too.
-            return std::clamp(static_cast<int>(tinted + effects.offset * alpha / 255.0), 0, alpha);
+            return std::clamp(static_cast<int>(tinted + offset * alpha / 255.0), 0, alpha);
         };
-        pixel = qRgba(channel(qRed(pixel), qRed(effects.tint)), channel(qGreen(pixel), qGreen(effects.tint)),
-            channel(qBlue(pixel), qBlue(effects.tint)), alpha);
+        const ColourOffset& offset = effects.offset;
+        pixel = qRgba(channel(qRed(pixel), qRed(effects.tint), offset.red),
+            channel(qGreen(pixel), qGreen(effects.tint), offset.green),
+            channel(qBlue(pixel), qBlue(effects.tint), offset.blue), alpha);
     }
 }
 
 } // namespace
 
 std::size_t Effects::hash() const {
-    return qHashMulti(0, glow.colour, glow.radius, glow.strength, tint, tintAmount, brightness, offset, grey);
+    return qHashMulti(0, glow.colour, glow.radius, glow.strength, tint, tintAmount, brightness, offset.red,
+        offset.green, offset.blue, grey);
 }
 
 void applyGlow(QImage& image, const Glow& glow, double scale) {
@@ -79,7 +82,7 @@ void applyGlow(QImage& image, const Glow& glow, double scale) {
 }
 
 void applyEffects(QImage& image, const Effects& effects, double scale) {
-    if (effects.grey || effects.brightness != 1 || effects.tintAmount > 0 || effects.offset != 0)
+    if (effects.grey || effects.brightness != 1 || effects.tintAmount > 0 || effects.offset != ColourOffset{})
         recolour(image, effects);
     applyGlow(image, effects.glow, scale);
 }

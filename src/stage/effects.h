@@ -19,6 +19,15 @@ struct Glow {
     bool operator==(const Glow&) const = default;
 };
 
+/// Added to the red, green and blue of every pixel, as a colour matrix's offsets are: 0 to 255 each.
+struct ColourOffset {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const ColourOffset&) const = default;
+};
+
 /// What is done to a node's picture, and to those of its descendants, when it is baked.
 struct Effects {
     Glow glow{};
@@ -26,8 +35,7 @@ struct Effects {
     /// From 0, untinted, to 1, a flat silhouette.
     double tintAmount = 0;
     double brightness = 1;
-    /// Added to the red, green and blue of every pixel, as a colour matrix's offset does: 0 to 255.
-    int offset = 0;
+    ColourOffset offset{};
     bool grey = false;
 
     bool operator==(const Effects&) const = default;

@@ -57,6 +57,9 @@ void StageProbe::hear(QLocalSocket& connection) const {
         if (!line.endsWith('\n'))
             return connection.abort();
         connection.write(answer(QString::fromUtf8(line).trimmed()).toUtf8() + '\n');
+        // What the socket takes goes at once; what stays is what the asker has not read.
+        if (connection.bytesToWrite() > mostUnread && (connection.flush(), connection.bytesToWrite() > mostUnread))
+            return connection.abort();
     }
     if (connection.bytesAvailable() > longestQuestion)
         connection.abort();

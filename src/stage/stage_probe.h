@@ -29,6 +29,9 @@ public:
     static constexpr qsizetype longestQuestion = 1024;
     /// Connections beyond these are closed as they come.
     static constexpr int mostConnections = 4;
+    /// Answers held for one that asks and does not read, beyond what the system's socket holds; past them its
+    /// connection ends, so that it cannot make the program keep ever more.
+    static constexpr qint64 mostUnread = 64 * 1024;
 
     /// The socket's file is named by an absolute path at which nothing lies yet; it goes when the probe ends.
     StageProbe(const QString& socketPath, const StageView& view);

@@ -2,6 +2,7 @@
 #include "sandbox/game/friends.h"
 #include "screens/main/guide/guide_arrow.h"
 #include "stage/picture.h"
+#include "stage/stage_view.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -157,6 +158,52 @@ TEST(Caravan, TheRoadShowsWhetherACaravanIsUnderWayOrHasArrived) {
     EXPECT_GT(destination, 300);
     EXPECT_LT(least, 100) << "a caravan under way travels the road";
     EXPECT_GT(most, 200);
+}
+
+TEST(Caravan, AVehicleUnderThePointerIsTintedLightBlueByItsColourOffsets) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    ASSERT_TRUE(game.shows("ps0/carimg"));
+    const QRect area = game.window().mapFromScene(game.get("ps0/carimg").areaOnStage()).boundingRect();
+    const QImage before = game.screenshot();
+    game.hover("ps0/carimg");
+    const QImage under = game.screenshot();
+    game.shot("caravan/vehicle_under_pointer");
+    game.moveTo({20, 620});
+    EXPECT_EQ(game.screenshot().copy(area), before.copy(area)) << "the pointer has gone";
+
+    // Red and green go up by 2 and blue by 50, each as far as full; what the picture leaves clear keeps its colour.
+    int added = 0;
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb was = before.pixel(x, y);
+            const QRgb is = under.pixel(x, y);
+            if (was == is)
+                continue;
+            ++changed;
+            const int red = qRed(is) - qRed(was);
+            const int green = qGreen(is) - qGreen(was);
+            const int blue = qBlue(is) - qBlue(was);
+            ASSERT_TRUE(red >= 0 && red <= 2 && green >= 0 && green <= 2 && blue >= 0 && blue <= 50)
+                << x << "," << y << ": " << red << " " << green << " " << blue;
+            added += red == 2 && green == 2 && blue == 50;
+        }
+    EXPECT_GT(changed, area.width() * area.height() / 2);
+    EXPECT_GT(added, changed * 3 / 4);
+
+    // A vehicle that leaves its seat under the pointer takes its tint with it; the next one is tinted anew.
+    const Node& vehicle = game.get("ps0/carimg");
+    game.hover("ps0/carimg");
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["001", 0, 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 80]]})");
+    EXPECT_FALSE(game.shows("ps0/carimg"));
+    EXPECT_EQ(vehicle.effects(), Effects{});
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["001", 2, 0, 0, 0, 0, 0, 0, [], 0, 0, 0, 80]]})");
+    ASSERT_TRUE(game.shows("ps0/carimg"));
+    game.moveTo({20, 620});
+    EXPECT_EQ(vehicle.effects(), Effects{});
+    game.hover("ps0/carimg");
+    EXPECT_EQ(vehicle.effects(), (Effects{.offset = {2, 2, 50}}));
 }
 
 TEST(Caravan, RepliesChangeOnlyTheSlotsThatTheyName) {

@@ -280,6 +280,28 @@ TEST(Items, TheWorkshopStandsAtTheMeasuresOfItsLayout) {
     }
 }
 
+TEST(Items, TheStrengtheningListAndTabsStandAtTheMeasuresOfTheLayoutDrawn1_5TimesAsLarge) {
+    Game game{Account::veteran};
+    game.tap(strengthenButton);
+    ASSERT_TRUE(game.shows("_hero1"));
+    ASSERT_TRUE(game.shows("piece1"));
+    const auto area = [&](const char* path) { return game.get(path).areaOnStage(); };
+    // Measured on the stage, against the layout's pixels.
+    const std::tuple<const char*, double, double> cases[] = {
+        {"list width", area("container").width(), 151},
+        {"list height", area("container").height(), 330},
+        {"row width", area("piece0").width(), 137},
+        {"row height", area("piece0").height(), 63},
+        {"row pitch", area("piece1").top() - area("piece0").top(), 65},
+        {"row inset", area("piece0").left() - area("container").left(), 2},
+        {"tab pitch", area("_hero1").top() - area("_hero0").top(), 40},
+        {"tab column, seven tabs", area("heroColumn").height(), 7 * 40},
+    };
+    for (const auto& [what, drawn, layout] : cases)
+        EXPECT_NEAR(drawn, layout * 1.5, 0.01) << what;
+    game.shot("items/strengthening_list");
+}
+
 TEST(Items, TheGuideLeadsThroughTheWorkshopAndStrengthening) {
     Game game{Account::member, {.prepare = [](auto& player) { player.level = 7; }}};
     auto& guide = XinShouYinDaoData::get();
@@ -404,10 +426,6 @@ TEST(Items, StrengtheningKeepsItsHeadWhenAnswersComeLateOrRefuse) {
     game.wait(3s);
     game.tap("_hero12");
     game.tap("piece2");
-    // The layout's 65 and 40 between rows and between tabs, and its 2 left of the rows, at the screen's scale of 1.5.
-    EXPECT_DOUBLE_EQ(game.get("piece1").y() - game.get("piece0").y(), 97.5);
-    EXPECT_DOUBLE_EQ(game.get("piece1").x(), 3);
-    EXPECT_DOUBLE_EQ(game.get("_hero1").y() - game.get("_hero0").y(), 60);
     game.shot("items/strengthening");
     server.mute(MSG_UPGRADE_HERO_ITEM);
     game.tap("_qianghua");

@@ -273,8 +273,8 @@ TEST(MapJourney, TheNpcsShowTheirBubblesMarkersAndThemselvesWhenAsked) {
 
     // Under the pointer a colour matrix adds 50 to its red, green and blue, its name and marks included.
     game.hover("MapLoader/npc9");
-    EXPECT_EQ(npc.effects(), Effects{.offset = 50});
-    EXPECT_EQ(game.get("MapLoader/npc9/duihuaKuang").effects(), Effects{.offset = 50});
+    EXPECT_EQ(npc.effects(), (Effects{.offset = {50, 50, 50}}));
+    EXPECT_EQ(game.get("MapLoader/npc9/duihuaKuang").effects(), (Effects{.offset = {50, 50, 50}}));
     game.moveTo({20, 620});
     EXPECT_EQ(npc.effects(), Effects{});
 

@@ -212,6 +212,15 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     game.device->hasHostPage = true;
     game.talkTo(Npc::innkeeper, Function::tavern);
     game.wait(600ms);
+    // The fanfare's holder stands at (150, 50) of the tavern's layout, which is put at (100, -50) and drawn 1.55 times
+    // as large; from there the fanfare is drawn over the cards.
+    const Node& fanfare = game.get("HeroShop/aniContainer");
+    const QPointF holder = fanfare.mapToScene(QPointF{});
+    EXPECT_NEAR(holder.x(), 100 + 150 * 1.55, 0.01);
+    EXPECT_NEAR(holder.y(), -50 + 50 * 1.55, 0.01);
+    const QRectF cards = game.get("HeroShop/_container").areaOnStage();
+    EXPECT_TRUE(cards.contains(fanfare.areaOnStage().center()));
+    EXPECT_NEAR(fanfare.areaOnStage().center().x(), cards.center().x(), 2) << "in the middle of the row";
     game.shot("role/tavern_fanfare");
     EXPECT_THAT(game.device->hostPageCalls, SizeIs(3));
     game.wait(3s);

@@ -13,6 +13,10 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace velbor {
 namespace {
 
@@ -191,6 +195,76 @@ TEST(ProbeSocket, ListensOnlyAtAFreshAbsolutePathAndLeavesWhatLiesThereAsItIs) {
         EXPECT_TRUE(probe.isListening());
     }
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("fresh")));
+}
+
+/// A connection that asks and reads only when told, as a program stuck or hostile would.
+class Silent {
+public:
+    explicit Silent(const QString& path) : socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        const QByteArray name = path.toLocal8Bit();
+        std::copy_n(name.data(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Silent() { ::close(socket); }
+    Silent(const Silent&) = delete;
+    Silent& operator=(const Silent&) = delete;
+
+    /// Whatever of it the system takes now.
+    void write(const QByteArray& bytes) {
+        for (qsizetype sent = 0, each = 0; sent < bytes.size(); sent += each)
+            if ((each = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL)) <= 0)
+                return;
+    }
+
+    /// Reads all that has come; whether the program has ended the connection after it.
+    bool readAllAndFindItEnded() {
+        for (char buffer[65536];;) {
+            const ssize_t read = ::recv(socket, buffer, sizeof buffer, 0);
+            if (read <= 0)
+                return read == 0 || errno == ECONNRESET;
+            received += read;
+        }
+    }
+
+    qsizetype received = 0;
+
+private:
+    int socket;
+};
+
+TEST(ProbeSocket, EndsTheConnectionsOfThoseWhoAskButNeverReadAndMakesRoomForOthers) {
+    StageRig rig;
+    QTemporaryDir folder;
+    const StageProbe probe{folder.filePath("probe"), rig.window()};
+    std::vector<std::unique_ptr<Silent>> silent;
+    for (int each = 0; each < StageProbe::mostConnections; ++each)
+        silent.push_back(std::make_unique<Silent>(probe.socketPath()));
+    rig.settle();
+    // Questions of two bytes, answers of over forty: far more than the system's sockets hold.
+    const QByteArray questions = QByteArray{"?\n"}.repeated(20'000);
+    ASSERT_GT(probe.answer("?").size() * 20'000, 8 * StageProbe::mostUnread);
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& each : silent)
+            each->write(questions);
+        rig.settle();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& each : silent) {
+        EXPECT_TRUE(each->readAllAndFindItEnded());
+        EXPECT_GT(each->received, 0) << "it was answered until it stopped reading";
+    }
+
+    QLocalSocket asker;
+    asker.connectToServer(probe.socketPath());
+    ASSERT_TRUE(asker.waitForConnected(1000));
+    asker.write("top\n");
+    asker.flush();
+    for (const QDeadlineTimer deadline{2000}; !asker.canReadLine() && !deadline.hasExpired();) {
+        rig.settle();
+        asker.waitForReadyRead(10);
+    }
+    EXPECT_THAT(QString::fromUtf8(asker.readLine()), HasText("top"));
 }
 
 } // namespace

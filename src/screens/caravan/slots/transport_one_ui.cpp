@@ -74,8 +74,8 @@ void TransportOneUI::listenToVehicle() {
         if (queue.isOwn())
             request(Ps_CToS::c2s_car_message)();
     });
-    carimg.onRollOver(
-        [this] { carimg.setEffects({.tint = 0x80A0FF, .tintAmount = 0.25}); }, [this] { carimg.setEffects({}); });
+    // Tinted light blue under the pointer.
+    carimg.onRollOver([this] { carimg.setEffects({.offset = {2, 2, 50}}); }, [this] { carimg.setEffects({}); });
 }
 
 void TransportOneUI::listenToTrip() {

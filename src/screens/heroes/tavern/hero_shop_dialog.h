@@ -10,7 +10,10 @@ namespace velbor {
 /// The tavern (JiuGuan): shows the heroes on offer, and asks the server to recruit one or to refresh them.
 class HeroShopDialog final : public Dialog {
 public:
-    HeroShopDialog() { window.centreContentAcross(); }
+    HeroShopDialog() {
+        window.centreContentAcross();
+        aniContainer.setPos(rareHeroEffectPlace);
+    }
 
     void init() override;
     void open() override;
@@ -104,7 +107,11 @@ private:
                                                                .style = theme::overlay.sized(16),
                                                                .align = Align::centre,
                                                                .wrap = true});
-    Clip& aniContainer = window.add<Clip>("aniContainer", {.at = {475, 230}});
+    /// The holder of the fanfare for a rare hero stands at (150, 50) of the layout, where the screen itself puts it:
+    /// the stage's top cuts off the layout's first 50 / 1.55 rows, and the holder does not move with the content
+    /// that is centred across the widened window.
+    static constexpr QPointF rareHeroEffectPlace{150 * layoutPixel, (50 - 50 / 1.55) * layoutPixel};
+    Clip& aniContainer = window.add<Clip>("aniContainer", {.at = rareHeroEffectPlace});
 
     Node& unseen = window.add<Node>("unseen", {.visible = false});
     Label& countCaption = unseen.add<Label>("countCaption", {.text = text("HeroShop4")});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/items/item_row.h"
+#include "screens/items/strengthening/qianghua_layout.h"
 #include "shell/bundle.h"
 #include "widgets/tab_lettering.h"
 
@@ -9,10 +10,11 @@ namespace velbor {
 /// One piece of equipment in the strengthening screen's list.
 class EquipmentList final : public ItemRow {
 public:
-    /// Laid out at 137 by 63, drawn 1.5 times as large; the list holds one every 65 of that layout, 2 in from its left.
-    static constexpr QSizeF listRowSize{137 * 1.5, 63 * 1.5};
-    static constexpr double listRowPitch = 65 * 1.5;
-    static constexpr double listRowLeft = 2 * 1.5;
+    /// Laid out at 137 by 63, as the screen draws its layout; the list holds one every 65 of that layout, 2 in from
+    /// its left.
+    static constexpr QSizeF listRowSize{137 * qianghuaLayoutPixel, 63 * qianghuaLayoutPixel};
+    static constexpr double listRowPitch = 65 * qianghuaLayoutPixel;
+    static constexpr double listRowLeft = 2 * qianghuaLayoutPixel;
 
     EquipmentList() : ItemRow(listRowSize) {
         constexpr double textLeft = 82;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/items/strengthening/qianghua_layout.h"
 #include "shell/bundle.h"
 #include "stage/label.h"
 #include "stage/row.h"
@@ -8,10 +9,6 @@
 namespace velbor {
 
 inline constexpr int highestStrengthening = 99;
-
-/// The strengthening screen is laid out at 646 by 461 and drawn 1.5 times as large from (100, -50), so that the stage
-/// shows it from its 34th row down; its window, 940 by 632, fills what shows. One pixel of the layout in the window's.
-inline constexpr double qianghuaLayoutPixel = 1.5 * 632 / (461 * 1.5 - 50);
 
 /// The detail panel of the strengthening screen: a piece's attributes now and after the next step, and what that step
 /// takes. It asks the server for the cost itself.

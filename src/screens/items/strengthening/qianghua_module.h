@@ -86,9 +86,10 @@ private:
                                                .title = text("title"),
                                                .onClose = [this] { close(); },
                                                .fills = Window::placed({100, -50}, {646, 461}, {1.5, 1.5})});
-    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 420}});
     /// One tab every 40 of the layout, seven in view.
-    Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = 40 * 1.5});
+    static constexpr double tabPitch = 40 * qianghuaLayoutPixel;
+    ScrollArea& heroColumn = window.add<ScrollArea>("heroColumn", {.at = {24, 64}, .size = {164, 7 * tabPitch}});
+    Row<Button>& _hero = heroColumn.content.add<Row<Button>>("_hero", {.count = heroTabs, .rowPitch = tabPitch});
     Button& _hero12 = window.add<Button>("_hero12", {.at = {24, 496},
                                                         .size = tabSize,
                                                         .label = text("qianhuamd1"),
@@ -102,8 +103,9 @@ private:
 
     Picture& well = window.add<Picture>("well", {.at = {190, 64}, .size = {256, 544}, .source = "panel"});
     /// 151 by 330 in the layout, in the middle of its well.
+    static constexpr QSizeF listSize{151 * qianghuaLayoutPixel, 330 * qianghuaLayoutPixel};
     ScrollArea& container = well.add<ScrollArea>(
-        "container", {.at = {(256 - 151 * 1.5) / 2, (544 - 330 * 1.5) / 2}, .size = {151 * 1.5, 330 * 1.5}});
+        "container", {.at = {(256 - listSize.width()) / 2, (544 - listSize.height()) / 2}, .size = listSize});
     Label& _tips0 = well.add<Label>("_tips0", {.at = {10, 200},
                                                   .size = {236, 36},
                                                   .text = text("qianhuamd4"),

@@ -21,7 +21,7 @@ constexpr Bundle text{"MapLoader"};
 constexpr double npcScale = 1.5;
 constexpr double earshot = 100;
 /// A colour matrix that adds 50 to red, green and blue.
-constexpr Effects underPointer{.offset = 50};
+constexpr Effects underPointer{.offset = {50, 50, 50}};
 
 } // namespace
 
