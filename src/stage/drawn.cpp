@@ -7,9 +7,9 @@
 #include "stage/baking_turns.h"
 #include "stage/copy_to_device.h"
 #include "stage/packed_pictures.h"
+#include "stage/shared_pixmaps.h"
 #include "stage/stage.h"
 
-#include <QCache>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -23,9 +23,9 @@ namespace {
 /// No pixmap reaches further from its node's origin, however long a text it is given.
 constexpr QRect largestPixmap{-3000, -2000, 9000, 6000};
 
-/// The pixmaps that nodes share, in bytes. The least recently used go first; a node keeps the one that it shows.
+/// The pixmaps that nodes share, and what they may hold that no node holds.
 struct PixmapCache : PerRun<PixmapCache> {
-    QCache<std::size_t, Drawn::Baked> entries{Drawn::sharedRoom(1)};
+    SharedPixmaps entries;
     /// That of the screen last painted on.
     double density = 1;
     /// Since what was let go was last handed back.
@@ -109,12 +109,9 @@ QImage withoutAlphaIfGround(QImage image, const QTransform& transform) {
 }
 
 /// The device's screen decides how much the cache may hold.
-QCache<std::size_t, Drawn::Baked>& sharedPixmaps(double density) {
+SharedPixmaps& sharedPixmaps(double density) {
     PixmapCache::get().density = density;
-    auto& cache = PixmapCache::get().entries;
-    if (const qsizetype room = Drawn::sharedRoom(density); cache.maxCost() != room)
-        cache.setMaxCost(room);
-    return cache;
+    return PixmapCache::get().entries;
 }
 
 } // namespace
@@ -148,11 +145,20 @@ double Drawn::screenDensity() {
 }
 
 qsizetype Drawn::sharedHeld() {
-    return PixmapCache::get().entries.totalCost();
+    return PixmapCache::get().entries.held();
+}
+
+qsizetype Drawn::sharedHeldAlone() {
+    return PixmapCache::get().entries.heldAlone();
+}
+
+void Drawn::keepSharedWithinRoom() {
+    PixmapCache& cache = PixmapCache::get();
+    cache.entries.keepWithin(sharedRoom(cache.density));
 }
 
 void Drawn::forgetShared(std::size_t key) {
-    PixmapCache::get().entries.remove(key);
+    PixmapCache::get().entries.forget(key);
 }
 
 Drawn::Drawn() {
@@ -257,24 +263,25 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const auto keyFor = [&](const QTransform& transform) {
         return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
     };
-    if (const Baked* shared = artKey ? cache.object(keyFor(linear)) : nullptr) {
+    const qsizetype room = sharedRoom(density);
+    if (const Baked* shared = artKey ? cache.find(keyFor(linear)) : nullptr) {
         baked = *shared;
         bakedFor = wanted;
         holdBaked();
         return true;
     }
     // A figure that turns round shows its picture mirrored: no need to draw it again. No effect leans to one side.
-    if (const Baked* other = artKey ? cache.object(keyFor(linear * mirror)) : nullptr) {
+    if (const Baked* other = artKey ? cache.find(keyFor(linear * mirror)) : nullptr) {
         baked = mirrored(*other);
         countMade(baked.bytes());
         bakedFor = wanted;
-        cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
+        cache.insert(keyFor(linear), baked, room);
         holdBaked();
         return true;
     }
     if (unpack(kept, wanted)) {
         if (artKey)
-            cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
+            cache.insert(keyFor(linear), baked, room);
         return true;
     }
     BakingTurns& baking = BakingTurns::get();
@@ -287,7 +294,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     bakedFor = wanted;
     holdBaked();
     if (artKey)
-        cache.insert(keyFor(linear), new Baked{baked}, baked.bytes());
+        cache.insert(keyFor(linear), baked, room);
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;

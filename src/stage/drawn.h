@@ -19,8 +19,8 @@ struct PackedPicture;
 /// this frame and the next, those that wait are baked for a while, in the order in which they began to wait. A node
 /// that has nothing to show yet bakes at once.
 ///
-/// Here lie the shared pixmaps and the painting; the turns are in `baking_turns.cpp`, and the packing of large
-/// pictures out of sight in `packed_pictures.cpp`.
+/// Here lies the painting; the pixmaps that nodes share are kept by `SharedPixmaps`, the turns are in
+/// `baking_turns.cpp`, and the packing of large pictures out of sight in `packed_pictures.cpp`.
 class Drawn : public Node {
 public:
     Drawn();
@@ -61,15 +61,22 @@ public:
     /// screenful made, it hands back once for a turn, and once for a burst of packings.
     static void handBackOncePacked();
 
-    /// The pixmaps that nodes share may hold as many bytes as so many screens' worth of pixels: a phone's memory
-    /// grows with its screen.
-    static constexpr double sharedScreens = 2;
+    /// The pixmaps that nodes share keep those that no node holds within as many bytes as so many screens' worth of
+    /// pixels: a phone's memory grows with its screen. One that a node holds is never let go: it frees nothing, and
+    /// another node that shows the same picture then bakes a copy of its own. The walking crowd of the base keeps
+    /// some two screens' worth of poses that no figure shows at the moment; with a screen and a half few of them are
+    /// baked again within a frame, and the played journey keeps within its memory.
+    static constexpr double sharedScreens = 1.5;
     /// In bytes, on a screen of that density: device pixels to a stage pixel along a side.
     static qsizetype sharedRoom(double density);
     /// Device pixels to a stage pixel along a side, on the screen last painted on; 1 before the first paint.
     static double screenDensity();
-    /// What the shared pixmaps hold now, in bytes.
+    /// What the shared pixmaps hold now, in bytes, held by a node or not.
     static qsizetype sharedHeld();
+    /// What of that no node holds: what their room bounds.
+    static qsizetype sharedHeldAlone();
+    /// Lets go of those that no node holds beyond the room; every frame does so as it begins.
+    static void keepSharedWithinRoom();
 
     /// Whether a picture that nothing shows through, painted in an earlier frame and standing where it stood, covers
     /// all of a rectangle of the device: what lies beneath it need not be painted there.

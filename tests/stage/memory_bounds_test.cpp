@@ -28,15 +28,57 @@
 namespace velbor {
 namespace {
 
-TEST(MemoryBounds, SharedPixmapsKeepWithinARoomThatGrowsWithTheScreen) {
+/// So many boxes within a node, each a picture of its own of some 100 by 100 stage pixels, under the size that is
+/// packed out of sight.
+std::vector<Box*> boxesOfTheirOwn(Node& within, int count) {
+    std::vector<Box*> boxes;
+    for (int index = 0; index < count; ++index)
+        boxes.push_back(&within.add<Box>(
+            "box" + str(index), {.at = {4.0 * (index % 200), 0}, .size = {100, 100 + index / 8.0}, .fill = 0xFF0000}));
+    return boxes;
+}
+
+TEST(MemoryBounds, SharedPixmapsKeepWhatNodesHoldAndTheRestWithinARoomThatGrowsWithTheScreen) {
     EXPECT_EQ(Drawn::sharedRoom(2), 4 * Drawn::sharedRoom(1));
     StageRig rig{{2500, 1300}};
-    // Each a picture of its own, 2000 by 400 device pixels and more: 60 of them are twice the room.
-    for (int index = 0; index < 60; ++index)
-        Stage::get().content().add<Box>("box" + str(index), {.at = {0, 0.0 + index}, .size = {1000, 200.0 + index}});
+    const qsizetype room = Drawn::sharedRoom(2);
+    // Shown before all the rest and never asked for again, as a figure that holds its pose.
+    auto& still = Stage::get().content().add<Box>("still", {.at = {0, 500}, .size = {100, 140}, .fill = 0x00FF00});
     rig.screenshot();
-    EXPECT_LE(Drawn::sharedHeld(), Drawn::sharedRoom(2));
-    EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(2) / 2);
+    // 300 pictures of some 180 KB on this screen: nearly three times the room.
+    auto& screen = Stage::get().content().add<Node>("screen", {.size = {Stage::width, Stage::height}});
+    const std::vector<Box*> boxes = boxesOfTheirOwn(screen, 300);
+    rig.screenshot();
+    ASSERT_LT(boxes.back()->bakedPixmap().width() * boxes.back()->bakedPixmap().height() * 4, Drawn::largePicture);
+
+    // What shows is kept, though it is more than the room: letting it go would free nothing, and another node
+    // showing the same picture, as a figure taking the pose that another holds, would bake a copy of its own.
+    EXPECT_GT(Drawn::sharedHeld(), room);
+    EXPECT_EQ(Drawn::sharedHeldAlone(), 0);
+    auto& twin = Stage::get().content().add<Box>("twin", {.at = {0, 300}, .size = {100, 100}, .fill = 0xFF0000});
+    rig.screenshot();
+    EXPECT_EQ(twin.bakedPixmap().cacheKey(), boxes.front()->bakedPixmap().cacheKey()) << "the first baked is shared";
+
+    // What no node holds any more keeps within the room, the least recently shown going first.
+    const qint64 lastShown = boxes.back()->bakedPixmap().cacheKey();
+    const qint64 firstShown = boxes[1]->bakedPixmap().cacheKey();
+    screen.hide();
+    rig.frame();
+    EXPECT_LE(Drawn::sharedHeldAlone(), room);
+    EXPECT_GT(Drawn::sharedHeldAlone(), room / 2);
+    // Held until now, it was shown more recently than any of those: they go before it.
+    const qint64 stillShown = still.bakedPixmap().cacheKey();
+    still.hide();
+    rig.frame();
+    EXPECT_LE(Drawn::sharedHeldAlone(), room);
+    still.show();
+    rig.screenshot();
+    EXPECT_EQ(still.bakedPixmap().cacheKey(), stillShown) << "shown until it hid, it is kept";
+    screen.show();
+    rig.screenshot();
+    EXPECT_EQ(boxes.back()->bakedPixmap().cacheKey(), lastShown) << "kept, and shown again without a bake";
+    EXPECT_NE(boxes[1]->bakedPixmap().cacheKey(), firstShown) << "let go, and baked again";
+    EXPECT_EQ(twin.bakedPixmap().cacheKey(), boxes.front()->bakedPixmap().cacheKey()) << "a node held it throughout";
 }
 
 ClipFile::Shared manyDrawings(int count, int points);
@@ -48,9 +90,10 @@ TEST(MemoryBounds, TheRoomsThatFillAsOnePlaysTogetherLeaveTheRestOfTheLineToTheG
     // pictures and the clips' drawings read. Together they came to 52 MB at 2400 by 1080, where the whole game is to
     // stay under 140 MB, and the libraries, the window's picture, the fonts, the ground and what shows take some 80.
     StageRig rig{{2400, 1080}};
-    // Each room given far more than it may hold: pictures of their own, pictures read and drawings read.
-    for (int index = 0; index < 60; ++index)
-        Stage::get().content().add<Box>("box" + str(index), {.at = {0, 0.0 + index}, .size = {1000, 200.0 + index}});
+    // Each room given far more than it may hold: pictures of their own that no node holds any more, as those of a
+    // closed screen, pictures read and drawings read.
+    auto& screen = Stage::get().content().add<Node>("screen", {.size = {Stage::width, Stage::height}});
+    boxesOfTheirOwn(screen, 300);
     for (int index = 0; index < 30; ++index) {
         const QString path = "images/memory/red" + str(index) + ".svg";
         Files::get().substitute(path, redPicture(2000 + index));
@@ -58,16 +101,19 @@ TEST(MemoryBounds, TheRoomsThatFillAsOnePlaysTogetherLeaveTheRestOfTheLineToTheG
             "red" + str(index), {.at = {40.0 * index, 600}, .size = {40, 40}, .source = path});
     }
     rig.screenshot();
+    screen.hide();
+    rig.frame();
     const auto drawings = manyDrawings(80, 5000);
     for (int part = 0; part < 80; ++part)
         centreOf(*drawings, "p" + str(part));
     const double density = Drawn::screenDensity();
     ASSERT_DOUBLE_EQ(density, 1080.0 / 650);
-    EXPECT_GT(Drawn::sharedHeld(), Drawn::sharedRoom(density) / 2) << "each room is full";
+    EXPECT_GT(Drawn::sharedHeldAlone(), Drawn::sharedRoom(density) / 2) << "each room is full";
     EXPECT_GT(PictureSource::readHeld(), PictureSource::readRoom(density) / 2);
     EXPECT_GT(ClipFile::drawingsHeld(), ClipFile::drawingsRoom / 2);
     // The pictures packed out of sight fill as screens close; their room counts whole.
-    EXPECT_LE(Drawn::sharedHeld() + PictureSource::readHeld() + ClipFile::drawingsHeld() + Drawn::packedRoom(density),
+    EXPECT_LE(
+        Drawn::sharedHeldAlone() + PictureSource::readHeld() + ClipFile::drawingsHeld() + Drawn::packedRoom(density),
         37'000'000);
     EXPECT_LE(
         Drawn::sharedRoom(1) + Drawn::packedRoom(1) + PictureSource::readRoom(1) + ClipFile::drawingsRoom, 19'000'000)
