@@ -1,8 +1,7 @@
 #include "shell/module.h"
 
-#include "core/clock.h"
-#include "platform/device.h"
 #include "shell/sound.h"
+#include "stage/drawn.h"
 
 namespace velbor {
 
@@ -15,7 +14,7 @@ void Dialog::close() {
     if (isShown()) {
         playEffect(AllGameSound::CLOSE);
         // What the screen baked is let go as it hides; the pages that held it go back once it is gone from sight.
-        Clock::get().soon(*this, &returnFreedMemory);
+        Drawn::handBackOncePacked();
     }
     hide();
 }
