@@ -12,7 +12,6 @@
 #include "core/trace.h"
 #include "data/map/map_name.h"
 #include "net/connection.h"
-#include "platform/device.h"
 #include "replies/register_replies.h"
 #include "screens/login/logging.h"
 #include "shell/app_config.h"
@@ -28,6 +27,7 @@
 #include "shell/retry_box.h"
 #include "shell/sound.h"
 #include "shell/tell.h"
+#include "stage/drawn.h"
 #include "stage/stage.h"
 
 namespace velbor {
@@ -187,7 +187,7 @@ void Velbor::dropLogin() {
         login->startOver();
     // The screens and data of the login are gone; the pages that held them lie scattered through the heap, where the
     // allocator would keep them for the next login to fill again.
-    Clock::get().soon(*this, &returnFreedMemory);
+    Drawn::handBackOncePacked();
 }
 
 } // namespace velbor

@@ -76,7 +76,8 @@ struct Device : PerRun<Device> {
 };
 
 /// Hands the pages that the program has freed back to the system: the allocator keeps them otherwise, and the
-/// phone counts them against the game. Call it after a fight or a burst, when much has just been let go.
+/// phone counts them against the game. The game asks for it through `Drawn::handBackOncePacked`, which waits for the
+/// pictures being packed to let go of theirs.
 void returnFreedMemory();
 /// The allocator gives each thread that allocates an arena of its own, which keeps what it freed apart from the rest.
 /// The game draws on one thread and lends large pictures to a few others: two arenas serve it. Call it first.

@@ -1,8 +1,7 @@
 #include "shell/module.h"
 
-#include "core/clock.h"
-#include "platform/device.h"
 #include "shell/sound.h"
+#include "stage/drawn.h"
 
 namespace velbor {
 
@@ -12,12 +11,14 @@ void Dialog::open() {
 }
 
 void Dialog::close() {
-    if (isShown()) {
+    const bool wasShown = isShown();
+    if (wasShown)
         playEffect(AllGameSound::CLOSE);
-        // What the screen baked is let go as it hides; the pages that held it go back once it is gone from sight.
-        Clock::get().soon(*this, &returnFreedMemory);
-    }
     hide();
+    // What the screen baked is let go as it hides, its large pictures once they are packed: asked after the hide, the
+    // hand-back waits for those packings and comes once.
+    if (wasShown)
+        Drawn::handBackOncePacked();
 }
 
 } // namespace velbor

@@ -31,6 +31,7 @@ struct PixmapCache : PerRun<PixmapCache> {
     /// Since what was let go was last handed back.
     qsizetype bakedSince = 0;
     bool handBackDue = false;
+    int handBacks = 0;
     Owner owner;
 };
 
@@ -132,8 +133,13 @@ void Drawn::handBackOncePacked() {
     Clock::get().soon(room.owner, [&room] {
         room.handBackDue = false;
         room.bakedSince = 0;
+        ++room.handBacks;
         returnFreedMemory();
     });
+}
+
+int Drawn::handBacks() {
+    return PixmapCache::get().handBacks;
 }
 
 qsizetype Drawn::sharedRoom(double density) {

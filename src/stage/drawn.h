@@ -57,9 +57,11 @@ public:
     /// Waits for the packings under way and lets go of what they packed, at once rather than in a later turn.
     static void finishPacking();
     /// Hands what was let go back to the system in a later turn, once the packings under way are done, as they are
-    /// when the stage is covered: until then their pixmaps are held. However often it is asked, and by whom, as by a
-    /// screenful made, it hands back once for a turn, and once for a burst of packings.
+    /// when a screen hides or the stage is covered: until then their pixmaps are held. However often it is asked, and
+    /// by whom, as by a screenful made, it hands back once for a turn, and once for a burst of packings.
     static void handBackOncePacked();
+    /// How often what was let go has been handed back in this run.
+    static int handBacks();
 
     /// The pixmaps that nodes share keep those that no node holds within as many bytes as so many screens' worth of
     /// pixels: a phone's memory grows with its screen. One that a node holds is never let go: it frees nothing, and

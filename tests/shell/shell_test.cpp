@@ -4,6 +4,9 @@
 #include "shell/bundle.h"
 #include "shell/game_module_manager.h"
 #include "shell/sound.h"
+#include "stage/drawn.h"
+#include "stage/shapes.h"
+#include "stage/stage.h"
 #include "tests/support/stage_rig.h"
 
 namespace velbor {
@@ -99,6 +102,21 @@ TEST_F(Modules, ClosingAllSparesTheMarkedAndALoginsEndSparesTheLoginScreen) {
     EXPECT_THAT(settled(), IsEmpty());
     EXPECT_FALSE(findModule(HEROCOPY));
     EXPECT_TRUE(findModule(LOGGING));
+}
+
+TEST(Dialogs, AClosedScreenHandsBackOnceAfterItsLargePicturesArePacked) {
+    StageRig rig;
+    auto& dialog = Stage::get().content().add<Dialog>("dialog", {.size = {Stage::width, Stage::height}});
+    dialog.add<Box>("panel", {.size = {Stage::width, Stage::height}, .fill = 0x336699});
+    rig.frame();
+    rig.settle();
+    const int before = Drawn::handBacks();
+    dialog.close();
+    // A turn of the clock, but the packing on its worker has not come back.
+    Clock::get().advance(0ms);
+    EXPECT_EQ(Drawn::handBacks(), before) << "held until what the panel let go is packed";
+    rig.settle();
+    EXPECT_EQ(Drawn::handBacks(), before + 1) << "and then once";
 }
 
 TEST(Alerts, BoxesStackAndRunTheButtonsFunctionBeforeTheCallback) {

@@ -7,7 +7,6 @@
 #include "data/fight/fighting_data.h"
 #include "net/connection.h"
 #include "net/requests/fight.h"
-#include "platform/device.h"
 #include "shell/alert_show.h"
 #include "shell/assets/fight_ani_loader.h"
 #include "shell/game_module_manager.h"
@@ -15,6 +14,7 @@
 #include "shell/share_story.h"
 #include "shell/sound.h"
 #include "shell/tell.h"
+#include "stage/drawn.h"
 #include "stage/shapes.h"
 #include "stage/stage.h"
 
@@ -201,7 +201,7 @@ void FightNew::FightOver() {
     tell(ModuleDictionary::MAPLOADER, &IMapPlayer::setPlayerStand);
     celebrate();
     // The field's units and effects are gone in the next turn.
-    Clock::get().soon(*this, &returnFreedMemory);
+    Drawn::handBackOncePacked();
 }
 
 } // namespace velbor

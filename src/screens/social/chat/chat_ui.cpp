@@ -9,10 +9,10 @@
 #include "net/connection.h"
 #include "net/messages.h"
 #include "net/requests/social.h"
-#include "platform/device.h"
 #include "screens/social/social_parts.h"
 #include "shell/alert_show.h"
 #include "shell/tell.h"
+#include "stage/drawn.h"
 #include "widgets/chick_leach_string.h"
 #include "widgets/hero_zhan_shi_and_chat.h"
 #include "widgets/tips/game_tips_manager.h"
@@ -65,7 +65,7 @@ ChatUI::ChatUI() {
 void ChatUI::closePage() {
     hide();
     // A burst of lines makes and drops a document for each: what the allocator keeps of them is handed back too.
-    Clock::get().soon(*this, &returnFreedMemory);
+    Drawn::handBackOncePacked();
 }
 
 void ChatUI::MyTextViewPrompt(const Value& content) {
