@@ -27,6 +27,25 @@ ClipClass soldier() {
         ->findClass("soldier");
 }
 
+/// For each clip, the clock's frame and its own at each "fired" that its holder hears.
+using Heard = std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>>;
+
+void hearFired(std::initializer_list<Clip*> clips, Heard& heard) {
+    for (Clip* each : clips)
+        each->parentNode()->on("fired", [each, &heard](const Event&) {
+            heard[each].emplace_back(Clock::get().frameCount(), each->currentFrame());
+        });
+}
+
+/// Once its twin in view stops, a sleeping clip alone lets the clock sleep until its next actions.
+void expectTheClockToSleepOnceTheTwinStops(Clip& twin) {
+    twin.stop();
+    Clock::get().advanceFrames(2);
+    const auto due = Clock::get().nextDue();
+    ASSERT_TRUE(due);
+    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+}
+
 TEST(Clip, FrameActionsLoopJumpAndReportToTheHolder) {
     Node holder;
     auto& clip = holder.add<Clip>("clip", soldier());
@@ -94,13 +113,10 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     Clock::get().advanceFrames(1);
     auto& clip = beneath.add<Clip>("clip", soldier());
     auto& twin = above.add<Clip>("twin", soldier());
-    std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
-    for (Clip* each : {&clip, &twin}) {
-        each->parentNode()->on("fired", [each, &heard](const Event&) {
-            heard[each].emplace_back(Clock::get().frameCount(), each->currentFrame());
-        });
+    Heard heard;
+    hearFired({&clip, &twin}, heard);
+    for (Clip* each : {&clip, &twin})
         each->on("idle", [each](const Event&) { each->stop(); });
-    }
     for (int frames : {7, 40, 3, 55}) {
         Clock::get().advanceFrames(frames);
         EXPECT_EQ(clip.currentFrame(), twin.currentFrame());
@@ -111,12 +127,7 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     EXPECT_EQ(heard[&clip].size(), 2U);
     EXPECT_EQ(heard[&clip], heard[&twin]);
 
-    // Alone, it lets the clock sleep until its next actions.
-    twin.stop();
-    Clock::get().advanceFrames(2);
-    const auto due = Clock::get().nextDue();
-    ASSERT_TRUE(due);
-    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+    expectTheClockToSleepOnceTheTwinStops(twin);
 
     // Held, it stops on frame 10 as the twin did, and once shown it is posed where it has come to.
     twin.gotoAndPlay(1);
@@ -187,11 +198,8 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
     // Within a panel of the screen that closes, as a screen's figures lie.
     auto& clip = closed.add<Node>("panel").add<Clip>("clip", soldier());
     auto& twin = open.add<Clip>("twin", soldier());
-    std::map<const Clip*, std::vector<std::pair<std::int64_t, int>>> heard;
-    for (Clip* each : {&clip, &twin})
-        each->parentNode()->on("fired", [each, &heard](const Event&) {
-            heard[each].emplace_back(Clock::get().frameCount(), each->currentFrame());
-        });
+    Heard heard;
+    hearFired({&clip, &twin}, heard);
     Clock::get().advanceFrames(2);
     closed.setVisible(false);
     Clock::get().advanceFrames(1);
@@ -207,12 +215,7 @@ TEST(Clip, PutAwayItSleepsYetActsOnTheFramesThatATwinInViewDoesAndShowsWhereItHa
     EXPECT_EQ(heard[&clip].size(), 3U);
     EXPECT_EQ(heard[&clip], heard[&twin]);
 
-    // Alone, it lets the clock sleep until its next actions.
-    twin.stop();
-    Clock::get().advanceFrames(2);
-    const auto due = Clock::get().nextDue();
-    ASSERT_TRUE(due);
-    EXPECT_GT(*due, Clock::timeOfFrame(Clock::get().frameCount() + 1));
+    expectTheClockToSleepOnceTheTwinStops(twin);
 
     // Into the march, where every frame stands elsewhere: put away, it still shows where it was put away.
     twin.gotoAndPlay("fire");
