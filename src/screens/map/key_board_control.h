@@ -6,6 +6,7 @@
 
 namespace velbor {
 
+class OneMoveClass;
 class OpenNewMapUICom;
 
 /// Plays by keys: letters open the screens, and on the home base the arrows walk and space greets an NPC. A phone has
@@ -32,6 +33,8 @@ private:
 
     void steer(int key, bool isDown);
     void step(QPoint speed);
+    /// The figure meets the exit's marker and stands within 30 pixels of its place on both axes.
+    bool isAtExit(const OneMoveClass& figure) const;
     void clear();
 
     OpenNewMapUICom& map;

@@ -32,7 +32,13 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     EXPECT_EQ(hold({Qt::Key_D}, 300), QPointF(2480, 385));
     hold({Qt::Key_Down}, 15);
     game.clearRequests();
-    hold({Qt::Key_Left}, 20);
+    // Passing within 30 pixels of the exit's place leads out only where the figure meets its marker.
+    Clip& marker = *game.get<NewSwcASManage>("MapLoader/exit").getCurrentMC();
+    marker.hide();
+    EXPECT_EQ(hold({Qt::Key_Left}, 20), QPointF(2300, 520));
+    EXPECT_THAT(game.requests(CProtocol::MSG_NET_AIM), IsEmpty());
+    marker.show();
+    hold({Qt::Key_Right}, 20);
     EXPECT_EQ(game.requests(CProtocol::MSG_NET_AIM).size(), 1u);
     EXPECT_EQ(map.mapID, 1);
 }
