@@ -158,6 +158,7 @@ TEST_F(MainRole, TheCardGoesOnlyByItsOwnButtons) {
     EXPECT_TRUE(shows("unlockPrompt"));
     EXPECT_TRUE(shows("_profun"));
     EXPECT_FALSE(reach(get("_profun/_openFunction")));
+    shot("main/promotion_card_under_unlock_prompt");
     tap("unlockPrompt");
     EXPECT_TRUE(shows("_profun"));
     EXPECT_TRUE(reach(get("_profun/_openFunction")));
