@@ -2,6 +2,8 @@
 
 #include "core/markup.h"
 
+#include <vector>
+
 // What the task tracker lists, written from the shared task data.
 namespace velbor {
 
