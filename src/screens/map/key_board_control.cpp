@@ -68,10 +68,6 @@ void KeyBoardControl::steer(int key, bool isDown) {
     }
 }
 
-QPoint KeyBoardControl::lastSpeed() const {
-    return QPoint{keyUnit[right] - keyUnit[left], keyUnit[down] - keyUnit[up]} * moveSpeed;
-}
-
 void KeyBoardControl::startKeyControlMove(QPoint speed) {
     if (areKeysBusy())
         return clear();

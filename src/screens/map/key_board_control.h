@@ -21,8 +21,9 @@ public:
     void initKeyBoard() {}
     /// Takes a Qt::Key going down or up.
     void onKey(int key, bool isDown);
-    /// What the held keys ask for, in pixels a step.
-    QPoint lastSpeed() const;
+    /// What the held keys ask for, in pixels a step on each axis.
+    int lastSpeedX() const { return (keyUnit[right] - keyUnit[left]) * moveSpeed; }
+    int lastSpeedY() const { return (keyUnit[down] - keyUnit[up]) * moveSpeed; }
     /// One step of walking.
     void startKeyControlMove(QPoint speed);
     /// Forgets the held keys, and lets the figure stand.

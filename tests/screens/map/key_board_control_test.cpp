@@ -17,7 +17,7 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
         for (const Qt::Key key : held)
             keys.onKey(key, true);
         while (steps-- > 0)
-            keys.startKeyControlMove(keys.lastSpeed());
+            keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
         keys.stopKeyEvent();
         game.settle();
         return map.player.velborPlayer.pos();
@@ -67,10 +67,10 @@ TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     map.player.startMoveTarget({900, 450});
     ASSERT_TRUE(figure.isMoving());
     figure.stand();
-    keys.startKeyControlMove(keys.lastSpeed());
+    keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
     EXPECT_EQ(pose.currentLabel(), "_move");
     game.wait(10s);
-    keys.startKeyControlMove(keys.lastSpeed());
+    keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
     EXPECT_EQ(pose.currentLabel(), "_stand");
 }
 
@@ -83,11 +83,12 @@ TEST(KeyBoardControl, TheMapTakesKeyStepsOnlyFromAnAttachedControl) {
 
     loader.keycontrol = std::make_unique<KeyBoardControl>(loader._MyWorldMap);
     loader.keycontrol->onKey(Qt::Key_Right, true);
-    const QPoint speed = loader.keycontrol->lastSpeed();
-    loader.startKeyControlMove(speed.x(), speed.y());
+    const int speedX = loader.keycontrol->lastSpeedX();
+    const int speedY = loader.keycontrol->lastSpeedY();
+    loader.startKeyControlMove(speedX, speedY);
     EXPECT_EQ(figure.pos(), QPointF(109, 420));
     loader.stopKeyEvent();
-    loader.startKeyControlMove(speed.x(), speed.y());
+    loader.startKeyControlMove(speedX, speedY);
     EXPECT_EQ(figure.pos(), QPointF(109, 420));
 }
 
