@@ -16,7 +16,6 @@ constexpr QPointF captionOfLargeBar{555, 428};
 GameLoadingBar::GameLoadingBar() : Node({.size = {Stage::width / across, Stage::height / down}}) {
     setStretch(across, down);
     onStage.setStretch(1 / across, 1 / down);
-    backdrop.setTaps(Taps::solid);
     load1.stop();
     enterInitStage();
 }
@@ -38,14 +37,13 @@ void GameLoadingBar::showLoadingBg(bool flag) {
     load = flag ? &load1 : &load0;
     load0.setVisible(!flag);
     load1.setVisible(flag);
-    backdrop.setVisible(flag);
     _numValue.setPos(flag ? captionOfLargeBar : captionOfSmallBar);
 }
 
 void GameLoadingBar::enterInitStage() {
     isInitStage = false;
     showLoadingBg(true);
-    // Until the stage ends both bars stand, the first behind the picture; the second is the one that moves.
+    // Until the stage ends both bars stand, the first behind the second; the second is the one that moves.
     load0.setVisible(true);
     isInitStage = true;
 }

@@ -3,11 +3,11 @@
 #include "contracts/module.h"
 #include "stage/clip.h"
 #include "stage/label.h"
-#include "stage/picture.h"
 
 namespace velbor {
 
-/// Shows how far a load has come: either as a small plate over the game, or on a picture that covers the stage.
+/// Shows how far a load has come, over the game: on a small plate, or on a long bar along the foot of the stage.
+/// Through a login's start-up both stand, the plate behind and still, and the long bar moves.
 class GameLoadingBar final : public Node, public IGameModule, public ILoadingData {
 public:
     GameLoadingBar();
@@ -21,7 +21,7 @@ public:
     Clip* CurrentMC() const override { return load; }
     void reset();
 
-    /// Chooses the bar on the picture, or the small one. Until a login's first screens stand, the picture stays.
+    /// Chooses the long bar, or the small one. Until a login's first screens stand, the long bar is the one in use.
     void showLoadingBg(bool flag);
     void enterInitStage();
     void quitInitStage() { isInitStage = false; }
@@ -34,7 +34,6 @@ private:
     /// The bars are drawn on the stage's own grid, so they undo the scale.
     Node& onStage = add<Node>("onStage");
     Clip& load0 = onStage.add<Clip>("load0", builtinClip("MyProcessBar"));
-    Picture& backdrop = onStage.add<Picture>("backdrop", {.source = "images/login/loading"});
     Clip& load1 = onStage.add<Clip>("load1", builtinClip("LoadingProcessBar"));
     Label& _numValue = add<Label>(
         "_numValue", {.size = {160, 20}, .style = theme::value.sized(12).outlined(), .align = Align::centre});

@@ -19,19 +19,26 @@ TEST(LoadingBar, ShowsWholePerCentOnTheBarInUse) {
     EXPECT_EQ(bar.areaOnStage(), Stage::bounds);
     const auto captionAt = [&rig] { return rig.find("_numValue")->areaOnStage().topLeft(); };
     EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
-    // Through the start-up stage both bars stand, whatever is asked, and the second moves.
+    // Through the start-up stage both bars stand, whatever is asked, and the second moves. The first lies behind
+    // everything and nothing but the second is drawn in front of it: what lies beneath the bar shows round them.
     for (const bool flag : {false, true}) {
         bar.showLoadingBg(flag);
         EXPECT_EQ(bar.CurrentMC(), rig.find("load1"));
         EXPECT_TRUE(rig.find("load0")->isVisible() && rig.find("load1")->isVisible());
         EXPECT_EQ(captionAt(), QPointF(555 * 1.5, 428 * 1.45));
     }
+    QStringList drawn;
+    for (Node* child : bar.childNodes())
+        for (const Node* node : child->nodeName() == u"onStage" ? child->childNodes() : std::vector{child})
+            if (node->isVisible())
+                drawn << node->nodeName();
+    EXPECT_EQ(drawn, QStringList({"load0", "load1", "_numValue"}));
     rig.shot("login/loading_large");
 
     bar.quitInitStage();
     bar.showLoadingBg(false);
     EXPECT_EQ(bar.CurrentMC(), rig.find("load0"));
-    EXPECT_FALSE(rig.shows("load1") || rig.shows("backdrop"));
+    EXPECT_FALSE(rig.shows("load1"));
     EXPECT_EQ(captionAt(), QPointF(580 * 1.5, 380 * 1.45));
     bar.CurrentLoadingData(0.4, "部队集结中");
     rig.shot("login/loading_small");

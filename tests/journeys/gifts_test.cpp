@@ -62,24 +62,47 @@ TEST(Gifts, OnlineGiftCountsDownAndIsTaken) {
     EXPECT_FALSE(game.shows("MainUI/_tubiao11"));
 }
 
-TEST(Gifts, CountdownsRunThoughNoneDidAtLogin) {
-    Game game{Account::member, {.prepare = [](sandbox::Player& entrant) {
-                  entrant.world.when<sandbox::LoggedIn>([](sandbox::Player& player, const auto&) {
-                      player.send(MSG_GET_ON_LINE_REWARD, json(R"({"inf": [0, 0]})"));
-                  });
-              }}};
-    game.wait(2100ms);
-    EXPECT_EQ(game.get("MainUI/_scaleCon0").y(), 0) << "a gift that is due opens the panel";
+// The online gift and the VIP time count down on one timer, which starts at login only if the gift is counting down
+// then: a gift due at login leaves both standing until the game is started again.
 
+/// A gift of an hour, two minutes and six seconds away, and two seconds of VIP, shown in its dialog.
+void countDownBoth(Game& game) {
+    game.wait(2100ms);
     game.push(MSG_GET_ON_LINE_REWARD, R"({"inf": [3726, 1]})");
     game.push(MSG_NET_FLASH_RES, R"({"type": 15, "time": 2})");
     game.get<GiftDesk>("MainUI/gifts").showVip();
     game.wait(1s);
+}
+
+TEST(Gifts, CountdownsRunWhenTheGiftWasCountingDownAtLogin) {
+    Game game{Account::member};
+    countDownBoth(game);
     EXPECT_EQ(game.textOf("MainUI/_timeshow"), "02:05");
     EXPECT_EQ(game.textOf("VipDialog/_timeLeft"), "0天00小时00分01秒");
     game.wait(1s);
     EXPECT_TRUE(game.shows("VipDialog/_notInfo"));
     EXPECT_FALSE(game.get("VipDialog/_reward").isEnabled());
+
+    game.push(MSG_GET_ON_LINE_REWARD, R"({"inf": [0, 1]})");
+    game.wait(2100ms);
+    EXPECT_EQ(game.get("MainUI/_scaleCon0").y(), 0) << "a gift that is due opens the panel";
+}
+
+TEST(Gifts, CountdownsStandStillWhenTheGiftWasDueAtLogin) {
+    Game game{Account::member, {.prepare = [](sandbox::Player& entrant) {
+                  entrant.world.when<sandbox::LoggedIn>([](sandbox::Player& player, const auto&) {
+                      player.send(MSG_GET_ON_LINE_REWARD, json(R"({"inf": [0, 0]})"));
+                  });
+              }}};
+    countDownBoth(game);
+    EXPECT_EQ(RoleData::get().onlineTime, 3726);
+    EXPECT_FALSE(game.get("MainUI/_timeshow").isVisible());
+    EXPECT_EQ(game.textOf("VipDialog/_timeLeft"), "0天00小时00分02秒");
+
+    game.push(MSG_GET_ON_LINE_REWARD, R"({"inf": [0, 1]})");
+    game.wait(2100ms);
+    EXPECT_FALSE(game.shows("VipDialog/_notInfo"));
+    EXPECT_LT(game.get("MainUI/_scaleCon0").y(), 0) << "no tick sees the gift due";
 }
 
 TEST(Gifts, LoginGiftIsClaimedOnceOnTodaysRow) {

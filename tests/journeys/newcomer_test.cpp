@@ -105,23 +105,36 @@ private:
         return isBackdrop ? nullptr : node;
     }
 
-    bool tapFirstControlIn(QRectF box) {
+    /// Where the first control of a box, from the top, can be tapped.
+    std::optional<QPointF> firstControlIn(QRectF box) const {
         constexpr double step = 8;
         for (double y = box.top(); y <= box.bottom(); y += step)
             for (double x = box.left(); x <= box.right(); x += step)
                 // Not by its very edge.
-                if (const Node* control = controlAt({x, y}); control && control == controlAt({x + 4, y + 4})) {
-                    note(*control);
-                    game.tapAt({x + 2, y + 2});
-                    return true;
-                }
-        return false;
+                if (const Node* control = controlAt({x, y}); control && control == controlAt({x + 4, y + 4}))
+                    return QPointF{x + 2, y + 2};
+        return std::nullopt;
     }
+
+    bool tapFirstControlIn(QRectF box) {
+        const auto at = firstControlIn(box);
+        if (!at)
+            return false;
+        note(*controlAt(*at));
+        game.tapAt(*at);
+        return true;
+    }
+
+    /// Between two main tasks the page in view holds only the stage's line, and the way on is on the other page.
+    bool isTrackerWithoutLinks() const { return !firstControlIn(tracker.areaOnStage()); }
 
     bool followArrow(const QString& name) {
         if (!game.shows(name) || !game.get<GuideArrow>(name).isPointing())
             return false;
         const auto& pointer = game.get<GuideArrow>(name);
+        // At rest it frames the tracker's first line, whatever that holds.
+        if (&pointer == &arrow && arrow.x() == IGuide::restX && isTrackerWithoutLinks())
+            return false;
         const QPointF tip = pointer.tipOnStage();
         // An arrow that a screen has covered asks for nothing.
         if (const Node* hit = Stage::get().root().nodeAt(tip - pointer.direction() * 4); hit && &pointer == &arrow)
@@ -157,7 +170,12 @@ private:
     }
 
     bool followCard() { return tapIfInReach("MainUI/_profun/_openFunction"); }
-    bool followTracker() { return tapFirstControlIn(tracker.areaOnStage()); }
+    bool followTracker() {
+        if (tapFirstControlIn(tracker.areaOnStage()))
+            return true;
+        const bool isFirstPage = game.get<Node>("MainUI/_task/_textArea0").isVisible();
+        return tapIfInReach(isFirstPage ? "MainUI/_task/_taskBtn1" : "MainUI/_task/_taskBtn0");
+    }
 
     Game& game;
     QString album;

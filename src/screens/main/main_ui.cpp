@@ -7,7 +7,6 @@
 #include "net/requests/role.h"
 #include "screens/main/click_rule.h"
 #include "screens/main/messages/add_window_ui_com.h"
-#include "shell/game_module_manager.h"
 #include "shell/modules.h"
 #include "widgets/prologue.h"
 
@@ -18,7 +17,6 @@ void MainUI::createComplete() {
     showRole();
     guide.start(*parentNode());
     connectButtons();
-    keepOneCard();
     startInit();
     gifts.start();
     attributePush.firstPayChanged.add(*this, [this] { gifts.firstPayChanged(); });
@@ -71,17 +69,6 @@ void MainUI::connectButtons() {
 
 void MainUI::getXDLSupply() {
     CToS::CToS_RequestTLTimes();
-}
-
-void MainUI::keepOneCard() {
-    unlocking.promptShown.add(*this, [this](bool isUp) {
-        if (isUp) {
-            isCardWaiting = isCardWaiting || _profun.isShown();
-            _profun.hide();
-        } else if (std::exchange(isCardWaiting, false)) {
-            _profun.show();
-        }
-    });
 }
 
 void MainUI::startInit() {

@@ -137,8 +137,6 @@ private:
     void openOnline() { _onlineList.toggle(); }
     void listenToServer();
     void GetServersTestData(const Value& question);
-    /// The card waits behind a new function's prompt, which would stand over it, and shows again after it.
-    void keepOneCard();
 
     // What is drawn, from the bottom up.
     RolePanel& rolePanel = add<RolePanel>("rolePanel");
@@ -173,8 +171,6 @@ private:
     AttributePush attributePush{rolePanel, functionBar, _task, levelUp, rank};
     Payments payments{*this};
     GiftDesk& gifts = add<GiftDesk>("gifts", _scaleCon0, topBar.giftCodeBtn, payments.PlatformURL);
-    /// The card that a new function's prompt covered, to be shown again after it.
-    bool isCardWaiting = false;
 };
 
 } // namespace velbor

@@ -68,10 +68,6 @@ void KeyBoardControl::steer(int key, bool isDown) {
     }
 }
 
-QPoint KeyBoardControl::lastSpeed() const {
-    return QPoint{keyUnit[right] - keyUnit[left], keyUnit[down] - keyUnit[up]} * moveSpeed;
-}
-
 void KeyBoardControl::startKeyControlMove(QPoint speed) {
     if (areKeysBusy())
         return clear();
@@ -96,11 +92,18 @@ void KeyBoardControl::step(QPoint speed) {
         figure.faceLeft(keyUnit[left]);
     figure.stride();
 
-    const QPointF toExit = MapConfig::baseExit - figure.pos();
-    if (std::abs(toExit.x()) <= exitReach && std::abs(toExit.y()) <= exitReach) {
+    if (isAtExit(figure)) {
         isMove = false;
         CToS::CToS_ClickWorld_Map(MapName::BASE_ID, MapName::WORLD_ENTRANCE);
     }
+}
+
+bool KeyBoardControl::isAtExit(const OneMoveClass& figure) const {
+    const NewSwcASManage* exit = map.velborNpc.exit();
+    if (!exit || !figure.areaOnStage().intersects(exit->areaOnStage()))
+        return false;
+    const QPointF toExit = exit->pos() - figure.pos();
+    return std::abs(toExit.x()) <= exitReach && std::abs(toExit.y()) <= exitReach;
 }
 
 void KeyBoardControl::stopKeyEvent() {

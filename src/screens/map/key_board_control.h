@@ -6,6 +6,7 @@
 
 namespace velbor {
 
+class OneMoveClass;
 class OpenNewMapUICom;
 
 /// Plays by keys: letters open the screens, and on the home base the arrows walk and space greets an NPC. A phone has
@@ -20,8 +21,9 @@ public:
     void initKeyBoard() {}
     /// Takes a Qt::Key going down or up.
     void onKey(int key, bool isDown);
-    /// What the held keys ask for, in pixels a step.
-    QPoint lastSpeed() const;
+    /// What the held keys ask for, in pixels a step on each axis.
+    int lastSpeedX() const { return (keyUnit[right] - keyUnit[left]) * moveSpeed; }
+    int lastSpeedY() const { return (keyUnit[down] - keyUnit[up]) * moveSpeed; }
     /// One step of walking.
     void startKeyControlMove(QPoint speed);
     /// Forgets the held keys, and lets the figure stand.
@@ -32,6 +34,8 @@ private:
 
     void steer(int key, bool isDown);
     void step(QPoint speed);
+    /// The figure meets the exit's marker and stands within 30 pixels of its place on both axes.
+    bool isAtExit(const OneMoveClass& figure) const;
     void clear();
 
     OpenNewMapUICom& map;

@@ -148,17 +148,20 @@ TEST_F(MainRole, RisingMeritOffersThePromotionThatItHasEarned) {
     EXPECT_FALSE(shows("_profun"));
 }
 
-TEST_F(MainRole, TheCardWaitsBehindANewFunctionAndGoesOnlyByItsOwnButtons) {
+TEST_F(MainRole, TheCardGoesOnlyByItsOwnButtons) {
     role.currentZhanGong = 600;
     logIn(7);
     pushMerit(601);
     ASSERT_TRUE(shows("_profun"));
-    // A new function's prompt takes the card's place until it is tapped away.
+    // A new function's prompt stands over it, behind its veil, and leaves it where it was.
     reachLevel(10);
     EXPECT_TRUE(shows("unlockPrompt"));
-    EXPECT_FALSE(shows("_profun"));
+    EXPECT_TRUE(shows("_profun"));
+    EXPECT_FALSE(reach(get("_profun/_openFunction")));
+    shot("main/promotion_card_under_unlock_prompt");
     tap("unlockPrompt");
     EXPECT_TRUE(shows("_profun"));
+    EXPECT_TRUE(reach(get("_profun/_openFunction")));
 
     // The card that sends the player to the tavern stays, though the tavern has been opened another way.
     reply(88, R"({"jx": 5})");

@@ -88,9 +88,7 @@ TEST_F(MainTracker, TheLastOfferDecidesWhetherTheMapLocksTheStory) {
     tasks.getAvailable(json(R"({"5": [50], "12": [120]})"));
     logIn(11);
     slide("_scaleBtn1");
-    EXPECT_THAT(page(), Contains(HasText("twelve"))) << "with no task in hand the offers show";
-    tap("_taskBtn0");
-    EXPECT_THAT(page(), ElementsAre("[主线] second stage"));
+    EXPECT_THAT(page(), ElementsAre("[主线] second stage")) << "the stage's line is text, so its page shows";
     tap("_taskBtn1");
     EXPECT_THAT(page(), AllOf(Contains("[主线] twelve (12级可接)"), Not(Contains("  see Ma"))));
     EXPECT_EQ(map.lockedUntil, 12);
@@ -100,10 +98,15 @@ TEST_F(MainTracker, TheLastOfferDecidesWhetherTheMapLocksTheStory) {
     EXPECT_EQ(map.lockedUntil, 0);
 }
 
-TEST_F(MainTracker, AnOfferWithoutADescribedStepIsListed) {
+TEST_F(MainTracker, AnOfferWithoutADescribedStepWaitsForALaterOneToShowIt) {
     logIn(20);
+    slide("_scaleBtn1");
     tasks.getAvailable(json(R"({"5": [59]})"));
-    EXPECT_THAT(page(), ElementsAre(HasText("five")));
+    tap("_taskBtn1");
+    EXPECT_THAT(page(), ElementsAre(HasText("没有")));
+    tasks.getAvailable(json(R"({"12": [120]})"));
+    tap("_taskBtn1");
+    EXPECT_THAT(page(), ElementsAre(HasText("five"), HasText("twelve"), "  see Ma"));
 }
 
 TEST_F(MainTracker, SideTasksAreListedOnceTheStoryHasReachedThem) {

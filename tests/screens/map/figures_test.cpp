@@ -41,6 +41,24 @@ TEST_F(MapFigures, WalksEndExactlyOnTheirTargetWithOneArrival) {
     EXPECT_EQ(get<Clip>("avatar/figure").currentLabel(), "_stand");
 }
 
+TEST_F(MapFigures, AStraightWalkFacesLeftOnlyWhereItLeadsLeftAndAPathKeepsItsFacingUpAndDown) {
+    const auto facesLeft = [this] { return get("avatar/figure").isMirrored(); };
+    figure.placeAt({500, 400});
+    // Each walk starts facing the other way from the one before, or the same way, and ends where the next begins.
+    for (const auto& [target, isLeft] : {std::pair{QPointF{400, 400}, true}, {QPointF{400, 500}, false},
+             {QPointF{300, 450}, true}, {QPointF{300, 450}, true}, {QPointF{600, 450}, false},
+             {QPointF{590, 300}, true}, {QPointF{590, 480}, false}}) {
+        figure.goToTarget(target);
+        EXPECT_EQ(facesLeft(), isLeft) << target.x() << "," << target.y();
+        framesOfWalk();
+    }
+
+    figure.moveToByArray({{590, 480}, {500, 480}, {500, 400}});
+    EXPECT_TRUE(facesLeft());
+    framesOfWalk();
+    EXPECT_TRUE(facesLeft()) << "a segment straight up keeps the facing";
+}
+
 TEST_F(MapFigures, AHiddenWalkArrivesWhenAndWhereASeenOneDoesAndSleepsMeanwhile) {
     // Walkers stand in front of one another by their feet, within a layer of their own.
     auto& unseen = layer.add<OneMoveClass>("unseen", 7, 5, OneMoveClass::Build::big);

@@ -17,7 +17,7 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
         for (const Qt::Key key : held)
             keys.onKey(key, true);
         while (steps-- > 0)
-            keys.startKeyControlMove(keys.lastSpeed());
+            keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
         keys.stopKeyEvent();
         game.settle();
         return map.player.velborPlayer.pos();
@@ -32,7 +32,13 @@ TEST(KeyBoardControl, WalksTheBaseGreetsNpcsAndLeavesByTheExit) {
     EXPECT_EQ(hold({Qt::Key_D}, 300), QPointF(2480, 385));
     hold({Qt::Key_Down}, 15);
     game.clearRequests();
-    hold({Qt::Key_Left}, 20);
+    // Passing within 30 pixels of the exit's place leads out only where the figure meets its marker.
+    Clip& marker = *game.get<NewSwcASManage>("MapLoader/exit").getCurrentMC();
+    marker.hide();
+    EXPECT_EQ(hold({Qt::Key_Left}, 20), QPointF(2300, 520));
+    EXPECT_THAT(game.requests(CProtocol::MSG_NET_AIM), IsEmpty());
+    marker.show();
+    hold({Qt::Key_Right}, 20);
     EXPECT_EQ(game.requests(CProtocol::MSG_NET_AIM).size(), 1u);
     EXPECT_EQ(map.mapID, 1);
 }
@@ -61,10 +67,10 @@ TEST(KeyBoardControl, AWalkToATappedPointIsShownWalking) {
     map.player.startMoveTarget({900, 450});
     ASSERT_TRUE(figure.isMoving());
     figure.stand();
-    keys.startKeyControlMove(keys.lastSpeed());
+    keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
     EXPECT_EQ(pose.currentLabel(), "_move");
     game.wait(10s);
-    keys.startKeyControlMove(keys.lastSpeed());
+    keys.startKeyControlMove({keys.lastSpeedX(), keys.lastSpeedY()});
     EXPECT_EQ(pose.currentLabel(), "_stand");
 }
 
@@ -77,11 +83,12 @@ TEST(KeyBoardControl, TheMapTakesKeyStepsOnlyFromAnAttachedControl) {
 
     loader.keycontrol = std::make_unique<KeyBoardControl>(loader._MyWorldMap);
     loader.keycontrol->onKey(Qt::Key_Right, true);
-    const QPoint speed = loader.keycontrol->lastSpeed();
-    loader.startKeyControlMove(speed.x(), speed.y());
+    const int speedX = loader.keycontrol->lastSpeedX();
+    const int speedY = loader.keycontrol->lastSpeedY();
+    loader.startKeyControlMove(speedX, speedY);
     EXPECT_EQ(figure.pos(), QPointF(109, 420));
     loader.stopKeyEvent();
-    loader.startKeyControlMove(speed.x(), speed.y());
+    loader.startKeyControlMove(speedX, speedY);
     EXPECT_EQ(figure.pos(), QPointF(109, 420));
 }
 

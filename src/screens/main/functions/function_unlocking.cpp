@@ -129,7 +129,6 @@ void FunctionUnlocking::showPrompt(const FunctionUnlock& unlock) {
     const MenuButton& button = buttonOf(unlock.function);
     auto& sample = prompt->add<MenuButton>("function", {.label = button.caption(), .skin = button.picture()});
     sample.centreOn({518, 382});
-    promptShown.dispatch(true);
     prompt->add<Label>("purpose", {.at = {574, 334},
                                       .size = {204, 96},
                                       .text = mainText("unlockedAt" + str(unlock.level)),
@@ -140,7 +139,6 @@ void FunctionUnlocking::showPrompt(const FunctionUnlock& unlock) {
 
 void FunctionUnlocking::moveFunction(const FunctionUnlock& unlock) {
     takeDownPrompt();
-    promptShown.dispatch(false);
     panelOpening.dropCallbacks();
     if (unlock.isOnBar()) {
         bar.makeRoom(unlock.level);

@@ -19,9 +19,6 @@ public:
 
     MenuButton& buttonOf(GameFunction function) const;
 
-    /// The prompt has gone up (true) or been tapped away (false).
-    Signal<bool> promptShown;
-
 private:
     void showPrompt(const FunctionUnlock& unlock);
     /// Takes the prompt off the stage, and keeps the picture that may have stood in it.

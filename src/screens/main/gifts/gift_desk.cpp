@@ -23,8 +23,10 @@ void GiftDesk::start() {
     onlineGift.start();
     connectButtons();
     listenToServer();
-    // It runs even when nothing counts down yet: the next gift or a VIP card can come at any time.
-    _onlinetime.start();
+    // It starts only with a gift counting down, and then serves the VIP time as well; a login that begins with none
+    // counts neither down.
+    if (RoleData::get().onlineTime > 0)
+        _onlinetime.start();
 }
 
 template <class T, class... Args>

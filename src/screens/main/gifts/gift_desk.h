@@ -23,7 +23,7 @@ class GiftDesk final : public Node {
 public:
     GiftDesk(ActivityPanel& panel, Button& giftCodeButton, const QString& topUpAddress);
 
-    /// Shows what waits at login, and starts the countdowns.
+    /// Shows what waits at login, and starts the countdowns if the online gift is counting down.
     void start();
     /// `RoleData::firstPayFlag` was pushed.
     void firstPayChanged();

@@ -33,7 +33,7 @@ promptFunction::promptFunction() : Node({.at = {380, 220}, .visible = false}), J
 void promptFunction::getPromotion(int id) {
     if (id < promotion || id > tavernByRank)
         return;
-    kind = id;
+    type = id;
     const CardFace& face = faces[id - promotion];
     QString sentence;
     for (int key = face.firstKey; key < face.linkKey; ++key)
@@ -47,7 +47,7 @@ void promptFunction::getPromotion(int id) {
 
 void promptFunction::openFunction() {
     hide();
-    switch (kind) {
+    switch (type) {
     case promotion:
         RoleData::get().directToroleInfo = 1;
         CToS::CToS_SendPlayJunXian(JX);

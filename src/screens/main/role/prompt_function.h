@@ -20,7 +20,8 @@ public:
 private:
     void openFunction();
 
-    int kind = 0;
+    /// The kind shown last, on which the link acts.
+    int type = 0;
     int JX;
 
     Picture& background = add<Picture>("background", {.source = "images/publicImage/3350.png"});

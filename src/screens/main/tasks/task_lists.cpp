@@ -26,21 +26,6 @@ Markup stepLine(const Markup& step) {
     return "  " + step + "\n";
 }
 
-void listOffer(TaskLists& lists, const TaskStatus& task) {
-    const auto& tasks = TaskData::get();
-    if (const auto name = tasks.getTaskName(task.BigTaskId)) {
-        const Markup levelNote = ("(" + str(task.BigTaskId) + text(14)).coloured(lockedColour);
-        lists.contString1 += nameLine(12, *name);
-        lists.contString += text(13) + *name + " " + levelNote + "\n";
-    }
-    if (task.TaskDesId.empty())
-        return;
-    if (const auto step = tasks.getDetailDes(task.BigTaskId, task.TaskDesId.front())) {
-        lists.contString1 += stepLine(*step);
-        lists.contString += text(15);
-    }
-}
-
 Markup mainTaskInHand(const TaskStatus& task) {
     const auto& tasks = TaskData::get();
     Markup lines;
@@ -61,37 +46,59 @@ Markup sideTaskInHand(const ExtenTaskInfo& step) {
 
 } // namespace
 
-TaskLists listMainTasks() {
+bool listMainOffer(TaskOffers& offers, const TaskStatus& task) {
     const auto& tasks = TaskData::get();
-    TaskLists lists;
-    for (const TaskStatus& task : tasks.Availables)
-        listOffer(lists, task);
-
-    const TaskStage* stage = tasks.currentStage();
-    if (!stage)
-        return lists;
-    if (tasks.CurrTasks.empty() && tasks.CurrLevel != 0)
-        lists.inHand = nameLine(16, stage->text);
-    for (const TaskStatus& task : tasks.CurrTasks)
-        lists.inHand += mainTaskInHand(task);
-    return lists;
+    if (const auto name = tasks.getTaskName(task.BigTaskId)) {
+        const Markup levelNote = ("(" + str(task.BigTaskId) + text(14)).coloured(lockedColour);
+        offers.contString1 += nameLine(12, *name);
+        offers.contString += text(13) + *name + " " + levelNote + "\n";
+    }
+    if (task.TaskDesId.empty())
+        return false;
+    const auto step = tasks.getDetailDes(task.BigTaskId, task.TaskDesId.front());
+    if (!step)
+        return false;
+    offers.contString1 += stepLine(*step);
+    offers.contString += text(15);
+    return true;
 }
 
-TaskLists listSideTasks() {
+std::vector<const ExtenTaskInfo*> openSideOffers() {
     const auto& tasks = ExtensionTaskData::get();
-    TaskLists lists;
+    std::vector<const ExtenTaskInfo*> open;
+    for (const int bigId : tasks.availableTask)
+        for (const ExtenTaskInfo& offer : tasks.allAvailableInfo)
+            if (offer.bigId == bigId && offer.openBigTask <= TaskData::get().currBigTaskId)
+                open.push_back(&offer);
+    return open;
+}
+
+void listSideOffer(TaskOffers& offers, const ExtenTaskInfo& offer) {
+    offers.contString1 += nameLine(10, offer.name) + stepLine(offer.des);
+    offers.contString += nameLine(11, offer.name) + stepLine(offer.des);
+}
+
+Markup mainTasksInHand() {
+    const auto& tasks = TaskData::get();
+    const TaskStage* stage = tasks.currentStage();
+    if (!stage)
+        return {};
+    Markup lines;
+    if (tasks.CurrTasks.empty() && tasks.CurrLevel != 0)
+        lines = nameLine(16, stage->text);
+    for (const TaskStatus& task : tasks.CurrTasks)
+        lines += mainTaskInHand(task);
+    return lines;
+}
+
+Markup sideTasksInHand() {
+    const auto& tasks = ExtensionTaskData::get();
+    Markup lines;
     for (const auto& [bid, sid] : tasks.currTask)
         for (const ExtenTaskInfo& step : tasks.allCurrInfo)
             if (step.bigId == bid && step.smallId == sid)
-                lists.inHand += sideTaskInHand(step);
-
-    for (const int bigId : tasks.availableTask)
-        for (const ExtenTaskInfo& offer : tasks.allAvailableInfo)
-            if (offer.bigId == bigId && offer.openBigTask <= TaskData::get().currBigTaskId) {
-                lists.contString1 += nameLine(10, offer.name) + stepLine(offer.des);
-                lists.contString += nameLine(11, offer.name) + stepLine(offer.des);
-            }
-    return lists;
+                lines += sideTaskInHand(step);
+    return lines;
 }
 
 } // namespace velbor

@@ -2,6 +2,7 @@
 
 #include "contracts/map.h"
 #include "data/role/role_data.h"
+#include "data/tasks/extension_task_data.h"
 #include "data/tasks/task_data.h"
 #include "data/xin_shou_yin_dao_data.h"
 #include "screens/main/tasks/task_links.h"
@@ -46,23 +47,34 @@ void TaskMainUICom::refreshTaskShow() {
 }
 
 void TaskMainUICom::refreshTaskText() {
-    for (const TaskStatus& task : TaskData::get().Availables)
+    mainOffers = {};
+    sideOffers = {};
+    _textArea1.setMarkup({});
+    // Each offer weighs the level, so the last decides; one whose first step has no description is listed but sets
+    // no page, and waits for a later one to show it.
+    for (const TaskStatus& task : TaskData::get().Availables) {
         weighLevelAgainst(task.BigTaskId);
-    mainTasks = listMainTasks();
-    showLists();
+        if (listMainOffer(mainOffers, task))
+            showOffers();
+    }
+    mainInHand = mainTasksInHand();
+    showInHand();
 }
 
 void TaskMainUICom::refreshSubTask() {
-    sideTasks = listSideTasks();
-    showLists();
-    // Between two main tasks the first page holds only the stage's name, and the way on is on the second.
-    const bool awaitsTaking = TaskData::get().CurrTasks.empty() && sideTasks.inHand.isEmpty() && !_textArea1.isEmpty();
-    changeTaskField(_textArea0.isEmpty() || awaitsTaking ? onOffer : inHand);
+    sideInHand = sideTasksInHand();
+    showInHand();
+    sideOffers = {};
+    for (const ExtenTaskInfo* offer : openSideOffers()) {
+        listSideOffer(sideOffers, *offer);
+        showOffers();
+    }
+    changeTaskField(_textArea0.isEmpty() ? onOffer : inHand);
 }
 
 void TaskMainUICom::LvrefreshTaskText() {
     weighLevelAgainst(TaskData::get().currBigTaskId);
-    showLists();
+    showOffers();
 }
 
 void TaskMainUICom::weighLevelAgainst(int bigTaskId) {
@@ -73,10 +85,13 @@ void TaskMainUICom::weighLevelAgainst(int bigTaskId) {
         tell(ModuleDictionary::MAPLOADER, &IMapNpcs::openTask);
 }
 
-void TaskMainUICom::showLists() {
-    const auto offers = booleanShow ? &TaskLists::contString : &TaskLists::contString1;
-    _textArea0.setMarkup(mainTasks.inHand + sideTasks.inHand);
-    _textArea1.setMarkup(mainTasks.*offers + sideTasks.*offers);
+void TaskMainUICom::showOffers() {
+    const auto list = booleanShow ? &TaskOffers::contString : &TaskOffers::contString1;
+    _textArea1.setMarkup(mainOffers.*list + sideOffers.*list);
+}
+
+void TaskMainUICom::showInHand() {
+    _textArea0.setMarkup(mainInHand + sideInHand);
 }
 
 void TaskMainUICom::changeTaskField(int index) {

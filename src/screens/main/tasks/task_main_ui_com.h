@@ -34,7 +34,7 @@ public:
 
     /// Rebuilds both pages, and shows the first unless it is empty.
     void refreshTaskShow();
-    /// Its two halves: the main tasks, and the side tasks with the choice of page.
+    /// Its two halves: the main tasks, which empty both pages first, and the side tasks with the choice of page.
     void refreshTaskText();
     void refreshSubTask();
     /// The tracker does not list the daily tasks.
@@ -62,12 +62,17 @@ public:
 private:
     /// A main task's number is also the level that it needs.
     void weighLevelAgainst(int bigTaskId);
-    void showLists();
+    /// Sets the page of offers from the lists as they stand: with level notes or without, as `booleanShow` says.
+    void showOffers();
+    void showInHand();
 
     Bundle text{"systemtools"};
     int currentLevel;
-    TaskLists mainTasks;
-    TaskLists sideTasks;
+    /// The main tasks, then the side tasks.
+    TaskOffers mainOffers;
+    TaskOffers sideOffers;
+    Markup mainInHand;
+    Markup sideInHand;
     /// Whether the tasks on offer are listed with their level notes.
     bool booleanShow = false;
 

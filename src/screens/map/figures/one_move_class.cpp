@@ -47,6 +47,7 @@ OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
       groupLabel(addLabel("group", groupPlace, theme::value.sized(16).bold().coloured(0xEFD520))) {
     setStretch(build == Build::big ? 1 : figureScale, figureScale);
     renewFigure();
+    // A segment of a path that leads straight up or down keeps the facing that the figure had.
     on(SimpleAutoMoveEvent::STARTAUTOMOVE, [this](const Event&) {
         stride();
         if (pointStop.x() != x())
@@ -62,8 +63,11 @@ OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
 }
 
 void OneMoveClass::goToTarget(QPointF target) {
-    if (target != pos())
-        moveTo(target);
+    if (target == pos())
+        return;
+    moveTo(target);
+    // A straight walk faces left only where it leads left; one straight up or down faces right.
+    faceLeft(x() > target.x());
 }
 
 void OneMoveClass::startAutoMove() {

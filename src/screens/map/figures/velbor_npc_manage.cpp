@@ -112,6 +112,11 @@ std::vector<QRectF> VelborNpcManage::namesOnStage() const {
     return names;
 }
 
+const NewSwcASManage* VelborNpcManage::exit() const {
+    const auto found = std::ranges::find(npcList, WORLD_ENTRANCE, &NewSwcASManage::areaMapTargetId);
+    return found == npcList.end() ? nullptr : *found;
+}
+
 void VelborNpcManage::OnePlayerAniLoaded(const QString& classId) {
     for (NewSwcASManage* sprite : npcList)
         sprite->changeMoveClass(classId);

@@ -37,6 +37,8 @@ public:
     std::vector<NewSwcASManage*> cityNpcsNear(QPointF point) const;
     /// Where the names of the home base's NPCs stand on the stage.
     std::vector<QRectF> namesOnStage() const;
+    /// The marker of the map's exit to the world map, if the map shown has one.
+    const NewSwcASManage* exit() const;
     void OnePlayerAniLoaded(const QString& classId);
 
     /// An NPC or an exit was tapped while no map change runs.
