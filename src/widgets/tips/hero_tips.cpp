@@ -111,7 +111,7 @@ void HeroTips::showValues(const ShowHeroInfo& info) {
 
 void HeroTips::showEquipment(const ShowHeroInfo& info) {
     for (Field& slot : equipment.all())
-        slot.showValue(text("UtilsTips68"), theme::khaki);
+        slot.showValue(text("UtilsTips68"));
     for (const auto& item : info.items)
         if (item.pos >= 1 && item.pos <= equipment.count())
             equipment[item.pos - 1].showValue(item.name, gradeColour(item.pj));
