@@ -12,7 +12,8 @@ constexpr double plateEnds = 44;
 
 Window::Window(const Options& options)
     : closeBtn(
-          add<CloseBtn>("closeBtn", {.size = {48, 48}, .onTap = options.onClose, .visible = bool{options.onClose}})) {
+          add<CloseBtn>("closeBtn", {.size = {48, 48}, .onTap = options.onClose, .visible = bool{options.onClose}})),
+      frameTop(options.frameTop) {
     place(options);
     if (options.centred)
         setPos(Stage::bounds.center() - QPointF{width(), height()} * scale() / 2);
@@ -53,12 +54,13 @@ void Window::setTitle(const QString& title) {
 }
 
 void Window::resized() {
-    background.setSize(size());
+    background.setPos(0, frameTop);
+    background.setSize({width(), height() - frameTop});
     moveq.setSize({std::min(300.0, width() - 120), plateHeight});
-    moveq.setPos((width() - moveq.width()) / 2, 2);
+    moveq.setPos((width() - moveq.width()) / 2, frameTop + 2);
     titleLabel.setPos(plateEnds, -2);
     titleLabel.setSize({moveq.width() - 2 * plateEnds, plateHeight});
-    closeBtn.setPos(width() - 54, 5);
+    closeBtn.setPos(width() - 54, frameTop + 5);
 }
 
 } // namespace velbor

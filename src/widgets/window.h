@@ -27,6 +27,9 @@ public:
         /// Fills this rectangle of the stage, drawn alike both ways as large as its tighter side allows and grown
         /// along the other side to fill it; `at`, `scale` and `centred` give way to it.
         std::optional<QRectF> fills{};
+        /// How far down the frame's art begins; what lies above it is clear, as the band of a screen that is laid out
+        /// to reach above the stage's top edge.
+        double frameTop = 0;
     };
 
     explicit Window(const Options& options);
@@ -53,6 +56,7 @@ private:
     Picture& moveq = add<Picture>("moveq", {.source = "titleBar"});
     Label& titleLabel = moveq.add<Label>("title", {.style = theme::title, .align = Align::centre});
     CloseBtn& closeBtn;
+    double frameTop = 0;
 };
 
 } // namespace velbor
