@@ -33,6 +33,16 @@ void GuideMarks::pointAt(const Node& control) {
     const bool fromLeft = parentItem() && coversAButton(*parentItem(), control, onRight);
     arrow.setMirrored(fromLeft);
     arrow.setPos(fromLeft ? target.left() : target.right(), target.center().y());
+    across.show();
+    down.hide();
+}
+
+void GuideMarks::placeAt(QPointF arrowAt, const QRectF& frameArea) {
+    frame.startMove(frameArea);
+    arrow.setMirrored(false);
+    arrow.setPos(arrowAt);
+    across.hide();
+    down.show();
 }
 
 } // namespace velbor

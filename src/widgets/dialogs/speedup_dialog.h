@@ -13,6 +13,9 @@ class GuideMarks;
 /// Sells five ways to shorten a countdown of the server's, for gold or coupons, while it shows the time left.
 class SpeedupDialog final : public CommonDialog {
 public:
+    /// It is drawn 2.5 times as large as its layout: its measures here are the layout's, 2.5 times over.
+    static constexpr double drawnAt = 2.5;
+
     SpeedupDialog();
 
     /// Starts an opening: the first option, gold, and neither prices nor time.
@@ -31,6 +34,8 @@ private:
     void firstShowing() override;
     /// Leaves only the first option and the guide's next control, or with null frees them all.
     void allowOnly(Node* control);
+    /// Puts the guide's arrow and frame at places of the layout.
+    void markAt(QPointF arrow, const QRectF& frame);
 
     SpeedUpType entranceType = SpeedUpType::none;
     /// The chosen option, from 1.
@@ -40,7 +45,7 @@ private:
     Weak<GuideMarks> marks;
     Timer countdown{*this, 1s, [this] { tick(); }};
 
-    Picture& well = addWell(124, 272);
+    Picture& well = addWell(120, 240);
     Row<Option>& _option;
     Label& _time =
         add<Label>("_time", {.at = {346, 66}, .size = {170, 50}, .style = theme::highlight.sized(30).bold()});
