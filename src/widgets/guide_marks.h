@@ -24,8 +24,15 @@ public:
     void stopBlinking() { frame.stopMove(); }
 
 private:
+    /// The clip draws nothing of its own: it is as large as the pose of it that shows.
+    class Arrow final : public Clip {
+    public:
+        using Clip::Clip;
+        QRectF area() const override { return Node::area(); }
+    };
+
     DrawRect& frame = add<DrawRect>("frame");
-    Clip& arrow = add<Clip>("arrow", {.of = builtinClip("YellowJianTouMC")});
+    Clip& arrow = add<Arrow>("arrow", Clip::Options{.of = builtinClip("YellowJianTouMC")});
     Clip& across = *arrow.child("across");
     Clip& down = *arrow.child("down");
 };

@@ -255,6 +255,7 @@ TEST_F(Tips, AnAnswerThatIsLateShowsUntilAnotherIsAskedForOneForSomethingElseNev
     EXPECT_FALSE(showsAnyTip());
     reply(MSG_NET_GET_BROAD_HERO, heroSeven);
     EXPECT_THAT(textsOf("heroTip/identity"), Contains("秋月"));
+    shot("tips/hero_empty_slots");
     tapAt({1200, 630});
     EXPECT_FALSE(showsAnyTip());
 
