@@ -45,10 +45,10 @@ Node& addBackdrop(Node& card) {
 
 } // namespace
 
-/// A caption and its value.
+/// A caption and its value, white as all of the card's texts unless a grade colours them.
 class HeroTips::Field final : public Node {
 public:
-    Label& caption = add<Label>("caption", {.size = {captionWidth, lineHeight}, .style = theme::caption.sized(13)});
+    Label& caption = add<Label>("caption", {.size = {captionWidth, lineHeight}, .style = theme::value.sized(13)});
     Label& value = add<Label>("value", {.at = {captionWidth, 0}, .style = theme::value.sized(13)});
 
     void showValue(const QString& shown, Rgb colour = theme::white) {

@@ -213,8 +213,11 @@ TEST_F(Tips, AHeroCardWaitsForTheServerAndIsThenKeptUntilTheHeroIsRegisteredAgai
     EXPECT_EQ(get<Label>("heroTip/identity0/value").style().colour, 0x00d4feu);
     EXPECT_EQ(textOf("heroTip/equipment4/value"), "大刀");
     EXPECT_EQ(textOf("heroTip/equipment0/value"), "未装备");
-    // The card's texts are white, the empty-slot text too; an item's name is in its grade's colour.
-    EXPECT_EQ(get<Label>("heroTip/equipment0/value").style().colour, 0xffffffu);
+    // The card's texts are white, its captions and the empty-slot text too; an item's name is in its grade's colour.
+    for (const char* text : {"heroTip/equipment0/value", "heroTip/equipment0/caption", "heroTip/values0/caption",
+             "heroTip/identity1/caption", "heroTip/skills0/caption"}) {
+        EXPECT_EQ(get<Label>(text).style().colour, 0xffffffu) << text;
+    }
     EXPECT_EQ(get<Label>("heroTip/equipment4/value").style().colour, 0x00ff51u);
     // Drawn at twice its 254 by 360 like every tip, the card is higher than the stage: it stands at the top, at the
     // pointer's x, and nothing keeps it inside the stage's width; all that it writes is within the stage's height.
