@@ -41,6 +41,8 @@ void GuideMarks::placeAt(QPointF arrowAt, const QRectF& frameArea) {
     frame.startMove(frameArea);
     arrow.setMirrored(false);
     arrow.setPos(arrowAt);
+    // Our arrow is drawn as large as on any other dialog, also on one drawn larger than its layout.
+    arrow.setScale(1 / sceneTransform().m11());
     across.hide();
     down.show();
 }

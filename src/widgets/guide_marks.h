@@ -17,8 +17,8 @@ public:
 
     /// Marks a control, or moves on to another.
     void pointAt(const Node& control);
-    /// Marks by a layout's own places, in the units of the dialog that holds it: the frame there, and the arrow's
-    /// origin at `arrowAt`, pointing down from above the frame.
+    /// Marks by a layout's own places, in the units of the dialog that holds it, whatever its scale: the frame there,
+    /// and the arrow's origin at `arrowAt`, pointing down from above the frame.
     void placeAt(QPointF arrowAt, const QRectF& frameArea);
     /// Hides the frame; the arrow stays.
     void stopBlinking() { frame.stopMove(); }

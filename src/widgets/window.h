@@ -30,6 +30,9 @@ public:
         /// How far down the frame's art begins; what lies above it is clear, as the band of a screen that is laid out
         /// to reach above the stage's top edge.
         double frameTop = 0;
+        /// Draws the frame's art (its ground, title plate and close button) as large on the stage as a window's at
+        /// scale 1, whatever `scale` says: for a window whose layout is drawn larger than it is laid out.
+        bool frameAtStageSize = false;
     };
 
     explicit Window(const Options& options);
@@ -57,6 +60,7 @@ private:
     Label& titleLabel = moveq.add<Label>("title", {.style = theme::title, .align = Align::centre});
     CloseBtn& closeBtn;
     double frameTop = 0;
+    bool frameAtStageSize = false;
 };
 
 } // namespace velbor

@@ -350,7 +350,15 @@ TEST_F(SharedDialogs, GuidedSpeedupLeadsToCouponsAndThenToConfirm) {
     // frame at (63, 166), 16 by 16, over the coupons; then at (206, 155) and at (161, 161), 51 by 26, over the confirm
     // button. The arrow points down at the frame, and covers no control.
     const auto inLayout = [](QPointF at) { return QPointF{300, 50} + at * 2.5; };
+    const Node& dialog = *get("guideMarks").parentNode();
+    EXPECT_EQ(dialog.scale(), 2.5);
+    EXPECT_EQ(dialog.areaOnStage(), QRectF(300, 50, 650, 484));
+    // Our art is drawn as large as in any other dialog: the title plate, the rows and the buttons.
+    EXPECT_EQ(get("speedup/moveq").areaOnStage().height(), 48);
+    EXPECT_EQ(get("_option0").areaOnStage().size(), QSizeF(582, 44));
+    EXPECT_EQ(get("_sureBtn").areaOnStage().size(), QSizeF(126, 50));
     const auto expectMarks = [&](QPointF arrow, QRectF frame, const char* control) {
+        EXPECT_EQ(get("guideMarks/arrow").pos(), arrow) << "in the layout's units";
         EXPECT_EQ(get("guideMarks/arrow").scenePos(), inLayout(arrow));
         const QRectF frameOnStage{inLayout(frame.topLeft()), frame.size() * 2.5};
         EXPECT_EQ(get("guideMarks/frame/shape").areaOnStage(), frameOnStage);

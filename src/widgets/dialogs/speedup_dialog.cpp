@@ -29,14 +29,14 @@ public:
 };
 
 SpeedupDialog::SpeedupDialog()
-    : CommonDialog({.at = QPointF{300, 50}, .size = {650, 484}, .title = "speedUp"}),
+    : CommonDialog({.at = QPointF{300, 50}, .size = {260, 193.6}, .title = "speedUp", .drawnAt = drawnAt}),
       // The rows leave room under them for the guide's arrow, over the currencies and the confirm button.
       _option(well.add<Row<Option>>("_option", {.at = {10, 6}, .count = SpeedupOffer::options, .rowPitch = 46})) {
-    add<Picture>("emblem", {.at = {168, 63}, .size = {56, 56}, .source = "images/dialogs/hourglass.png"});
-    add<Label>(
-        "caption", {.at = {232, 66}, .size = {112, 50}, .text = text("timeLeft"), .style = theme::caption.sized(21)});
-    _sureBtn.place(Node::Options{.at = {402, 410}, .size = {126, 50}});
-    _cancelbtn.place(Node::Options{.at = {536, 410}, .size = {90, 50}});
+    add<Picture>("emblem", {.at = {67.2, 25.2}, .size = {22.4, 22.4}, .source = "images/dialogs/hourglass.png"});
+    add<Label>("caption",
+        {.at = {92.8, 26.4}, .size = {44.8, 20}, .text = text("timeLeft"), .style = theme::caption.sized(8)});
+    _sureBtn.place(Node::Options{.at = {160.8, 164}, .size = {126, 50}});
+    _cancelbtn.place(Node::Options{.at = {214.4, 164}, .size = {90, 50}});
     for (int index = 0; index < _option.count(); ++index)
         _option[index].onTap([this, index] {
             playEffect(AllGameSound::SELECT);
@@ -65,7 +65,7 @@ void SpeedupDialog::changePay(Currency currency) {
     payType.choose(currency == Currency::gold ? Currency::gold : Currency::coupons);
     if (currency != Currency::gold && XinShouYinDaoData::get().isXinShou && marks) {
         allowOnly(&_sureBtn);
-        markAt({206, 155}, {161, 161, 51, 26});
+        marks->placeAt({206, 155}, {161, 161, 51, 26});
     }
 }
 
@@ -108,11 +108,7 @@ void SpeedupDialog::firstShowing() {
         return;
     marks = &add<GuideMarks>("guideMarks");
     allowOnly(&payType.boxOf(Currency::coupons));
-    markAt({73, 155}, {63, 166, 16, 16});
-}
-
-void SpeedupDialog::markAt(QPointF arrow, const QRectF& frame) {
-    marks->placeAt(arrow * drawnAt, {frame.topLeft() * drawnAt, frame.size() * drawnAt});
+    marks->placeAt({73, 155}, {63, 166, 16, 16});
 }
 
 void SpeedupDialog::allowOnly(Node* control) {
