@@ -280,6 +280,15 @@ TEST_F(Tips, AnAnswerThatIsLateShowsUntilAnotherIsAskedForOneForSomethingElseNev
     reply(MSG_NET_GET_BROAD_HERO, heroSeven);
     reply(MSG_NET_ITEM_INFO, R"({"id": 1, "name": "迟到"})");
     EXPECT_THAT(textsOf("overlay"), ElementsAre("注释"));
+
+    // Nor over a head that has left the screen by then: the card would explain nothing that shows.
+    TipsData::get().getPlayerHeroDataEx(5, 10, "我", "夏雨", 1);
+    addHead("ten", 10, {700, 300});
+    restOn("ten");
+    moveAway();
+    get("ten").hide();
+    reply(MSG_NET_GET_BROAD_HERO, R"({"hero": [10, 2], "inf": [12606]})");
+    EXPECT_FALSE(showsAnyTip());
 }
 
 TEST_F(Tips, TheGoodsCardShowsAPlaceOrElseTheLastOne) {
