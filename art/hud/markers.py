@@ -93,9 +93,11 @@ def guide_arrow():
 
 
 def yellow_arrow():
+    """A dialog's guide arrow: across, its tip on the origin, or short and pointing down, its tip 12 below it."""
     file = ClipFile()
-    file.clip("YellowJianTouMC", 40, hold=2).layer(file.part(group(arrow(48, 18), scale=(-1, 1))),
-                                                   *swinging(1, 40, x=10))
+    file.clip("across", 40, hold=2).layer(file.part(group(arrow(48, 18), scale=(-1, 1))), *swinging(1, 40, x=10))
+    file.clip("down", 40, hold=2).layer(file.part(group(arrow(28, 12), rotate=90)), *swinging(1, 40, y=-6))
+    file.clip("YellowJianTouMC").child("across", "across").child("down", "down", key(1, y=12))
     return file
 
 

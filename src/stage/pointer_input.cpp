@@ -36,9 +36,13 @@ void PointerInput::press(QPointF point) {
 
 void PointerInput::hold() {
     for (const Node* node = pressedNode.get(); node; node = node->parentNode())
-        if (node->listensFor(Event::rollOver) && !node->isHovered) {
+        if (node->listensFor(Event::rollOver)) {
             mayTap = false;
             hoversByHolding = true;
+            // A mouse that rested there first had rolled over already, and its press put the tip away: the hold is
+            // a roll-over anew, as a finger's is.
+            if (node->isHovered)
+                hover(nullptr);
             return hover(pressedNode.get());
         }
 }

@@ -33,6 +33,18 @@ void GuideMarks::pointAt(const Node& control) {
     const bool fromLeft = parentItem() && coversAButton(*parentItem(), control, onRight);
     arrow.setMirrored(fromLeft);
     arrow.setPos(fromLeft ? target.left() : target.right(), target.center().y());
+    across.show();
+    down.hide();
+}
+
+void GuideMarks::placeAt(QPointF arrowAt, const QRectF& frameArea) {
+    frame.startMove(frameArea);
+    arrow.setMirrored(false);
+    arrow.setPos(arrowAt);
+    // Our arrow is drawn as large as on any other dialog, also on one drawn larger than its layout.
+    arrow.setScale(1 / sceneTransform().m11());
+    across.hide();
+    down.show();
 }
 
 } // namespace velbor

@@ -33,6 +33,8 @@ class PlayerAndNpcTalkWindow2 final : public Node {
 public:
     /// Dispatched just before the window leaves the screen.
     static constexpr auto closeNpcTalkEvent = "closeNpcTalkEvent";
+    /// The room of its layout, in its own pixels, before its opener scales it.
+    static constexpr QSizeF layoutSize{815, 306};
 
     PlayerAndNpcTalkWindow2();
 

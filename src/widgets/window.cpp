@@ -12,8 +12,12 @@ constexpr double plateEnds = 44;
 
 Window::Window(const Options& options)
     : closeBtn(
-          add<CloseBtn>("closeBtn", {.size = {48, 48}, .onTap = options.onClose, .visible = bool{options.onClose}})) {
+          add<CloseBtn>("closeBtn", {.size = {48, 48}, .onTap = options.onClose, .visible = bool{options.onClose}})),
+      frameTop(options.frameTop),
+      frameAtStageSize(options.frameAtStageSize) {
     place(options);
+    // Its scale is known only now.
+    resized();
     if (options.centred)
         setPos(Stage::bounds.center() - QPointF{width(), height()} * scale() / 2);
     if (options.fills)
@@ -53,12 +57,17 @@ void Window::setTitle(const QString& title) {
 }
 
 void Window::resized() {
-    background.setSize(size());
-    moveq.setSize({std::min(300.0, width() - 120), plateHeight});
-    moveq.setPos((width() - moveq.width()) / 2, 2);
+    // The frame's pieces are laid out in units of its art.
+    const double art = frameAtStageSize ? 1 / scale() : 1;
+    for (Node* piece : std::initializer_list<Node*>{&background, &moveq, &closeBtn})
+        piece->setScale(art);
+    background.setPos(0, frameTop);
+    background.setSize(QSizeF{width(), height() - frameTop} / art);
+    moveq.setSize({std::min(300.0, width() / art - 120), plateHeight});
+    moveq.setPos((width() - moveq.width() * art) / 2, frameTop + 2 * art);
     titleLabel.setPos(plateEnds, -2);
     titleLabel.setSize({moveq.width() - 2 * plateEnds, plateHeight});
-    closeBtn.setPos(width() - 54, 5);
+    closeBtn.setPos(width() - 54 * art, frameTop + 5 * art);
 }
 
 } // namespace velbor

@@ -27,6 +27,12 @@ public:
         /// Fills this rectangle of the stage, drawn alike both ways as large as its tighter side allows and grown
         /// along the other side to fill it; `at`, `scale` and `centred` give way to it.
         std::optional<QRectF> fills{};
+        /// How far down the frame's art begins; what lies above it is clear, as the band of a screen that is laid out
+        /// to reach above the stage's top edge.
+        double frameTop = 0;
+        /// Draws the frame's art (its ground, title plate and close button) as large on the stage as a window's at
+        /// scale 1, whatever `scale` says: for a window whose layout is drawn larger than it is laid out.
+        bool frameAtStageSize = false;
     };
 
     explicit Window(const Options& options);
@@ -53,6 +59,8 @@ private:
     Picture& moveq = add<Picture>("moveq", {.source = "titleBar"});
     Label& titleLabel = moveq.add<Label>("title", {.style = theme::title, .align = Align::centre});
     CloseBtn& closeBtn;
+    double frameTop = 0;
+    bool frameAtStageSize = false;
 };
 
 } // namespace velbor

@@ -2,6 +2,7 @@
 #include "net/messages.h"
 #include "screens/social/chat/message_area.h"
 #include "stage/controls/text_input.h"
+#include "stage/stage_view.h"
 #include "tests/journeys/social.h"
 
 namespace velbor {
@@ -129,6 +130,17 @@ TEST(Chat, EchoOfAPrivateLineLeadsToTheReceiversHeroes) {
     Game game{Account::member};
     game.tap(chatButton);
     chooseChannel(game, 4);
+    // The box asking for the name is 200 by 90 drawn twice as large, black at 0.6 opacity over the chat.
+    Node& box = game.get("siliaoCon");
+    EXPECT_EQ(box.areaOnStage().size(), QSizeF(400, 180));
+    const QPoint ground = game.window().mapFromScene(box.mapToScene(QPointF{6, 6}));
+    const QRgb over = game.screenshot().pixel(ground);
+    box.hide();
+    const QRgb under = game.screenshot().pixel(ground);
+    box.show();
+    EXPECT_NEAR(qRed(over), qRed(under) * 0.4, 1.5);
+    EXPECT_NEAR(qGreen(over), qGreen(under) * 0.4, 1.5);
+    EXPECT_NEAR(qBlue(over), qBlue(under) * 0.4, 1.5);
     game.type("siliaoCon/_inputName", "霍长城");
     game.shot("social/chat_private_target");
     game.tap("siliaoCon/_sureBtn");

@@ -133,11 +133,23 @@ TEST(Gifts, FirstTopUpUnlocksItsGift) {
     Game game{Account::member};
     openActivity(game, "_firstPay");
     game.shot("gifts/first_top_up");
-    const QRectF window = game.get("firstPayDialog").areaOnStage();
-    EXPECT_EQ(window.topLeft(), QPointF(120, 0));
-    EXPECT_NEAR(window.right(), 1196, 1);
-    EXPECT_EQ(window.bottom(), 650);
+    // A canvas of 677 by 432 at (120, -50), 1.6 times as large, on every opening; its frame begins at the stage's top
+    // edge, so that its title, its buttons and its close button are all on the stage.
+    const auto expectPlaced = [&] {
+        const Node& dialog = game.get("firstPayDialog");
+        EXPECT_EQ(dialog.pos(), QPointF(120, -50));
+        EXPECT_EQ(dialog.scale(), 1.6);
+        EXPECT_EQ(dialog.size(), QSizeF(677, 432));
+        EXPECT_NEAR(game.get("firstPayDialog/background").areaOnStage().top(), 0, 0.01);
+        for (const char* part : {"moveq", "closeBtn", "_payfor", "_getWard", "wp3"}) {
+            EXPECT_TRUE(Stage::bounds.contains(game.get(QString("firstPayDialog/") + part).areaOnStage())) << part;
+        }
+    };
+    expectPlaced();
     EXPECT_FALSE(game.get("firstPayDialog/_getWard").isEnabled());
+    game.tap("firstPayDialog/closeBtn");
+    openActivity(game, "_firstPay");
+    expectPlaced();
     game.tap("firstPayDialog/_payfor");
     EXPECT_EQ(game.device->openedAddresses.size(), 1);
 
@@ -147,6 +159,14 @@ TEST(Gifts, FirstTopUpUnlocksItsGift) {
     EXPECT_EQ(game.player().bag.count(34700), 1);
     EXPECT_EQ(game.noticeText(), "首充礼包已放入背包！");
     EXPECT_FALSE(game.shows("MainUI/_firstPay"));
+}
+
+TEST(Gifts, FirstTopUpKeepsItsMeasureInAWideWindow) {
+    Game game{Account::member, {.window = {2400, 1080}}};
+    openActivity(game, "_firstPay");
+    game.shot("gifts/first_top_up_wide");
+    EXPECT_EQ(game.get("firstPayDialog").pos(), QPointF(120, -50));
+    EXPECT_TRUE(Stage::bounds.contains(game.get("firstPayDialog/closeBtn").areaOnStage()));
 }
 
 TEST(Gifts, CodesAreFilteredAndJudged) {

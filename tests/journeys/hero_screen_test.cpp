@@ -52,6 +52,33 @@ void lookAtHeroesOf(Game& game, const sandbox::Player& other) {
     game.tap("ChatUI/chatBtn0");
 }
 
+TEST(HeroScreen, AMouseHeldDownOnAnEquippedItemShowsItsTipAndTakesNothingOff) {
+    Game game{Account::veteran};
+    const auto worn = game.player().heroes[0].worn;
+    openHeroes(game);
+    // The pointer comes to rest on the item and presses before its tip has shown; the press puts the tip away.
+    game.hover("HeroInfo/heroArmImg4");
+    game.wait(200ms);
+    game.hold("HeroInfo/heroArmImg4", 400ms);
+    EXPECT_FALSE(game.shows("tips/itemTip"));
+    // Held half a second, the press is the roll-over, and the tip shows after its own half second.
+    game.wait(700ms);
+    EXPECT_TRUE(game.shows("tips/itemTip"));
+    game.wait(2s);
+    EXPECT_TRUE(game.shows("tips/itemTip"));
+    game.shot("heroes/item_tip_held");
+    game.release();
+    game.settle();
+    EXPECT_FALSE(game.shows("tips/itemTip"));
+    EXPECT_EQ(game.player().heroes[0].worn, worn) << "a held press is no tap";
+    EXPECT_THAT(game.requests(MSG_NET_HE_OFF_EQUIP), IsEmpty());
+
+    // Once a tip has shown, the next item's tip shows as soon as a finger's press there is the roll-over.
+    game.hold("HeroInfo/heroArmImg3", 550ms);
+    EXPECT_TRUE(game.shows("tips/itemTip"));
+    game.release();
+}
+
 TEST(HeroScreen, PiecesGoOnAndOffInStepWithTheServer) {
     Game game{Account::veteran};
     const auto& heroes = game.player().heroes;

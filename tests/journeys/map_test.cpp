@@ -49,6 +49,14 @@ TEST(MapJourney, FirstMainTaskLeadsFromTheBaseToItsReward) {
     game.tap(window + "/'接受主线任务'");
     EXPECT_THAT(game.textOf(window + "/_talkMsg").toStdString(), HasSubstr(RoleData::get().name.toStdString()));
     game.shot("map/npc_task_talk");
+    // The guide's frame goes round the answer's words, which is where the answer takes taps.
+    QRectF frame;
+    for (const Node* piece : game.get("showXSMC/kuang").childNodes())
+        frame |= piece->areaOnStage();
+    const QRectF answer = game.get(window + "/answer0").areaOnStage();
+    EXPECT_TRUE(frame.contains(answer));
+    EXPECT_LE(frame.width() - answer.width(), 16) << "the ink of its two ends";
+    EXPECT_LE(frame.height() - answer.height(), 16);
 
     // The answer sends the player across two maps to the elder, and his sends him on to the bandit.
     game.clearRequests();

@@ -169,7 +169,7 @@ TEST(Tavern, RecruitsUntilTheRosterIsFull) {
     EXPECT_NEAR(cardArea.height(), 164 * 1.55, 2);
     EXPECT_LT(game.get("HeroShop/_container0/renName").areaOnStage().bottom(), cardArea.top());
     EXPECT_GT(game.get("HeroShop/_container0/_buyBtn").areaOnStage().top(), cardArea.bottom());
-    EXPECT_NEAR(game.get("HeroShop/_pjSpe0/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
+    EXPECT_NEAR(game.get("HeroShop/_pjSpe2/lantern").areaOnStage().width(), 20 * 1.55, 1) << "a grade's lamp";
     // The talents and their captions keep clear of the trim of the card's frame, 8 in from its edges.
     const QRectF withinTrim = cardArea.adjusted(7.5, 0, -7.5, 0);
     for (const Node* text : game.get("HeroShop/_container0").childNodes()) {
@@ -248,6 +248,11 @@ TEST(Tavern, RareHeroesAreAnnouncedAndNotRefreshedAwayUnasked) {
     const auto rareList = R"({"heros": {"8": {"Shape": "12602", "BZ": 1, "PJ": 6, "Name": "乙"}}})";
     game.push(MSG_NET_FLUSH_HOUSE_HERO, rareList);
     game.wait(300ms);
+    // The lamps are named by the grades that they stand for, 2 to 7; only the grade on offer burns.
+    for (int grade = 2; grade <= 7; ++grade) {
+        EXPECT_EQ(game.get<Clip>("HeroShop/_pjSpe" + str(grade) + "/lantern/flame").isPlaying(), grade == 6) << grade;
+    }
+    EXPECT_FALSE(game.find("HeroShop/_pjSpe0")) << "no lamp for a grade below 2";
     const auto& playing = game.get<Clip>("HeroShop/aniContainer/fanfare1");
     const int frameBefore = playing.currentFrame();
     EXPECT_TRUE(playing.isPlaying());

@@ -57,6 +57,16 @@ TEST_F(Input, AHeldFingerRollsOverAndFiresNoTap) {
     rig.hover("item");
     button.hide();
     EXPECT_THAT(log, ElementsAre("over", "out", "over", "out"));
+
+    // A mouse that rested there before it pressed rolls over anew when the press is held, as a finger does.
+    log.clear();
+    button.show();
+    rig.hover("item");
+    rig.hold("item", PointerInput::holdTime - 10ms);
+    EXPECT_THAT(log, ElementsAre("over"));
+    rig.wait(10ms);
+    rig.release();
+    EXPECT_THAT(log, ElementsAre("over", "out", "over", "out"));
 }
 
 TEST_F(Input, AListScrollsByFingerWheelAndThumbWithoutTappingItsRows) {

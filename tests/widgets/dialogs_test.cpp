@@ -346,17 +346,39 @@ TEST_F(SharedDialogs, GuidedSpeedupLeadsToCouponsAndThenToConfirm) {
     dialogs.setSpeedupType(SpeedUpType::GROUP);
     reply(46, speedupOffer);
     EXPECT_FALSE(get("_sureBtn").isEnabled());
-    const auto arrowCovers = [this](const char* control) {
-        return get("guideMarks/arrow").areaOnStage().intersects(get(control).areaOnStage());
+    // The dialog at (300, 50) is drawn 2.5 times as large as its layout, in which the arrow stands at (73, 155) and the
+    // frame at (63, 166), 16 by 16, over the coupons; then at (206, 155) and at (161, 161), 51 by 26, over the confirm
+    // button. The arrow points down at the frame, and covers no control.
+    const auto inLayout = [](QPointF at) { return QPointF{300, 50} + at * 2.5; };
+    const Node& dialog = *get("guideMarks").parentNode();
+    EXPECT_EQ(dialog.scale(), 2.5);
+    EXPECT_EQ(dialog.areaOnStage(), QRectF(300, 50, 650, 484));
+    // Our art is drawn as large as in any other dialog: the title plate, the rows and the buttons.
+    EXPECT_EQ(get("speedup/moveq").areaOnStage().height(), 48);
+    EXPECT_EQ(get("_option0").areaOnStage().size(), QSizeF(582, 44));
+    EXPECT_EQ(get("_sureBtn").areaOnStage().size(), QSizeF(126, 50));
+    const auto expectMarks = [&](QPointF arrow, QRectF frame, const char* control) {
+        EXPECT_EQ(get("guideMarks/arrow").pos(), arrow) << "in the layout's units";
+        EXPECT_EQ(get("guideMarks/arrow").scenePos(), inLayout(arrow));
+        const QRectF frameOnStage{inLayout(frame.topLeft()), frame.size() * 2.5};
+        EXPECT_EQ(get("guideMarks/frame/shape").areaOnStage(), frameOnStage);
+        EXPECT_TRUE(frameOnStage.contains(get(control).areaOnStage().center())) << control;
+        const QRectF arrowArea = get("guideMarks/arrow/down").areaOnStage();
+        EXPECT_LT(arrowArea.bottom(), frameOnStage.top()) << "above the frame";
+        EXPECT_TRUE(frameOnStage.left() < arrowArea.center().x() && arrowArea.center().x() < frameOnStage.right());
+        for (const char* other : {"_yy", "_lj", "_sureBtn", "_cancelbtn", "_option4"}) {
+            EXPECT_FALSE(arrowArea.intersects(get(other).areaOnStage())) << other;
+        }
+        EXPECT_FALSE(shows("guideMarks/arrow/across"));
     };
-    EXPECT_FALSE(arrowCovers("_yy"));
+    expectMarks({73, 155}, {63, 166, 16, 16}, "_lj/tick");
+    wait(50ms);
+    shot("dialogs/speedup_guided_coupons");
     dialogs.XSYDSelectedLiQuan();
     wait(50ms);
     shot("dialogs/speedup_guided");
     EXPECT_FALSE(get("_cancelbtn").isEnabled());
-    // The arrow points at the button from the side where it hides no other.
-    EXPECT_FALSE(arrowCovers("_cancelbtn"));
-    EXPECT_TRUE(arrowCovers("_sureBtn") || get("guideMarks/arrow").isMirrored());
+    expectMarks({206, 155}, {161, 161, 51, 26}, "_sureBtn");
     EXPECT_EQ(press("_sureBtn"), R"(send 47 {"cid":5,"id":1,"type":2})");
 
     dialogs.setSpeedupType(SpeedUpType::GROUP);

@@ -31,6 +31,9 @@ protected:
         /// A key of the bundle "common".
         const char* title = nullptr;
         bool hasCloseButton = false;
+        /// How many times as large as its layout it is drawn. Its measures are the layout's; the frame, the well and
+        /// the foot's buttons are our art, drawn as large as in any other dialog.
+        double drawnAt = 1;
     };
 
     /// The foot has room for one button in the middle, or for two.
@@ -52,6 +55,8 @@ protected:
 
 private:
     QPointF footPlace(Foot place) const;
+    /// The scale of our art within its layout.
+    double artScale() const { return 1 / scale(); }
 
     std::optional<QPointF> stagePlace;
     bool wasShown = false;

@@ -10,7 +10,7 @@ namespace velbor {
 class SpeedupDialog::Option final : public Button {
 public:
     explicit Option(int index)
-        : Button({.size = {582, 48}, .skin = "row"}),
+        : Button({.size = {582, 44}, .skin = "row"}),
           _consume(add<Label>("_consume" + str(index),
               {.at = {300, 0}, .size = {262, height()}, .style = theme::highlight.sized(20), .align = Align::right})) {
         add<Label>("caption", {.at = {58, 0},
@@ -24,18 +24,19 @@ public:
         tick.setSource(isChosen ? "radio_selected" : "radio");
     }
 
-    Picture& tick = add<Picture>("tick", {.at = {14, 9}, .source = "radio"});
+    Picture& tick = add<Picture>("tick", {.at = {14, 7}, .source = "radio"});
     Label& _consume;
 };
 
 SpeedupDialog::SpeedupDialog()
-    : CommonDialog({.at = QPointF{300, 50}, .size = {650, 484}, .title = "speedUp"}),
-      _option(well.add<Row<Option>>("_option", {.at = {10, 10}, .count = SpeedupOffer::options, .rowPitch = 51})) {
-    add<Picture>("emblem", {.at = {168, 63}, .size = {56, 56}, .source = "images/dialogs/hourglass.png"});
-    add<Label>(
-        "caption", {.at = {232, 66}, .size = {112, 50}, .text = text("timeLeft"), .style = theme::caption.sized(21)});
-    _sureBtn.place(Node::Options{.at = {402, 410}, .size = {126, 50}});
-    _cancelbtn.place(Node::Options{.at = {536, 410}, .size = {90, 50}});
+    : CommonDialog({.at = QPointF{300, 50}, .size = {260, 193.6}, .title = "speedUp", .drawnAt = drawnAt}),
+      // The rows leave room under them for the guide's arrow, over the currencies and the confirm button.
+      _option(well.add<Row<Option>>("_option", {.at = {10, 6}, .count = SpeedupOffer::options, .rowPitch = 46})) {
+    add<Picture>("emblem", {.at = {67.2, 25.2}, .size = {22.4, 22.4}, .source = "images/dialogs/hourglass.png"});
+    add<Label>("caption",
+        {.at = {92.8, 26.4}, .size = {44.8, 20}, .text = text("timeLeft"), .style = theme::caption.sized(8)});
+    _sureBtn.place(Node::Options{.at = {160.8, 164}, .size = {126, 50}});
+    _cancelbtn.place(Node::Options{.at = {214.4, 164}, .size = {90, 50}});
     for (int index = 0; index < _option.count(); ++index)
         _option[index].onTap([this, index] {
             playEffect(AllGameSound::SELECT);
@@ -62,8 +63,10 @@ void SpeedupDialog::showSpeedData(const SpeedupOffer& newOffer) {
 
 void SpeedupDialog::changePay(Currency currency) {
     payType.choose(currency == Currency::gold ? Currency::gold : Currency::coupons);
-    if (currency != Currency::gold && XinShouYinDaoData::get().isXinShou && marks)
+    if (currency != Currency::gold && XinShouYinDaoData::get().isXinShou && marks) {
         allowOnly(&_sureBtn);
+        marks->placeAt({206, 155}, {161, 161, 51, 26});
+    }
 }
 
 void SpeedupDialog::choose(int option) {
@@ -105,6 +108,7 @@ void SpeedupDialog::firstShowing() {
         return;
     marks = &add<GuideMarks>("guideMarks");
     allowOnly(&payType.boxOf(Currency::coupons));
+    marks->placeAt({73, 155}, {63, 166, 16, 16});
 }
 
 void SpeedupDialog::allowOnly(Node* control) {
@@ -114,8 +118,6 @@ void SpeedupDialog::allowOnly(Node* control) {
         controls.push_back(&option);
     for (Node* each : controls)
         each->setEnabled(!control || each == control);
-    if (control)
-        marks->pointAt(*control);
 }
 
 } // namespace velbor

@@ -13,6 +13,9 @@ class GuideMarks;
 /// Sells five ways to shorten a countdown of the server's, for gold or coupons, while it shows the time left.
 class SpeedupDialog final : public CommonDialog {
 public:
+    /// It is drawn 2.5 times as large as its layout, in whose units it is laid out.
+    static constexpr double drawnAt = 2.5;
+
     SpeedupDialog();
 
     /// Starts an opening: the first option, gold, and neither prices nor time.
@@ -40,12 +43,18 @@ private:
     Weak<GuideMarks> marks;
     Timer countdown{*this, 1s, [this] { tick(); }};
 
-    Picture& well = addWell(124, 272);
+    /// What is our art is drawn as large as in any other dialog: the rows within the well, the currencies, the buttons.
+    static constexpr double atStageSize = 1 / drawnAt;
+
+    Picture& well = addWell(48, 96);
     Row<Option>& _option;
     Label& _time =
-        add<Label>("_time", {.at = {346, 66}, .size = {170, 50}, .style = theme::highlight.sized(30).bold()});
-    CurrencyChoice& payType = add<CurrencyChoice>("pay",
-        {.at = {20, 413}, .onChoose = [this](Currency currency) { changePay(currency); }, .names = {"_yy", "_lj", ""}});
+        add<Label>("_time", {.at = {138.4, 26.4}, .size = {68, 20}, .style = theme::highlight.sized(12).bold()});
+    CurrencyChoice& payType =
+        add<CurrencyChoice>("pay", {.at = {8, 165.2},
+                                       .onChoose = [this](Currency currency) { changePay(currency); },
+                                       .names = {"_yy", "_lj", ""},
+                                       .scale = atStageSize});
     Button& _sureBtn = addConfirm("_sureBtn", Foot::left, text("speedupdialog7"), [this] { onSure(); });
     Button& _cancelbtn = addCancel("_cancelbtn", text("speedupdialog8"));
 };

@@ -43,7 +43,6 @@ void GameTipsManager::removeTips() {
     delay.stop();
     watch.stop();
     currentBox().hide();
-    request.parent = {};
 }
 
 void GameTipsManager::removeTipsOf(const Node& parent) {

@@ -37,7 +37,8 @@ public:
     /// With `ps` an item gets the text of caravan goods.
     void showTips(TipsConst::Kind id, Node& parent, const Param& param, QPointF pos = {},
         const std::optional<CaravanGoods>& ps = std::nullopt);
-    /// Hides whatever tip shows or waits.
+    /// Hides whatever tip shows and ends the wait. The request is kept: its content, should it come after the delay
+    /// had passed (a hero's record from the server), still shows, until another tip is asked for.
     void removeTips();
     /// The same, but only if it was asked for over that parent.
     void removeTipsOf(const Node& parent);
@@ -50,7 +51,7 @@ public:
 private:
     struct Request {
         TipsConst::Kind kind = TipsConst::ITEM;
-        /// Null once the tip has been removed.
+        /// Null once that node has gone.
         Weak<Node> parent{};
         int id = 0;
         Markup text{};

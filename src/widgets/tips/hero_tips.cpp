@@ -45,10 +45,10 @@ Node& addBackdrop(Node& card) {
 
 } // namespace
 
-/// A caption and its value.
+/// A caption and its value, white as all of the card's texts unless a grade colours them.
 class HeroTips::Field final : public Node {
 public:
-    Label& caption = add<Label>("caption", {.size = {captionWidth, lineHeight}, .style = theme::caption.sized(13)});
+    Label& caption = add<Label>("caption", {.size = {captionWidth, lineHeight}, .style = theme::value.sized(13)});
     Label& value = add<Label>("value", {.at = {captionWidth, 0}, .style = theme::value.sized(13)});
 
     void showValue(const QString& shown, Rgb colour = theme::white) {
@@ -111,7 +111,7 @@ void HeroTips::showValues(const ShowHeroInfo& info) {
 
 void HeroTips::showEquipment(const ShowHeroInfo& info) {
     for (Field& slot : equipment.all())
-        slot.showValue(text("UtilsTips68"), theme::khaki);
+        slot.showValue(text("UtilsTips68"));
     for (const auto& item : info.items)
         if (item.pos >= 1 && item.pos <= equipment.count())
             equipment[item.pos - 1].showValue(item.name, gradeColour(item.pj));

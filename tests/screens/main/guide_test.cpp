@@ -69,6 +69,11 @@ TEST_F(MainGuide, TheThirdRankOpensTheTalkThatLeadsToTheTavern) {
     const TextStyle& link = get<velbor::Button>("npcTalkWnd/link").label().style();
     EXPECT_TRUE(link.isUnderlined);
     EXPECT_EQ(link.colour, Rgb{0x00FF00});
+    // At x 340 of the window, 200 wide, its middle 95 below the middle of the window's 306.
+    const Node& linkButton = get("npcTalkWnd/link");
+    EXPECT_EQ(linkButton.x(), 340);
+    EXPECT_EQ(linkButton.width(), 200);
+    EXPECT_EQ(linkButton.y() + linkButton.height() / 2, 306 / 2 + 95);
     EXPECT_THAT(effectsOfTap("npcTalkWnd/'前往酒馆招募武将'"), ElementsAre("MapLoader.gotoDesPos[2,2]"));
     EXPECT_FALSE(find("npcTalkWnd"));
     EXPECT_FALSE(XinShouYinDaoData::get().xinshouHeroShopWnd);

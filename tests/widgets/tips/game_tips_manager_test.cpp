@@ -213,6 +213,12 @@ TEST_F(Tips, AHeroCardWaitsForTheServerAndIsThenKeptUntilTheHeroIsRegisteredAgai
     EXPECT_EQ(get<Label>("heroTip/identity0/value").style().colour, 0x00d4feu);
     EXPECT_EQ(textOf("heroTip/equipment4/value"), "大刀");
     EXPECT_EQ(textOf("heroTip/equipment0/value"), "未装备");
+    // The card's texts are white, its captions and the empty-slot text too; an item's name is in its grade's colour.
+    for (const char* text : {"heroTip/equipment0/value", "heroTip/equipment0/caption", "heroTip/values0/caption",
+             "heroTip/identity1/caption", "heroTip/skills0/caption"}) {
+        EXPECT_EQ(get<Label>(text).style().colour, 0xffffffu) << text;
+    }
+    EXPECT_EQ(get<Label>("heroTip/equipment4/value").style().colour, 0x00ff51u);
     // Drawn at twice its 254 by 360 like every tip, the card is higher than the stage: it stands at the top, at the
     // pointer's x, and nothing keeps it inside the stage's width; all that it writes is within the stage's height.
     const QRectF card = get("heroTip").areaOnStage();
@@ -237,16 +243,31 @@ TEST_F(Tips, AHeroCardWaitsForTheServerAndIsThenKeptUntilTheHeroIsRegisteredAgai
     EXPECT_THAT(TipsData::get().allPlayerHeros, SizeIs(1));
 }
 
-TEST_F(Tips, AnAnswerThatIsLateOrForSomethingElseShowsNothing) {
+TEST_F(Tips, AnAnswerThatIsLateShowsUntilAnotherIsAskedForOneForSomethingElseNever) {
     RoleData::get().id = 5;
     TipsData::get().getPlayerHeroDataEx(5, 7, "我", "秋月", 1);
+    TipsData::get().getPlayerHeroDataEx(5, 9, "我", "春花", 1);
     addHead("seven", 7);
+    addHead("nine", 9, {500, 300});
     addHead("stranger", 8, {100, 300});
     addNote("note", "注释", {20, 20});
 
+    // The pointer rested long enough and has left: a record that comes now still shows.
     restOn("seven");
     moveAway();
+    EXPECT_FALSE(showsAnyTip());
     reply(MSG_NET_GET_BROAD_HERO, heroSeven);
+    EXPECT_THAT(textsOf("heroTip/identity"), Contains("秋月"));
+    shot("tips/hero_empty_slots");
+    tapAt({1200, 630});
+    EXPECT_FALSE(showsAnyTip());
+
+    // Not once another tip was asked for in between, nor when it left before the delay had passed.
+    restOn("nine");
+    moveAway();
+    hover("seven");
+    moveAway();
+    reply(MSG_NET_GET_BROAD_HERO, R"({"hero": [9, 2], "inf": [12606]})");
     EXPECT_FALSE(showsAnyTip());
 
     restOn("stranger");
@@ -259,6 +280,15 @@ TEST_F(Tips, AnAnswerThatIsLateOrForSomethingElseShowsNothing) {
     reply(MSG_NET_GET_BROAD_HERO, heroSeven);
     reply(MSG_NET_ITEM_INFO, R"({"id": 1, "name": "迟到"})");
     EXPECT_THAT(textsOf("overlay"), ElementsAre("注释"));
+
+    // Nor over a head that has left the screen by then: the card would explain nothing that shows.
+    TipsData::get().getPlayerHeroDataEx(5, 10, "我", "夏雨", 1);
+    addHead("ten", 10, {700, 300});
+    restOn("ten");
+    moveAway();
+    get("ten").hide();
+    reply(MSG_NET_GET_BROAD_HERO, R"({"hero": [10, 2], "inf": [12606]})");
+    EXPECT_FALSE(showsAnyTip());
 }
 
 TEST_F(Tips, TheGoodsCardShowsAPlaceOrElseTheLastOne) {

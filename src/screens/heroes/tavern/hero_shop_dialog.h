@@ -81,8 +81,8 @@ private:
         {.at = roomArea.topLeft() + QPointF{(roomArea.width() - 5 * cardPitch - OfferPanel::cardSize.width()) / 2, 2},
             .count = OfferList::mostOffers,
             .pitch = cardPitch});
-    Row<GradeLamp>& _pjSpe =
-        counter.add<Row<GradeLamp>>("_pjSpe", {.at = {190, 20}, .count = HeroOffer::highestGrade - 1, .pitch = 46});
+    Row<GradeLamp>& _pjSpe = counter.add<Row<GradeLamp>>("_pjSpe",
+        {.at = {190, 20}, .count = HeroOffer::highestGrade - 1, .pitch = 46, .firstNumber = GradeLamp::lowestGrade});
 
     Label& timeCaption = counter.add<Label>("timeCaption", {.at = {180, 80},
                                                                .size = {280, 26},

@@ -14,7 +14,7 @@ public:
     explicit FirstPaying(const QString& topUpAddress);
 
     Button& _getWard = addButton(
-        "_getWard", {640, 484}, [this] { getWard(); }, true);
+        "_getWard", {}, [this] { getWard(); }, true);
 
 private:
     void goToPay() const;
@@ -22,7 +22,7 @@ private:
 
     const QString& PlatformURL;
     Button& _payfor = addButton(
-        "_payfor", {450, 484}, [this] { goToPay(); }, true);
+        "_payfor", {}, [this] { goToPay(); }, true);
 };
 
 } // namespace velbor

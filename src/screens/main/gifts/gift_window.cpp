@@ -12,7 +12,8 @@ GiftWindow::GiftWindow(const Look& look)
           .centred = !look.at,
           .modal = true,
           .scale = look.scale,
-          .visible = false}) {
+          .visible = false,
+          .frameTop = look.frameTop}) {
     if (!look.picture.isEmpty()) {
         add<Picture>("picture", {.at = look.pictureAt, .source = look.picture});
         // A picture put at the frame's edge reaches beneath the close button.

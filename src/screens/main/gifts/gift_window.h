@@ -23,6 +23,8 @@ protected:
         /// Where it stands, and at what scale; in the middle of the stage without a place.
         std::optional<QPointF> at{};
         double scale = 1;
+        /// Where the frame's art begins, down from its corner.
+        double frameTop = 0;
     };
 
     explicit GiftWindow(const Look& look);

@@ -177,6 +177,10 @@ void ArrowAim::aim() {
         pointAt(*target);
 }
 
+const Node* ArrowAim::controlAtTip() const {
+    return controlAhead(arrow);
+}
+
 void ArrowAim::follow() {
     const Node* target = aimedAt.get();
     if (!target || !target->isVisible()) {

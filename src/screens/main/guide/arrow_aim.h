@@ -29,6 +29,8 @@ public:
     void rest();
     /// Points it at the control at its tip where it was put.
     void aim();
+    /// The control that lies at its tip, or just ahead of it, as it stands now; null for none.
+    const Node* controlAtTip() const;
     /// Aims it again if the control has moved, if something new lies under it within the control's window, or if it
     /// found none and one has come. For a shown arrow, now and then.
     void follow();

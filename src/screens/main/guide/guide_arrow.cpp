@@ -3,9 +3,13 @@
 namespace velbor {
 namespace {
 
-// As the frame's pieces are drawn.
+// As the frame's pieces are drawn: the ink of its sides, 4.4 wide, ends 3.2 in from its left end and 2.2 + 1 in from
+// its right end, and that of its top and bottom 16.3 above and below its middle.
 constexpr double leftPieceWidth = 30;
 constexpr double middlePieceWidth = 100;
+constexpr double innerLeft = 3.2;
+constexpr double innerRightFromMiddle = leftPieceWidth + 26.8 - 1;
+constexpr double innerHalfHeight = 16.3;
 
 /// What each pointer covers around its tip as drawn, its swing included.
 constexpr QRectF fromLeftReach{-104, -21, 104, 42};
@@ -26,6 +30,20 @@ GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouGuideM
 }
 
 void GuideArrow::setFrameWidth(int middleWidth) {
+    kuang.setPos(framePlace);
+    kuang.setStretch(1, 1);
+    stretchFrame(middleWidth);
+}
+
+void GuideArrow::frameAround(const QRectF& onStage) {
+    const QRectF inner = mapRectFromScene(onStage);
+    const double middleWidth = std::max(0.0, inner.width() - innerRightFromMiddle + innerLeft);
+    kuang.setPos(inner.left() - innerLeft, inner.center().y());
+    kuang.setStretch(1, inner.height() / (2 * innerHalfHeight));
+    stretchFrame(middleWidth);
+}
+
+void GuideArrow::stretchFrame(double middleWidth) {
     kuang.child("middle")->setStretch(middleWidth / middlePieceWidth, 1);
     kuang.child("right")->setX(leftPieceWidth + middleWidth - 1);
 }

@@ -16,7 +16,10 @@ public:
     /// It starts without its frame, pointing right.
     explicit GuideArrow(const Options& options);
 
+    /// The frame as its caller sizes it: pieces at its ends and a middle this wide, where the clip puts it.
     void setFrameWidth(int middleWidth);
+    /// Draws the frame with its inner edges on a rectangle of the stage, whatever width its caller gave.
+    void frameAround(const QRectF& onStage);
     void showFrame(bool shown) { kuang.setVisible(shown); }
     bool isFramed() const { return kuang.isShown(); }
     void showPointer(bool shown);
@@ -46,7 +49,11 @@ public:
 private:
     Clip& pointer() const;
 
+    void stretchFrame(double middleWidth);
+
     Clip& kuang = *child("kuang");
+    /// Where the clip puts the frame.
+    QPointF framePlace = kuang.pos();
     Clip& jiantou = *child("jiantou");
     Clip& fromRight = *child("jiantouLeft");
     Clip& fromAbove = *child("jiantouDown");

@@ -10,6 +10,7 @@
 #include "shell/tell.h"
 #include "stage/covering.h"
 #include "widgets/guide_prompt.h"
+#include "widgets/npc_talk_window.h"
 
 namespace velbor {
 namespace {
@@ -100,6 +101,14 @@ void NewbieGuide::aimNow() {
         arrowAim.aim();
     else
         arrowAim.rest();
+    fitFrame();
+}
+
+void NewbieGuide::fitFrame() {
+    if (!showXSMC.isFramed() || isAtTracker())
+        return;
+    if (const auto* link = dynamic_cast<const TalkLink*>(arrowAim.controlAtTip()))
+        showXSMC.frameAround(link->areaOnStage());
 }
 
 void NewbieGuide::showMCVisible(bool shown, int index, bool isHeroShop) {

@@ -38,6 +38,8 @@ private:
     /// there for as long as it shows.
     void aim();
     void aimNow();
+    /// A link of a talk takes taps on its words alone: a frame that the caller put around one goes round them.
+    void fitFrame();
     bool isTrackerOpen() const;
     void followTracker();
     void showStyled(bool shown, int index);

@@ -22,12 +22,15 @@ TutorialTalk::TutorialTalk(IGuide& guide) : guide(guide), window(add<PlayerAndNp
     window.setTalk(mainText("mainuimd2"));
     // Plain words, as a link in a text is: green and underlined.
     window.isOpenBoolean = true;
-    window.add<Button>("link", {.at = {340, 226},
-                                   .size = {200, 28},
-                                   .label = mainText("mainuimd3"),
-                                   .skin = "",
-                                   .style = theme::button.sized(15).coloured(0x00FF00).underlined(),
-                                   .onTap = [this] { onLinkToHeroShop(); }});
+    // Its middle 95 below the window's.
+    constexpr QSizeF linkSize{200, 28};
+    window.add<Button>(
+        "link", {.at = {340, PlayerAndNpcTalkWindow2::layoutSize.height() / 2 + 95 - linkSize.height() / 2},
+                    .size = linkSize,
+                    .label = mainText("mainuimd3"),
+                    .skin = "",
+                    .style = theme::button.sized(15).coloured(0x00FF00).underlined(),
+                    .onTap = [this] { onLinkToHeroShop(); }});
     window.add<GuideArrow>("npcTalkPrompt", {.at = {205, 213}});
     window.on(PlayerAndNpcTalkWindow2::closeNpcTalkEvent, [this](const Event&) {
         XinShouYinDaoData::get().xinshouHeroShopWnd = false;

@@ -3,6 +3,7 @@
 #include "shell/bundle.h"
 #include "stage/controls/button.h"
 #include "stage/controls/text_input.h"
+#include "stage/shapes.h"
 
 namespace velbor {
 
@@ -22,7 +23,7 @@ private:
 
     Chosen chosen;
     Bundle text{"ChatUI"};
-    Picture& background = add<Picture>("background", {.size = size(), .source = "window"});
+    Box& background = add<Box>("background", {.size = size(), .fillAlpha = 0.6});
     Label& caption = add<Label>(
         "caption", {.at = {200, 20}, .text = text("ChatUI_name"), .style = theme::heading, .align = Align::centre});
     TextInput& _inputName = add<TextInput>("_inputName",
