@@ -64,10 +64,8 @@ void FightNew::layOut() {
 }
 
 void FightNew::wirePlayback() {
-    startAni.mc.on("startfight", [this](auto&) {
-        startAni.hide();
-        rounds.RequestRoundData();
-    });
+    // The clip stays on its last frame, which draws nothing, until the next fight.
+    startAni.mc.on("startfight", [this](auto&) { rounds.RequestRoundData(); });
     rounds.roundWanted.add(*this, [this](int round) { askForRound(round); });
     onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) {
         // A round that comes after the box has said that it would not, plays: the box no longer holds.
