@@ -193,10 +193,17 @@ void openingLeavesNothingOverTheField(QSize window, const QString& shot) {
         game.wait(700ms);
     }
 
+    // A replay does not play it; a new fight does, from its first frame, which draws nothing either.
     skipFight(game);
     game.tap("_score/_rePlay");
+    game.wait(1s);
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_EQ(opening.currentFrame(), opening.totalFrames());
+    leaveFight(game);
+    game.command("/fight 906");
     EXPECT_EQ(opening.currentFrame(), 1);
     EXPECT_FALSE(drawsSomething(opening)) << "on its first frame";
+    game.waitUntil([&] { return opening.isPlaying(); });
 }
 
 TEST(Fight, TheOpeningLeavesNothingOverTheField) {

@@ -159,14 +159,17 @@ void FightNew::takeDownLateRoundBox() {
         box->remove();
 }
 
-/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`.
-void FightNew::stopPlayback() {
+/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`. The opening clip
+/// goes back to its first frame, unless a replay finds it resting on its last: a replay does not play it.
+void FightNew::stopPlayback(bool isReplay) {
     loading.dropCallbacks();
     roundPatience.stop();
     // What it says was of the fight that is over.
     takeDownLateRoundBox();
-    startAni.mc.gotoAndStop(1);
-    startAni.hide();
+    if (!isReplay || startAni.mc.isPlaying() || startAni.mc.currentFrame() != startAni.mc.totalFrames()) {
+        startAni.mc.gotoAndStop(1);
+        startAni.hide();
+    }
     centerField.clearField();
     rounds.reset(FightingData::get().totalRound);
 }
@@ -183,7 +186,7 @@ void FightNew::showResult() {
 }
 
 void FightNew::FightReplay() {
-    stopPlayback();
+    stopPlayback(true);
     FightingData::get().parepareReplayData();
     centerField.init();
     rounds.RequestRoundData();
