@@ -13,6 +13,8 @@
 #include "tests/support/game.h"
 #include "widgets/icons.h"
 
+#include <numeric>
+
 namespace velbor {
 namespace {
 
@@ -212,6 +214,36 @@ TEST(Fight, TheOpeningLeavesNothingOverTheField) {
 
 TEST(Fight, TheOpeningLeavesNothingOverTheFieldOnAPhone) {
     openingLeavesNothingOverTheField({2400, 1080}, "fight/after_the_opening_on_a_phone");
+}
+
+/// A replay chosen while the opening still plays lets it play on to its last frame, and the fight is played again from
+/// its first round to its end, each round asked for once: the opening's end asks for none.
+TEST(Fight, AReplayDuringTheOpeningLetsItPlayOnAndAsksEachRoundOnce) {
+    Game game{Account::member};
+    chance::seed(3);
+    game.command("/fight 906");
+    const Node& holder = game.get("FightNewEx/startAni");
+    const Clip& opening = game.get<Clip>("FightNewEx/startAni/mc");
+    skipFight(game);
+    ASSERT_TRUE(opening.isPlaying());
+    const auto askedBefore = game.requests(MSG_FIGHT_EX_ROUND_DATA).size();
+    game.tap("_score/_rePlay");
+    const int frame = opening.currentFrame();
+    game.wait(200ms);
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_GT(opening.currentFrame(), frame) << "it plays on";
+
+    watchFight(game);
+    EXPECT_EQ(opening.currentFrame(), opening.totalFrames());
+    EXPECT_TRUE(holder.isVisible());
+    expectFieldAsTheServerLeftIt(game);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    std::vector<int> rounds;
+    for (auto request = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); request != asked.end(); ++request)
+        rounds.push_back((*request)["idx"].toInt());
+    std::vector<int> eachOnce(static_cast<std::size_t>(FightingData::get().totalRound));
+    std::iota(eachOnce.begin(), eachOnce.end(), 1);
+    EXPECT_EQ(rounds, eachOnce);
 }
 
 /// Heroes against another player's heroes wear one uniform: each figure wears the ring of the side that it started

@@ -64,8 +64,12 @@ void FightNew::layOut() {
 }
 
 void FightNew::wirePlayback() {
-    // The clip stays on its last frame, which draws nothing, until the next fight.
-    startAni.mc.on("startfight", [this](auto&) { rounds.RequestRoundData(); });
+    // The clip stays on its last frame, which draws nothing, until the next fight. A replay chosen while it played
+    // has asked for the first round itself.
+    startAni.mc.on("startfight", [this](auto&) {
+        if (!rounds.hasAsked())
+            rounds.RequestRoundData();
+    });
     rounds.roundWanted.add(*this, [this](int round) { askForRound(round); });
     onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) {
         // A round that comes after the box has said that it would not, plays: the box no longer holds.
@@ -159,14 +163,15 @@ void FightNew::takeDownLateRoundBox() {
         box->remove();
 }
 
-/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`. The opening clip
-/// goes back to its first frame, unless a replay finds it resting on its last: a replay does not play it.
+/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`. A replay leaves the
+/// opening clip as it is: it neither plays it again nor cuts it short.
 void FightNew::stopPlayback(bool isReplay) {
     loading.dropCallbacks();
     roundPatience.stop();
     // What it says was of the fight that is over.
     takeDownLateRoundBox();
-    if (!isReplay || startAni.mc.isPlaying() || startAni.mc.currentFrame() != startAni.mc.totalFrames()) {
+    // Still playing, it would ask at its end for a round of a fight that is over, or not yet entered.
+    if (!isReplay) {
         startAni.mc.gotoAndStop(1);
         startAni.hide();
     }
