@@ -7,17 +7,19 @@ from kit.props import arms
 from kit.svg import group
 from kit.tokens import GOLD
 
-FRAMES, CLASH, LEAVE = 41, 9, 35
+# The clip rests on its first frame before a fight and on its last one through the fight, over the field: both draw
+# nothing, and so do the frames just before the last.
+FRAMES, CLASH, LEAVE, GONE = 41, 9, 33, 39
 # The middle of the stage, from where the clip is put.
 X, Y = 325, 100
 
 
 def flying_in(side):
-    return [key(1, X + 330 * side, Y, alpha=0.3, tween=True), key(CLASH, X, Y - 20), *leaving(X, Y - 20)]
+    return [key(1, X + 330 * side, Y, alpha=0, tween=True), key(CLASH, X, Y - 20), *leaving(X, Y - 20)]
 
 
 def leaving(x, y):
-    return [key(LEAVE, x, y, tween=True), key(FRAMES, x, y, alpha=0)]
+    return [key(LEAVE, x, y, tween=True), key(GONE, x, y, alpha=0)]
 
 
 def still(file, name, *shapes):

@@ -22,17 +22,43 @@ def fine(draw, width, height, *more, **options):
     return group(draw(width * SCALE, height * SCALE, *more, **options), scale=1 / SCALE)
 
 
-def squad():
-    """Three comrades under the role's line."""
-    troops = zip((cast.HERO_TROOPS[n] for n in (2, 4, 1)), ((30, 83), (112, 83), (74, 87)))
-    return [glow(76, 46, 46, BRASS, 0.3), ellipse(76, 82, 66, 7, INK, None, fill_opacity=0.45),
-            [placed(troop.draw(motion.CARRIES[troop.use]), at=at, scale=0.86, weight=0.8) for troop, at in troops]]
+SQUAD_SIZE = (152, 100)
+# The three comrades under the role's line, from the back: who, and where each stands.
+COMRADES = ((2, (30, 83)), (4, (112, 83)), (1, (74, 87)))
+
+
+def squad(light_colour, pose_of, facing=1):
+    """The same three comrades under the role's line, lit by the outcome and standing as it leaves them."""
+    troops = [(cast.HERO_TROOPS[n], at) for n, at in COMRADES]
+    figures = [placed(troop.draw(pose_of(troop)), at=at, scale=0.86, weight=0.8) for troop, at in troops]
+    return [glow(76, 46, 46, light_colour, 0.3), ellipse(76, 82, 66, 7, INK, None, fill_opacity=0.45),
+            group(figures, at=(SQUAD_SIZE[0], 0), scale=(-1, 1)) if facing < 0 else figures]
+
+
+def victors():
+    """At ease and smiling, under a brass light."""
+    return squad(BRASS, lambda troop: motion.CARRIES[troop.use])
+
+
+def vanquished():
+    """Trudging away with their heads low and their weapons down, in a grey dusk."""
+    def trudging(troop):
+        step = motion.walk(motion.CARRIES["rest"])(0.3)
+        return step.but(mood="weary", nod=12, lean=9, crouch=3, grip=(-12, -5, 44))
+    return squad(SLATE, trudging, facing=-1)
+
+
+def standoff():
+    """Braced and watchful, their weapons at the ready, under an olive light."""
+    def braced(troop):
+        return motion.CARRIES[troop.use].but(mood="intent", feet=((-12, 0), (11, 0)), crouch=2)
+    return squad(OLIVE, braced)
 
 
 def background():
     width, height = BACKGROUND_SIZE
     return [fine(frames.window, width, height), group(fine(frames.inset, 500, 50), at=(20, 40)),
-            group(squad(), at=(28, 156)), line([(28, 271.5), (513, 271.5)], KHAKI, 0.6, stroke_opacity=0.4)]
+            line([(28, 271.5), (513, 271.5)], KHAKI, 0.6, stroke_opacity=0.4)]
 
 
 def title(words, cloth, letters, crest):
@@ -79,6 +105,9 @@ def write(out):
         3702: (*TITLE_SIZE, victory()),
         3703: (*TITLE_SIZE, defeat()),
         3722: (*TITLE_SIZE, stalemate()),
+        "victors": (*SQUAD_SIZE, victors()),
+        "vanquished": (*SQUAD_SIZE, vanquished()),
+        "standoff": (*SQUAD_SIZE, standoff()),
         3704: (181, 16, rect(0.5, 0.5, 180, 15, INK, KHAKI, 0.8, 3)),
         3710: (174, 10, fine(frames.bar, 174, 10, light(RED, 0.1))),
         3705: (175, 10, fine(frames.bar, 175, 10, BLUE)),

@@ -86,7 +86,7 @@ MARKS = {
 
 # A mood overrides the eyes and the mouth that a person has at rest.
 MOODS = {"": (None, None), "blink": ("shut", None), "intent": ("glaring", "firm"), "fierce": ("glaring", "shout"),
-         "glad": ("merry", "laugh"), "hurt": ("wincing", "shout"), "out": ("out", "gasp")}
+         "glad": ("merry", "laugh"), "hurt": ("wincing", "shout"), "out": ("out", "gasp"), "weary": ("shut", "frown")}
 
 
 def _eyes(look, style):

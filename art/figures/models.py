@@ -1,7 +1,9 @@
 """The figures' clips: which actions each has, how long they last, and what happens when they end."""
 
 from kit.clip import ClipFile, play, send, set_flag, stop, unless, when
-from kit.svg import group
+from kit.palette import INK, RED
+from kit.svg import group, join, path
+from kit.tokens import BLUE
 
 from . import cast, flipbook, motion
 from .ink import placed
@@ -57,6 +59,21 @@ def _timeline(frames):
     return dict(zip(ORDER, frames))
 
 
+def _side_ring(colour):
+    """A hoop on the ground round the feet, in the colour of a side: its near half before the feet, its far half
+    only where the legs do not stand in front of it. Round the shadow that the field lays under a unit."""
+    rx, ry, cy, gap = 24, 9.5, -10, 14
+    far_y = cy - ry * (1 - (gap / rx) ** 2) ** 0.5
+    arcs = [f"M{-rx} {cy}A{rx} {ry} 0 0 0 {rx} {cy}", f"M{-rx} {cy}A{rx} {ry} 0 0 1 {-gap} {far_y:.2f}",
+            f"M{rx} {cy}A{rx} {ry} 0 0 0 {gap} {far_y:.2f}"]
+    return join(*(path(d, None, INK, 5.2) for d in arcs),
+                *(path(d, None, colour, 2.8) for d in arcs))
+
+
+# A troop's figure wears the mark of its side on the field, which the field chooses; elsewhere it wears none.
+SIDES = {"none": [], "attacker": _side_ring(BLUE), "defender": _side_ring(RED)}
+
+
 def _action(rig, label):
     if label == ATTACK:
         return motion.attack(rig.use)
@@ -67,7 +84,8 @@ def _action(rig, label):
 def model(name, rig, timeline, size, idles=False):
     """A file with the clip `name`, whose `timeline` gives each label's last frame.
 
-    A clip that `idles` lets its holder take its idle loop over by setting `isFlag`.
+    A clip that `idles` lets its holder take its idle loop over by setting `isFlag`. A troop's figure holds the child
+    `side`, stopped on the label of a side in `SIDES`.
     """
     endings = dict(ENDINGS)
     if idles:
@@ -83,6 +101,9 @@ def model(name, rig, timeline, size, idles=False):
     clip = flipbook.add(file, name, [scene(label, last) for label, last in timeline.items()], first=2 if idles else 1)
     if idles:
         clip.on(1, set_flag("isFlag", False))
+    if size is _troop_size:
+        file.stills("side", SIDES)
+        clip.child("side", "side")
     return file
 
 

@@ -3,13 +3,17 @@
 #include "platform/files.h"
 #include "sandbox/game/fights.h"
 #include "sandbox/game/world.h"
+#include "screens/fight/field/field_geometry.h"
 #include "screens/fight/field/fight_field.h"
 #include "shell/game_signal_manager.h"
+#include "stage/clip.h"
 #include "stage/label.h"
 #include "stage/picture.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
 #include "widgets/icons.h"
+
+#include <numeric>
 
 namespace velbor {
 namespace {
@@ -38,6 +42,20 @@ void expectFieldAsTheServerLeftIt(Game& game) {
 void pushFight(Game& game, int result, const char* awards, const char* base = "[]", int background = 1) {
     game.push(MSG_FIGHT_EX_START, Value::object({{"fid", Value::array({1, background, 1, 2, result})},
                                       {"aad", json(awards)}, {"base", json(base)}}));
+}
+
+/// Whether a clip, as it stands, would draw anything if it were shown.
+bool drawsSomething(const Clip& clip) {
+    return !clip.area().isEmpty() || std::ranges::any_of(clip.childNodes(), [&](const Node* child) {
+        const auto* inner = dynamic_cast<const Clip*>(child);
+        return child->isVisibleTo(&clip) && child->opacity() > 0 && (!inner || drawsSomething(*inner));
+    });
+}
+
+/// The frame of the attacking side's score bar, on the stage.
+QRectF attackFrameOf(Game& game) {
+    const auto parts = game.get("_score/scoreFrames").childNodes();
+    return (*std::ranges::find(parts, "frame", &Node::nodeName))->areaOnStage();
 }
 
 QString musicOf(Game& game) {
@@ -136,7 +154,7 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     EXPECT_THAT(game.requests(MSG_FIGHT_EX_ROUND_DATA), SizeIs(rounds));
     EXPECT_THAT(game.textsOf("_score"), AllOf(Contains("周青山"), Contains("经验 +136"), Contains("+1160")));
     game.shot("fight/victory");
-    game.hold("_score/_reward0/_wp", 1100ms);
+    game.hold("_score/_reward1/_wp", 1100ms);
     EXPECT_TRUE(game.shows("tips/itemTip"));
     game.release();
 
@@ -154,6 +172,122 @@ TEST(Fight, IsWatchedToItsResultReplayedAndLeft) {
     EXPECT_EQ(game.get("MapLoader").opacity(), 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(musicOf(game), mapMusic);
+}
+
+/// The opening clip rests on its last frame through the fight and on its first before the next one: neither leaves
+/// anything over the field.
+void openingLeavesNothingOverTheField(QSize window, const QString& shot) {
+    Game game{Account::member, {.window = window}};
+    chance::seed(3);
+    game.command("/fight 906");
+    const Node& holder = game.get("FightNewEx/startAni");
+    const Clip& opening = game.get<Clip>("FightNewEx/startAni/mc");
+    game.waitUntil([&] { return holder.isVisible() && opening.isPlaying(); });
+    game.wait(200ms);
+    EXPECT_TRUE(drawsSomething(opening));
+    game.waitUntil([&] { return !game.requests(MSG_FIGHT_EX_ROUND_DATA).empty(); });
+    game.shot(shot);
+    EXPECT_TRUE(holder.isVisible()) << "it stays on its last frame";
+    EXPECT_EQ(opening.currentFrame(), opening.totalFrames());
+    EXPECT_FALSE(opening.isPlaying());
+    for (int moment = 0; moment < 3; ++moment) {
+        EXPECT_FALSE(drawsSomething(opening)) << moment;
+        game.wait(700ms);
+    }
+
+    // A replay does not play it; a new fight does, from its first frame, which draws nothing either.
+    skipFight(game);
+    game.tap("_score/_rePlay");
+    game.wait(1s);
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_EQ(opening.currentFrame(), opening.totalFrames());
+    leaveFight(game);
+    game.command("/fight 906");
+    EXPECT_EQ(opening.currentFrame(), 1);
+    EXPECT_FALSE(drawsSomething(opening)) << "on its first frame";
+    game.waitUntil([&] { return opening.isPlaying(); });
+}
+
+TEST(Fight, TheOpeningLeavesNothingOverTheField) {
+    openingLeavesNothingOverTheField({Stage::width, Stage::height}, "fight/after_the_opening");
+}
+
+TEST(Fight, TheOpeningLeavesNothingOverTheFieldOnAPhone) {
+    openingLeavesNothingOverTheField({2400, 1080}, "fight/after_the_opening_on_a_phone");
+}
+
+/// A replay chosen while the opening still plays lets it play on to its last frame, and the fight is played again from
+/// its first round to its end, each round asked for once: the opening's end asks for none.
+TEST(Fight, AReplayDuringTheOpeningLetsItPlayOnAndAsksEachRoundOnce) {
+    Game game{Account::member};
+    chance::seed(3);
+    game.command("/fight 906");
+    const Node& holder = game.get("FightNewEx/startAni");
+    const Clip& opening = game.get<Clip>("FightNewEx/startAni/mc");
+    skipFight(game);
+    ASSERT_TRUE(opening.isPlaying());
+    const auto askedBefore = game.requests(MSG_FIGHT_EX_ROUND_DATA).size();
+    game.tap("_score/_rePlay");
+    const int frame = opening.currentFrame();
+    game.wait(200ms);
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_GT(opening.currentFrame(), frame) << "it plays on";
+
+    watchFight(game);
+    EXPECT_EQ(opening.currentFrame(), opening.totalFrames());
+    EXPECT_TRUE(holder.isVisible());
+    expectFieldAsTheServerLeftIt(game);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    std::vector<int> rounds;
+    for (auto request = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); request != asked.end(); ++request)
+        rounds.push_back((*request)["idx"].toInt());
+    std::vector<int> eachOnce(static_cast<std::size_t>(FightingData::get().totalRound));
+    std::iota(eachOnce.begin(), eachOnce.end(), 1);
+    EXPECT_EQ(rounds, eachOnce);
+}
+
+/// Heroes against another player's heroes wear one uniform: each figure wears the ring of the side that it started
+/// on, the attackers' or the defenders', from its stand-in's figure to its own and wherever it walks.
+void eachFigureWearsTheMarkOfItsSide(QSize window, const QString& shot) {
+    Game game{Account::veteran, {.window = window}};
+    FightingData::get().expectFight(FightingData::Origin::arena);
+    chance::seed(1);
+    sandbox::fight(game.player(), {.defenders = armyOf(*game.sandbox.world.findPlayer(2001)), .background = 13});
+    game.settle();
+    const FightField& field = fieldOf(game);
+    const auto units = battleOf(game).units;
+    ASSERT_TRUE(
+        std::ranges::any_of(units, [](const auto& unit) { return FieldGeometry::isDefendingSide(unit.start); }));
+    const auto expectSides = [&](const char* when) {
+        for (const auto& unit : units) {
+            const Node* mark = game.find("unit" + str(unit.id) + "/side");
+            // One that has fallen is gone.
+            if (!mark && !field.findUnit(unit.id))
+                continue;
+            ASSERT_TRUE(mark) << when << ", unit " << unit.id;
+            const Clip& side = *dynamic_cast<const Clip*>(mark);
+            EXPECT_EQ(side.currentLabel(), FieldGeometry::isDefendingSide(unit.start) ? "defender" : "attacker")
+                << when << ", unit " << unit.id;
+            EXPECT_TRUE(drawsSomething(side)) << when << ", unit " << unit.id;
+        }
+    };
+    expectSides("in the stand-in's figure");
+    game.waitUntil([&] {
+        return std::ranges::none_of(units, [&](const auto& unit) { return field.findUnit(unit.id)->isDefault(); });
+    });
+    expectSides("in its own figure");
+    game.wait(1200ms);
+    game.shot(shot);
+    watchFight(game);
+    expectSides("at the end");
+}
+
+TEST(Fight, EachFigureWearsTheMarkOfItsSide) {
+    eachFigureWearsTheMarkOfItsSide({Stage::width, Stage::height}, "fight/two_sides");
+}
+
+TEST(Fight, EachFigureWearsTheMarkOfItsSideOnAPhone) {
+    eachFigureWearsTheMarkOfItsSide({2400, 1080}, "fight/two_sides_on_a_phone");
 }
 
 TEST(Fight, TwoHundredSeededFightsEndAsTheServerSays) {
@@ -203,6 +337,27 @@ TEST(Fight, ASkipPlaysNothingMoreAndANewFightTakesOverFromTheOldOne) {
     watchFight(game);
     expectFieldAsTheServerLeftIt(game);
     game.shot("fight/defeat");
+    EXPECT_TRUE(game.shows("_score/_title1"));
+    EXPECT_EQ(game.get<Picture>("_score/squad").source(), "images/score/vanquished.png") << "a defeat downcast";
+}
+
+/// On a phone's screen a defeat shows its comrades downcast, and a huge score fills its bar to the end of its frame.
+TEST(FightResult, OnAPhoneADefeatIsDowncastAndAHugeScoreStaysInItsFrame) {
+    Game game{Account::member, {.window = {2400, 1080}}};
+    const char* heroes =
+        R"([[9001, 12601, "关大山", 2, 1, 900, 0, 3, 2], [9002, 12603, "秦洪涛", 3, 1, 900, 0, 3, 4]])";
+    pushFight(game, 3, "[18, 41, 9, []]", heroes);
+    skipFight(game);
+    EXPECT_TRUE(game.shows("_score/_title1"));
+    EXPECT_EQ(game.get<Picture>("_score/squad").source(), "images/score/vanquished.png");
+    game.shot("fight/defeat_on_a_phone");
+    leaveFight(game);
+
+    pushFight(game, 2, "[900, 1, 30, [14050]]", heroes);
+    skipFight(game);
+    EXPECT_TRUE(attackFrameOf(game).contains(game.get("_atscore").areaOnStage()));
+    EXPECT_EQ(game.get<Picture>("_score/squad").source(), "images/score/victors.png");
+    game.shot("fight/huge_score_on_a_phone");
 }
 
 TEST(Fight, AMissingBackgroundOrEffectDoesNotHoldItUp) {
@@ -244,12 +399,12 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     FightingData::get().expectFight(FightingData::Origin::arena);
     pushFight(game, 4, "[60, 70, 9, [14050, 14050, 14051]]", R"([[9001, 12601, "关大山", 2, 1, 100, 0, 1, 1]])");
     skipFight(game);
-    EXPECT_THAT(game.textsOf("_score/_reward0"), ElementsAre("铜币", "+2000"));
-    EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("战功", "+200"));
+    EXPECT_THAT(game.textsOf("_score/_reward1"), ElementsAre("铜币", "+2000"));
+    EXPECT_THAT(game.textsOf("_score/_reward2"), ElementsAre("战功", "+200"));
     EXPECT_EQ(game.textOf("_hero1/_ex"), "经验 +0");
     EXPECT_EQ(game.textOf("_score/_hero2/_ex"), "经验 +9");
-    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 208.8) << "a score above 50 runs past its track";
-    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 245);
+    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 174) << "a score above 50 fills its bar and stops";
+    EXPECT_DOUBLE_EQ(game.get("_descore").width(), 175);
     EXPECT_EQ(game.get<Clip>("_fightscore/num1").currentFrame(), 3 + 1);
     game.shot("fight/stalemate");
     leaveFight(game);
@@ -257,9 +412,9 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     FightingData::get().expectFight(FightingData::Origin::arenaLog);
     pushFight(game, 9, "[0, 7, 0, [12345]]", "[]", 99);
     skipFight(game);
-    EXPECT_EQ(game.get<Picture>("_score/_title").source(), "");
-    EXPECT_EQ(game.get<Label>("_reward0/_name").text(), "");
-    for (const char* gone : {"_score/_hero1", "_score/_hero2", "_score/_reward1", "_fightscore/num0"})
+    EXPECT_EQ(game.get<Label>("_reward1/_name").text(), "");
+    for (const char* gone : {"_score/_title0", "_score/_title1", "_score/_title2", "_score/squad", "_score/_hero1",
+             "_score/_hero2", "_score/_reward2", "_fightscore/num0"})
         EXPECT_FALSE(game.shows(gone)) << gone;
     EXPECT_DOUBLE_EQ(game.get("_descore").width(), 24.5);
     EXPECT_FALSE(game.shows("_atscore"));
@@ -271,9 +426,8 @@ TEST(FightResult, ShowsNothingOfTheFightBefore) {
     leaveFight(game);
     pushFight(game, 2, "[900, 1]", "[]");
     skipFight(game);
-    const QRectF bar = game.get("_atscore").sceneBoundingRect();
-    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 900 / 50.0 * 174) << "a huge score runs on without a cap";
-    EXPECT_GT(bar.right(), game.get("_score/background").sceneBoundingRect().right());
+    EXPECT_DOUBLE_EQ(game.get("_atscore").width(), 174) << "a huge score fills its bar and stops at its frame";
+    EXPECT_TRUE(attackFrameOf(game).contains(game.get("_atscore").areaOnStage()));
     EXPECT_TRUE(game.shows("_sureBtn") && game.shows("_rePlay"));
     game.shot("fight/huge_score");
     leaveFight(game);

@@ -64,9 +64,11 @@ void FightNew::layOut() {
 }
 
 void FightNew::wirePlayback() {
+    // The clip stays on its last frame, which draws nothing, until the next fight. A replay chosen while it played
+    // has asked for the first round itself.
     startAni.mc.on("startfight", [this](auto&) {
-        startAni.hide();
-        rounds.RequestRoundData();
+        if (!rounds.hasAsked())
+            rounds.RequestRoundData();
     });
     rounds.roundWanted.add(*this, [this](int round) { askForRound(round); });
     onMessage(*this, CProtocol::MSG_FIGHT_EX_ROUND_DATA, [this](const Value& round) {
@@ -161,14 +163,18 @@ void FightNew::takeDownLateRoundBox() {
         box->remove();
 }
 
-/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`.
-void FightNew::stopPlayback() {
+/// Leaves an empty field, with playback ready for the first round of the fight in `FightingData`. A replay leaves the
+/// opening clip as it is: it neither plays it again nor cuts it short.
+void FightNew::stopPlayback(bool isReplay) {
     loading.dropCallbacks();
     roundPatience.stop();
     // What it says was of the fight that is over.
     takeDownLateRoundBox();
-    startAni.mc.gotoAndStop(1);
-    startAni.hide();
+    // Still playing, it would ask at its end for a round of a fight that is over, or not yet entered.
+    if (!isReplay) {
+        startAni.mc.gotoAndStop(1);
+        startAni.hide();
+    }
     centerField.clearField();
     rounds.reset(FightingData::get().totalRound);
 }
@@ -185,7 +191,7 @@ void FightNew::showResult() {
 }
 
 void FightNew::FightReplay() {
-    stopPlayback();
+    stopPlayback(true);
     FightingData::get().parepareReplayData();
     centerField.init();
     rounds.RequestRoundData();

@@ -31,7 +31,7 @@ private:
     void fightInit();
     void loadAnimations();
     void enterFight();
-    void stopPlayback();
+    void stopPlayback(bool isReplay = false);
     void skip();
     void showResult();
     void askForRound(int round);

@@ -48,6 +48,7 @@ HeroInFieldEx::HeroInFieldEx(FightHeroInfoEx record)
 
 void HeroInFieldEx::initShow() {
     mc.setClass(standIn());
+    markSide();
     changeModel();
     setScale(FieldGeometry::bodyScale);
     face(isDefender ? PlayerDirection::LEFT : PlayerDirection::RIGHT);
@@ -60,6 +61,11 @@ void HeroInFieldEx::initShow() {
     addGroundShadow(*this, {5, 30});
     headAni.initPos(0, 0);
     headAni.bringToFront();
+}
+
+void HeroInFieldEx::markSide() {
+    if (Clip* side = mc.child("side"))
+        side->gotoAndStop(isDefender ? "defender" : "attacker");
 }
 
 void HeroInFieldEx::addName() {
@@ -167,6 +173,7 @@ void HeroInFieldEx::changeModel() {
         isSwapPending = true;
     } else if (const ClipClass own = modelClass(model)) {
         mc.setClass(own);
+        markSide();
         wearsStandIn = false;
     }
 }

@@ -41,6 +41,8 @@ private:
     enum class Activity { idle, walking, attacking, dying };
 
     void initShow();
+    /// Puts its figure's mark of the side it started on, which the two sides' figures may otherwise share.
+    void markSide();
     void addName();
     void begin(Activity next);
     void endAction();

@@ -27,6 +27,8 @@ public:
     void reset(int rounds);
     /// Asks for the next round, if there is one. The first call sets the fight going.
     void RequestRoundData();
+    /// A round has been asked for since the last reset.
+    bool hasAsked() const { return fightRound > 1; }
     /// Takes a round as {idx, inf}, and says whether it did: one that was not asked for is dropped.
     bool FightRoundData(const Value& content);
     /// Takes no further step.

@@ -14,13 +14,6 @@ constexpr int meritId = 19903;
 constexpr double fullScore = 50;
 constexpr int largestTotal = 999;
 
-/// The picture of an outcome; "" for one that is unknown.
-QString titleOf(int result) {
-    const QHash<int, QString> titles{
-        {2, "images/score/3702.png"}, {3, "images/score/3703.png"}, {4, "images/score/3722.png"}};
-    return titles.value(result);
-}
-
 /// What the slots show, in their order.
 std::vector<TeamReward> rewardsOf(const FightingData& fight) {
     std::vector<TeamReward> rewards;
@@ -37,9 +30,9 @@ std::vector<TeamReward> rewardsOf(const FightingData& fight) {
     return rewards;
 }
 
-/// A score above full runs on past the bar's frame, without a cap.
+/// A score of full or above fills the bar, which stops at the end of its frame.
 void stretch(Picture& bar, int score, double fullWidth) {
-    bar.setSize({std::max(score / fullScore * fullWidth, 0.0), 10});
+    bar.setSize({std::clamp(score / fullScore, 0.0, 1.0) * fullWidth, 10});
     bar.setVisible(score > 0);
 }
 
@@ -59,7 +52,7 @@ void FightScoreUICom::addScoreFrames() {
         scoreFrames.add<Picture>("frame", {.at = {115, y}, .source = "images/score/3704.png"});
         scoreFrames.add<Picture>("arrow", {.at = {306, y}, .source = "images/score/3711.png"});
     }
-    // Over the bars, which a score far above full runs under it.
+    // The badge of the total, beside the bars.
     add<Picture>("total", {.at = {346, 92}, .source = "images/score/3712.png"});
 }
 
@@ -76,7 +69,6 @@ void FightScoreUICom::showAwardItem() {
     const auto rewards = rewardsOf(FightingData::get());
     _reward.showEach(
         rewards, [](RewardSlot& slot, const TeamReward& reward) { slot.showItem(reward.itemId, reward.count); });
-    noReward.setVisible(rewards.empty());
     FightingData::get().ArenaFight = 0;
 }
 
@@ -94,8 +86,14 @@ void FightScoreUICom::showScore(int attack, int defence) {
 
 void FightScoreUICom::showOutcome() {
     auto& fight = FightingData::get();
-    _title.setSource(titleOf(fight.fightResult));
-    if (_title.source().isEmpty())
+    const int shown = fight.fightResult - FightingData::RESULT_VICTORY;
+    const bool isKnown = shown >= 0 && shown < _title.count();
+    for (int index = 0; index < _title.count(); ++index)
+        _title[index].setVisible(index == shown);
+    squad.setSource(isKnown ? outcomes[shown].squad : "");
+    squad.setVisible(isKnown);
+    // An outcome that is none of the three shows nothing of the fight before.
+    if (!isKnown)
         return _hero1.hide();
 
     const bool won = fight.fightResult == FightingData::RESULT_VICTORY;

@@ -21,6 +21,15 @@ public:
     Signal<> closeChosen;
 
 private:
+    struct Outcome {
+        const char* title;
+        const char* squad;
+    };
+    /// For the results 2 (the attacking side's win), 3 and 4.
+    static constexpr Outcome outcomes[] = {{"images/score/3702.png", "images/score/victors.png"},
+        {"images/score/3703.png", "images/score/vanquished.png"},
+        {"images/score/3722.png", "images/score/standoff.png"}};
+
     void addScoreFrames();
     void showAwardItem();
     void showScore(int attack, int defence);
@@ -32,7 +41,14 @@ private:
 
     Bundle text{"pingfensystem"};
     Picture& background = add<Picture>("background", {.at = {17, 52}, .source = "images/score/3701.png"});
-    Picture& _title = add<Picture>("_title", {.at = {109, 18}});
+    /// Three comrades under the role's line, who take the outcome as its title says.
+    Picture& squad = add<Picture>("squad", {.at = {45, 208}, .visible = false});
+    /// The titles `_title0` to `_title2` at one place, for the results 2 to 4; all hidden until a result shows one.
+    Row<Picture>& _title =
+        add<Row<Picture>>("_title", {.at = {109, 18}, .count = 3, .each = [](Picture& title, int index) {
+                                         title.setSource(outcomes[index].title);
+                                         title.hide();
+                                     }});
     Node& scoreFrames = add<Node>("scoreFrames");
     Picture& _atscore = add<Picture>("_atscore", {.at = {118, 99}, .source = "images/score/3710.png"});
     Picture& _descore = add<Picture>("_descore", {.at = {118, 121}, .source = "images/score/3705.png"});
@@ -53,12 +69,9 @@ private:
                                            .style = theme::overlay.sized(14),
                                            .wrap = true,
                                            .lineHeight = 18});
-    Row<RewardSlot>& _reward = add<Row<RewardSlot>>("_reward", {.at = {45, 325}, .count = 3, .pitch = 166});
-    Label& noReward = add<Label>("noReward", {.at = {45, 325},
-                                                 .size = {480, RewardSlot::size.height()},
-                                                 .text = text("noReward"),
-                                                 .style = theme::note.sized(13),
-                                                 .align = Align::centre});
+    /// The reward slots `_reward1` to `_reward3`.
+    Row<RewardSlot>& _reward =
+        add<Row<RewardSlot>>("_reward", {.at = {45, 325}, .count = 3, .pitch = 166, .firstNumber = 1});
 
     Button& _sureBtn = add<Button>("_sureBtn", {.at = {228, 382},
                                                    .size = {120, 40},
