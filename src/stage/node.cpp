@@ -52,6 +52,7 @@ Node::Node() {
 void Node::remove() {
     if (!lifeline())
         return;
+    repaintWhereItShows();
     hide();
     // Hiding rolls the pointer out, and a listener for that may have removed it already.
     if (!lifeline())
@@ -65,6 +66,26 @@ void Node::remove() {
     if (parent)
         parent->childrenChanged();
     Graveyard::get().bury(this);
+}
+
+void Node::repaintWhereItShows() {
+    // Qt repaints where a removed item was painted, but takes one that is fully transparent for one that painted
+    // nothing, and drops its pending repaints with it: a fade that ends in removal would leave its last frame on the
+    // window, and one that rose in that turn too.
+    if (!scene() || !isVisible())
+        return;
+    // An empty rectangle would repaint the whole window.
+    const QRectF covered = mapRectToScene(boundingRect() | childrenBoundingRect());
+    if (!covered.isEmpty())
+        scene()->update(covered);
+    const auto repaintWherePainted = [&](const auto& self, const Node& node) -> void {
+        if (const QRectF painted = node.paintedOnStage(); !painted.isEmpty() && !covered.contains(painted))
+            scene()->update(painted);
+        for (const Node* child : node.childNodes())
+            if (child->isVisible())
+                self(self, *child);
+    };
+    repaintWherePainted(repaintWherePainted, *this);
 }
 
 void Node::retireTree() {

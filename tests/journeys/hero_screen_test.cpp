@@ -276,6 +276,33 @@ TEST(HeroScreen, TheGuideLeadsToTheFirstWeaponAndOutAgain) {
     EXPECT_FALSE(XinShouYinDaoData::get().isXSTwo);
 }
 
+/// Puts the newcomer's first weapon on as the guide asks, the window painting frame by frame only what changed, and
+/// lets the numbers of the change come, fade and go.
+void equipTheFirstWeaponUnderTheGuide(QSize window, const QString& shotName) {
+    Game game{Account::newcomer, {.window = window}};
+    game.command("/level 2");
+    game.wait(3s);
+    if (game.shows("unlockPrompt"))
+        game.tap("unlockPrompt");
+    game.wait(3s);
+    openHeroes(game);
+    game.tap("HeroInfo/armImg0");
+    ASSERT_TRUE(game.find("attributeChanges"));
+    game.repaintsOver(2s);
+    EXPECT_FALSE(game.find("attributeChanges"));
+    EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "pixels of the window that the stage painted whole does not show";
+    EXPECT_TRUE(XinShouYinDaoData::get().isXSTwo);
+    game.shot(shotName);
+}
+
+TEST(HeroScreen, TheNumbersOfTheGuidedFirstWeaponGoAndLeaveNothingOnTheWindow) {
+    equipTheFirstWeaponUnderTheGuide({Stage::width, Stage::height}, "heroes/attribute_changes_gone");
+}
+
+TEST(HeroScreen, TheNumbersOfTheGuidedFirstWeaponGoAndLeaveNothingOnTheWindowOfAPhone) {
+    equipTheFirstWeaponUnderTheGuide({2400, 1080}, "heroes/attribute_changes_gone_on_a_phone");
+}
+
 TEST(HeroScreen, AnotherPlayersHeroesStayOnTheirOwnScreen) {
     Game game{Account::member};
     auto& first = *game.sandbox.world.findPlayer(2001);

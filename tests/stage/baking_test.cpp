@@ -272,6 +272,61 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST(Baking, WhatFadesOutAndGoesInOneTurnLeavesNothingOnTheWindow) {
+    // A fade's last frame is painted, and then in one turn it ends and its node goes: so the numbers of a changed
+    // piece of equipment, or an income that rises away, remove themselves.
+    const struct {
+        const char* what;
+        std::function<void(Node& numbers, Node& line)> end;
+    } cases[] = {
+        {"removed as it shows", [](Node& numbers, Node&) { numbers.remove(); }},
+        {"faded out and hidden",
+            [](Node& numbers, Node&) {
+                numbers.setOpacity(0);
+                numbers.hide();
+            }},
+        {"faded out and removed",
+            [](Node& numbers, Node&) {
+                numbers.setOpacity(0);
+                numbers.remove();
+            }},
+        {"its line faded out and then removed with it",
+            [](Node& numbers, Node& line) {
+                line.setOpacity(0);
+                numbers.remove();
+            }},
+        {"risen, faded out and removed",
+            [](Node& numbers, Node&) {
+                numbers.moveBy(0, -40);
+                numbers.setOpacity(0);
+                numbers.remove();
+            }},
+    };
+    for (const auto& [what, end] : cases) {
+        SCOPED_TRACE(what);
+        StageRig rig;
+        Stage::get().content().add<Drawing>(
+            "ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                           painter.fillRect(Stage::bounds, QColor{30, 90, 60});
+                       }});
+        auto& numbers = Stage::get().popUps().add<Node>("numbers", {.at = {500, 270}, .size = {180, 70}});
+        Label& line = numbers.add<Label>("line", {.text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
+        // Its last frame, as a busy one that came late painted it.
+        numbers.setOpacity(0.35);
+        rig.screenshot();
+        QWidget& viewport = *rig.window().viewport();
+        viewport.setUpdatesEnabled(true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rig.pixelsAstrayFromWhole(), 0);
+        end(numbers, line);
+        Clock::get().advanceFrames(1);
+        QCoreApplication::processEvents();
+        rig.settle();
+        EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
+        viewport.setUpdatesEnabled(false);
+    }
+}
+
 TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
     // What else happens to the figure, or to the layer that holds it, at each step of its walk; and at the end.
     struct Case {
