@@ -38,6 +38,16 @@ void expectShown(Game& game, const QString& screen, const sandbox::Hero& hero) {
         EXPECT_EQ(game.shows(screen + "/heroArmImg" + str(index)), hero.worn[index] != 0) << "cell " << index;
 }
 
+/// The newcomer reaches level 2, and the guide leads him to his heroes.
+void openHeroesAsTheGuideAsks(Game& game) {
+    game.command("/level 2");
+    game.wait(3s);
+    if (game.shows("unlockPrompt"))
+        game.tap("unlockPrompt");
+    game.wait(3s);
+    openHeroes(game);
+}
+
 void releaseReplies(Game& game, int messageId) {
     game.sandbox.server.release(messageId);
     game.settle();
@@ -260,12 +270,7 @@ TEST(HeroScreen, ShowsHeroesOffAndSellsPlacesUpToALimit) {
 
 TEST(HeroScreen, TheGuideLeadsToTheFirstWeaponAndOutAgain) {
     Game game{Account::newcomer};
-    game.command("/level 2");
-    game.wait(3s);
-    if (game.shows("unlockPrompt"))
-        game.tap("unlockPrompt");
-    game.wait(3s);
-    openHeroes(game);
+    openHeroesAsTheGuideAsks(game);
     EXPECT_FALSE(game.shows("HeroInfo/delHero"));
     game.shot("heroes/guide_to_weapon");
     game.tap("HeroInfo/armImg0");
@@ -280,12 +285,7 @@ TEST(HeroScreen, TheGuideLeadsToTheFirstWeaponAndOutAgain) {
 /// lets the numbers of the change come, fade and go.
 void equipTheFirstWeaponUnderTheGuide(QSize window, const QString& shotName) {
     Game game{Account::newcomer, {.window = window}};
-    game.command("/level 2");
-    game.wait(3s);
-    if (game.shows("unlockPrompt"))
-        game.tap("unlockPrompt");
-    game.wait(3s);
-    openHeroes(game);
+    openHeroesAsTheGuideAsks(game);
     game.tap("HeroInfo/armImg0");
     ASSERT_TRUE(game.find("attributeChanges"));
     game.repaintsOver(2s);
