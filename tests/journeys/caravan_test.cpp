@@ -177,6 +177,23 @@ TEST(Caravan, ALorryDrivesTheRoadOfACaravanUnderWayAndStandsAtItsEndOnceArrivedO
     watchTheRoads({2400, 1080}, "caravan/roads_on_a_phone");
 }
 
+TEST(Caravan, ACaravanThatArrivesKeepsItsCallForMaintenanceUntilTheNextRecord) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    // Three seconds from its end, past its point of maintenance, and with no stop to stand at.
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["011", 2, 1, 9, 4, 6, 3, 80, [0, 0, 450, 0]]]})");
+    EXPECT_TRUE(game.shows("ps1/jiasu") && game.shows("ps1/baoyang"));
+    game.wait(3500ms);
+    EXPECT_TRUE(game.shows("ps1/getmoney"));
+    EXPECT_FALSE(game.shows("ps1/jiasu"));
+    EXPECT_TRUE(game.reach(game.get("ps1/baoyang"))) << "the call for maintenance stays lit, and takes taps";
+    EXPECT_TRUE(game.reach(game.get("ps1/getmoney")));
+    game.shot("caravan/arrived_due_for_maintenance");
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["011", 2, 1, 9, 4, 6, 0, 80, [0, 0, 450, 0]]]})");
+    EXPECT_FALSE(game.shows("ps1/baoyang")) << "a record of an arrived caravan puts every lamp out";
+    EXPECT_TRUE(game.shows("ps1/getmoney"));
+}
+
 TEST(Caravan, AVehicleUnderThePointerIsTintedLightBlueByItsColourOffsets) {
     Game game{Account::veteran};
     openCaravan(game);
