@@ -193,7 +193,7 @@ private:
 
     void setHovered(bool hovered, QPointF position);
     void liftIntoPopUps(Node& child);
-    /// Has the window paint again all that it and what it holds cover, and where they painted last.
+    /// Has the window paint again where it and what it holds were painted last, unless nothing of it shows there.
     void repaintWhereItShows();
     void retireTree();
     enum class Hider : char { nothing, veil, cover };
