@@ -256,6 +256,7 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     }
     if (!current)
         repaintWhereStandInStrayed();
+    lastPainted = sceneTransform().mapRect(baked.made.isInvertible() ? bakedArea() | boundingRect() : boundingRect());
 }
 
 bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {

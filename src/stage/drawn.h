@@ -140,7 +140,10 @@ private:
     /// Takes its packed picture back if it was packed for that transform and those effects.
     bool unpack(const std::shared_ptr<const PackedPicture>& kept, std::size_t wanted);
 
+    QRectF paintedOnStage() const override { return lastPainted; }
+
     QRectF artBounds;
+    QRectF lastPainted;
     /// How far its bounding rectangle reaches beyond what it draws, in its own units. It only grows.
     double halo = 2;
     std::size_t artKey = 0;

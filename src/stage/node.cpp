@@ -52,6 +52,7 @@ Node::Node() {
 void Node::remove() {
     if (!lifeline())
         return;
+    repaintWhereItShows();
     hide();
     // Hiding rolls the pointer out, and a listener for that may have removed it already.
     if (!lifeline())
@@ -65,6 +66,31 @@ void Node::remove() {
     if (parent)
         parent->childrenChanged();
     Graveyard::get().bury(this);
+}
+
+void Node::repaintWhereItShows() {
+    // Qt repaints where a removed item was painted, but takes one that is fully transparent for one that painted
+    // nothing, and drops its pending repaints with it: a fade that ends in removal would leave its last frame on the
+    // window, and one that rose in that turn too. Beneath a cover nothing of it shows, and beneath a veil the veil's
+    // picture stands for it: those it leaves alone, as Qt does.
+    if (!scene() || !isVisible() || isHidden())
+        return;
+    // Only where it and what it holds were painted: what was never painted left nothing.
+    QRectF painted;
+    const auto gather = [&painted](const auto& self, const QGraphicsItem& item) -> void {
+        // An item of Qt's own, as a text input's editor, paints where it stands.
+        const QRectF area =
+            item.type() == UserType ? static_cast<const Node&>(item).paintedOnStage() : item.sceneBoundingRect();
+        if (!area.isEmpty())
+            painted |= area;
+        for (const QGraphicsItem* child : item.childItems())
+            if (child->isVisible())
+                self(self, *child);
+    };
+    gather(gather, *this);
+    // An empty rectangle would repaint the whole window.
+    if (!painted.isEmpty())
+        scene()->update(painted);
 }
 
 void Node::retireTree() {

@@ -182,6 +182,8 @@ protected:
     virtual void childrenChanged() {}
     /// Whether a point in its own coordinates stops the pointer.
     virtual bool stopsPointerAt(QPointF point) const;
+    /// Where on the stage it painted last, for one that paints a picture of its own.
+    virtual QRectF paintedOnStage() const { return {}; }
     void tellParent();
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
@@ -191,6 +193,8 @@ private:
 
     void setHovered(bool hovered, QPointF position);
     void liftIntoPopUps(Node& child);
+    /// Has the window paint again where it and what it holds were painted last, unless nothing of it shows there.
+    void repaintWhereItShows();
     void retireTree();
     enum class Hider : char { nothing, veil, cover };
     /// Keeps it from painting while something covers it, without changing its own opacity.

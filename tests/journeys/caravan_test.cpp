@@ -141,23 +141,57 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     EXPECT_FALSE(game.shows("Transport"));
 }
 
-TEST(Caravan, TheRoadShowsWhetherACaravanIsUnderWayOrHasArrived) {
-    Game game{Account::veteran};
+/// A lorry drives the road of a caravan under way without travelling along it, its road running past in a loop, and
+/// stands parked at the road's end once it has arrived.
+void watchTheRoads(QSize window, const QString& shotName) {
+    Game game{Account::veteran, {.window = window}};
     openCaravan(game);
     ASSERT_TRUE(game.shows("ps1/times") && game.shows("ps2/getmoney"));
-    const auto markerAt = [&](const char* row) { return game.get(QString{row} + "/goodsRoad/marker").x(); };
-    const double destination = markerAt("ps2");
-    double least = destination;
-    double most = 0;
-    for (int step = 0; step < 40; ++step) {
-        game.wait(100ms);
-        least = std::min(least, markerAt("ps1"));
-        most = std::max(most, markerAt("ps1"));
+    const Clip& driving = game.get<Clip>("ps1/goodsRoad");
+    const Clip& parked = game.get<Clip>("ps2/goodsRoad");
+    const auto lorryOf = [&](const char* row) { return game.get(QString{row} + "/goodsRoad/lorry").pos(); };
+    const QPointF stands = lorryOf("ps2");
+    const double drives = lorryOf("ps1").x();
+    std::set<int> frames;
+    int loops = 0;
+    for (int step = 0, last = 0; step < 90; ++step) {
+        game.wait(50ms);
+        EXPECT_EQ(lorryOf("ps1").x(), drives) << "a lorry that travelled the road would read as the trip's progress";
+        loops += driving.currentFrame() < last;
+        last = driving.currentFrame();
+        frames.insert(last);
     }
-    EXPECT_EQ(markerAt("ps2"), destination) << "an arrived caravan stands at its end of the road";
-    EXPECT_GT(destination, 300);
-    EXPECT_LT(least, 100) << "a caravan under way travels the road";
-    EXPECT_GT(most, 200);
+    EXPECT_GT(frames.size(), 12U) << "its wheels turn and its road runs past";
+    EXPECT_GE(loops, 3);
+    EXPECT_FALSE(parked.isPlaying());
+    EXPECT_EQ(lorryOf("ps2"), stands);
+    EXPECT_GT(stands.x(), drives + 80) << "an arrived lorry stands at the road's end";
+    game.shot(shotName);
+}
+
+TEST(Caravan, ALorryDrivesTheRoadOfACaravanUnderWayAndStandsAtItsEndOnceArrived) {
+    watchTheRoads({Stage::width, Stage::height}, "caravan/roads");
+}
+
+TEST(Caravan, ALorryDrivesTheRoadOfACaravanUnderWayAndStandsAtItsEndOnceArrivedOnAPhone) {
+    watchTheRoads({2400, 1080}, "caravan/roads_on_a_phone");
+}
+
+TEST(Caravan, ACaravanThatArrivesKeepsItsCallForMaintenanceUntilTheNextRecord) {
+    Game game{Account::veteran};
+    openCaravan(game);
+    // Three seconds from its end, past its point of maintenance, and with no stop to stand at.
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["011", 2, 1, 9, 4, 6, 3, 80, [0, 0, 450, 0]]]})");
+    EXPECT_TRUE(game.shows("ps1/jiasu") && game.shows("ps1/baoyang"));
+    game.wait(3500ms);
+    EXPECT_TRUE(game.shows("ps1/getmoney"));
+    EXPECT_FALSE(game.shows("ps1/jiasu"));
+    EXPECT_TRUE(game.reach(game.get("ps1/baoyang"))) << "the call for maintenance stays lit, and takes taps";
+    EXPECT_TRUE(game.reach(game.get("ps1/getmoney")));
+    game.shot("caravan/arrived_due_for_maintenance");
+    game.push(MSG_NET_QUEUE_SHOW_QUEUE, R"({"queue_list": [["011", 2, 1, 9, 4, 6, 0, 80, [0, 0, 450, 0]]]})");
+    EXPECT_FALSE(game.shows("ps1/baoyang")) << "a record of an arrived caravan puts every lamp out";
+    EXPECT_TRUE(game.shows("ps1/getmoney"));
 }
 
 TEST(Caravan, AVehicleUnderThePointerIsTintedLightBlueByItsColourOffsets) {

@@ -38,6 +38,16 @@ void expectShown(Game& game, const QString& screen, const sandbox::Hero& hero) {
         EXPECT_EQ(game.shows(screen + "/heroArmImg" + str(index)), hero.worn[index] != 0) << "cell " << index;
 }
 
+/// The newcomer reaches level 2, and the guide leads him to his heroes.
+void openHeroesAsTheGuideAsks(Game& game) {
+    game.command("/level 2");
+    game.wait(3s);
+    if (game.shows("unlockPrompt"))
+        game.tap("unlockPrompt");
+    game.wait(3s);
+    openHeroes(game);
+}
+
 void releaseReplies(Game& game, int messageId) {
     game.sandbox.server.release(messageId);
     game.settle();
@@ -287,12 +297,7 @@ TEST(HeroScreen, ShowsHeroesOffAndSellsPlacesUpToALimit) {
 
 TEST(HeroScreen, TheGuideLeadsToTheFirstWeaponAndOutAgain) {
     Game game{Account::newcomer};
-    game.command("/level 2");
-    game.wait(3s);
-    if (game.shows("unlockPrompt"))
-        game.tap("unlockPrompt");
-    game.wait(3s);
-    openHeroes(game);
+    openHeroesAsTheGuideAsks(game);
     EXPECT_FALSE(game.shows("HeroInfo/delHero"));
     game.shot("heroes/guide_to_weapon");
     game.tap("HeroInfo/armImg0");
@@ -301,6 +306,28 @@ TEST(HeroScreen, TheGuideLeadsToTheFirstWeaponAndOutAgain) {
     EXPECT_TRUE(XinShouYinDaoData::get().isXSTwo);
     game.tap("HeroInfo/closeBtn");
     EXPECT_FALSE(XinShouYinDaoData::get().isXSTwo);
+}
+
+/// Puts the newcomer's first weapon on as the guide asks, the window painting frame by frame only what changed, and
+/// lets the numbers of the change come, fade and go.
+void equipTheFirstWeaponUnderTheGuide(QSize window, const QString& shotName) {
+    Game game{Account::newcomer, {.window = window}};
+    openHeroesAsTheGuideAsks(game);
+    game.tap("HeroInfo/armImg0");
+    ASSERT_TRUE(game.find("attributeChanges"));
+    game.repaintsOver(2s);
+    EXPECT_FALSE(game.find("attributeChanges"));
+    EXPECT_EQ(game.pixelsAstrayFromWhole(), 0) << "pixels of the window that the stage painted whole does not show";
+    EXPECT_TRUE(XinShouYinDaoData::get().isXSTwo);
+    game.shot(shotName);
+}
+
+TEST(HeroScreen, TheNumbersOfTheGuidedFirstWeaponGoAndLeaveNothingOnTheWindow) {
+    equipTheFirstWeaponUnderTheGuide({Stage::width, Stage::height}, "heroes/attribute_changes_gone");
+}
+
+TEST(HeroScreen, TheNumbersOfTheGuidedFirstWeaponGoAndLeaveNothingOnTheWindowOfAPhone) {
+    equipTheFirstWeaponUnderTheGuide({2400, 1080}, "heroes/attribute_changes_gone_on_a_phone");
 }
 
 TEST(HeroScreen, AnotherPlayersHeroesStayOnTheirOwnScreen) {

@@ -272,6 +272,130 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST(Baking, WhatFadesOutAndGoesInOneTurnLeavesNothingOnTheWindow) {
+    // A fade's last frame is painted, and then in one turn it ends and its node goes: so the numbers of a changed
+    // piece of equipment, or an income that rises away, remove themselves.
+    const struct {
+        const char* what;
+        std::function<void(Node& numbers, Node& line)> end;
+    } cases[] = {
+        {"removed as it shows", [](Node& numbers, Node&) { numbers.remove(); }},
+        {"faded out and hidden",
+            [](Node& numbers, Node&) {
+                numbers.setOpacity(0);
+                numbers.hide();
+            }},
+        {"faded out and removed",
+            [](Node& numbers, Node&) {
+                numbers.setOpacity(0);
+                numbers.remove();
+            }},
+        {"its line faded out and then removed with it",
+            [](Node& numbers, Node& line) {
+                line.setOpacity(0);
+                numbers.remove();
+            }},
+        {"risen, faded out and removed",
+            [](Node& numbers, Node&) {
+                numbers.moveBy(0, -40);
+                numbers.setOpacity(0);
+                numbers.remove();
+            }},
+    };
+    for (const auto& [what, end] : cases) {
+        SCOPED_TRACE(what);
+        StageRig rig;
+        Stage::get().content().add<Drawing>(
+            "ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                           painter.fillRect(Stage::bounds, QColor{30, 90, 60});
+                       }});
+        auto& numbers = Stage::get().popUps().add<Node>("numbers", {.at = {500, 270}, .size = {180, 70}});
+        Label& line = numbers.add<Label>("line", {.text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
+        // Its last frame, as a busy one that came late painted it.
+        numbers.setOpacity(0.35);
+        rig.screenshot();
+        QWidget& viewport = *rig.window().viewport();
+        viewport.setUpdatesEnabled(true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rig.pixelsAstrayFromWhole(), 0);
+        end(numbers, line);
+        Clock::get().advanceFrames(1);
+        QCoreApplication::processEvents();
+        rig.settle();
+        EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
+        viewport.setUpdatesEnabled(false);
+    }
+}
+
+TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
+    struct PaintedPixels final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+                    pixels += part.width() * part.height();
+            return false;
+        }
+        int pixels = 0;
+    };
+    const struct {
+        const char* what;
+        /// Comes after the numbers have been painted, if they are.
+        std::function<void()> before;
+        bool isPainted;
+        bool showsAsItGoes = false;
+    } cases[] = {
+        {"shown as it goes, so that where it painted is painted over", [] {}, true, true},
+        {"never painted, as one made and taken down in one turn", [] {}, false},
+        {"under a node that covers the stage",
+            [] {
+                Stage::get()
+                    .popUps()
+                    .add<Box>("curtain", {.size = {Stage::width, Stage::height}, .fill = 0x000000})
+                    .setCoversStage(true);
+            },
+            true},
+        {"beneath a modal box, whose veil keeps the picture of what lay beneath",
+            [] {
+                Stage::get()
+                    .popUps()
+                    .add<Box>("box", {.at = {100, 100}, .size = {200, 100}, .fill = 0xFFFFFF})
+                    .setModal(true);
+            },
+            true},
+    };
+    for (const auto& [what, before, isPainted, showsAsItGoes] : cases) {
+        SCOPED_TRACE(what);
+        StageRig rig;
+        Stage::get().content().add<Box>("ground", {.size = {Stage::width, Stage::height}, .fill = 0x1E5A3C});
+        // The window paints what changed as the game does, from a first frame that paints it all.
+        QWidget& viewport = *rig.window().viewport();
+        viewport.setUpdatesEnabled(true);
+        const auto paintNow = [&] {
+            Clock::get().advanceFrames(1);
+            rig.settle();
+            QCoreApplication::processEvents();
+        };
+        paintNow();
+        // A layer as large as the stage, as a prompt's, of which it paints a little.
+        auto& numbers = Stage::get().content().add<Node>("numbers", {.size = {Stage::width, Stage::height}});
+        numbers.add<Label>("line", {.at = {500, 270}, .text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
+        if (isPainted) {
+            paintNow();
+            before();
+            paintNow();
+        }
+
+        PaintedPixels painted;
+        viewport.installEventFilter(&painted);
+        numbers.remove();
+        paintNow();
+        viewport.removeEventFilter(&painted);
+        viewport.setUpdatesEnabled(false);
+        EXPECT_EQ(painted.pixels > 0, showsAsItGoes) << "pixels of the window painted as it went: " << painted.pixels;
+        EXPECT_LT(painted.pixels, Stage::width * Stage::height / 20) << "only where it painted";
+    }
+}
+
 TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
     // What else happens to the figure, or to the layer that holds it, at each step of its walk; and at the end.
     struct Case {

@@ -63,7 +63,9 @@ TEST(CaravanRules, TheCountdownStandsAtItsStopsAndLightsTheLamps) {
         {{120, 300, 450, 0}, 999, false, 300, {.weixiu = true}},
         {{300, 120, 700, 1}, 5, true, 600, {.weishi = true}},
         {{120, 300, 0, 1}, 5, false, 600, {.weixiu = true}},
-        {{0, 0, 450, 0}, 999, false, 0, {}},
+        // Arrived: the speed-up lamp goes out, and the call for maintenance stands until the next record.
+        {{0, 0, 450, 0}, 999, false, 0, {.baoyang = true}},
+        {{0, 0, 0, 0}, 999, false, 0, {}},
     };
     for (int index = 0; const auto& [points, ticks, isFriendsHouse, left, lamps] : cases) {
         SCOPED_TRACE(index++);
@@ -73,6 +75,23 @@ TEST(CaravanRules, TheCountdownStandsAtItsStopsAndLightsTheLamps) {
         EXPECT_EQ(slot.record().remain_time, left);
         EXPECT_EQ(slot.lamps(), lamps);
     }
+}
+
+TEST(CaravanRules, ARecordPutsEveryLampOutAndLightsWhatItCallsFor) {
+    ZUVQueue slot = slotWith(underWay(451, {0, 0, 450, 0}));
+    slot.tick();
+    slot.tick();
+    ASSERT_EQ(slot.lamps(), (SlotLamps{.jiasu = true, .baoyang = true}));
+    slot.updateQueue(underWay(0, {0, 0, 450, 0}));
+    EXPECT_EQ(slot.lamps(), SlotLamps{}) << "arrived";
+    slot.updateQueue(underWay(400, {0, 0, 450, 0}));
+    EXPECT_EQ(slot.lamps(), (SlotLamps{.jiasu = true, .baoyang = true}));
+    SlotRecord idle = underWay(0, {0, 0, 450, 0});
+    idle.goods_id = 0;
+    slot.updateQueue(idle);
+    EXPECT_EQ(slot.lamps(), SlotLamps{});
+    slot.updateQueue(underWay(400, {0, 0, 450, 7}));
+    EXPECT_EQ(slot.lamps(), SlotLamps{.jiasu = true}) << "a halt flag that is neither 0 nor 1 lights nothing more";
 }
 
 TEST(CaravanRules, OnlyTwoDigitsNameASlot) {

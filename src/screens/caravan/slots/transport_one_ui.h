@@ -68,18 +68,20 @@ private:
         "times", {.at = {272, 4}, .size = {120, 28}, .style = theme::highlight.sized(20), .align = Align::right});
     Clip& goodsRoad = jiaoyimsg.add<Clip>("goodsRoad", {.at = {74, 48}, .of = builtinClip("goodsRoad")});
 
+    // An arrived caravan's coins hop where its second lamp stands; one that calls for maintenance stands over them.
+    Clip& getMoney = add<Clip>("getMoney", {.at = {680, 38}, .of = builtinClip("getMoney")});
     Node& psState = add<Node>("psState", {.at = {594, 4}});
     Button& jiasu = addLamp("jiasu", 0, "lampSpeedUp", [this] { onSpeedUp(); });
     Button& weishi;
     Button& baoyang;
     Button& weixiu;
 
-    Button& getmoney = add<Button>("getmoney", {.at = {630, 13},
-                                                   .size = {78, 48},
+    // Where its first lamp stands, which is out once it has arrived.
+    Button& getmoney = add<Button>("getmoney", {.at = {588, 13},
+                                                   .size = {62, 48},
                                                    .label = caravanText("slotCollect"),
                                                    .skin = "bigBtnStyle",
                                                    .onTap = [this] { onCollect(); }});
-    Clip& getMoney = add<Clip>("getMoney", {.at = {604, 38}, .of = builtinClip("getMoney")});
 };
 
 /// Asks the player whether that seat's caravan should arrive at once, for gold.

@@ -23,15 +23,17 @@ public:
 
     /// Forgets the record, in the own house or a friend's.
     void init(bool isFriendsHouse);
-    void updateQueue(const SlotRecord& data) { last = data; }
-    /// A second passes. A caravan at one of its stops stands until the server sends a new record.
+    /// Puts every lamp out and lights those that the record calls for.
+    void updateQueue(const SlotRecord& data);
+    /// A second passes. A caravan at one of its stops stands until the server sends a new record. One that arrives
+    /// puts its speed-up lamp out; a lamp that calls for maintenance stays lit until the next record.
     void tick();
 
     int index() const { return parknum; }
     bool isOwn() const { return !isfriends; }
     const SlotRecord& record() const { return last; }
     SlotView view() const;
-    SlotLamps lamps() const;
+    SlotLamps lamps() const { return lit; }
     bool isMoving() const;
     /// The first slot of a house is its owner's alone.
     bool isReserved() const { return isfriends && parknum == 0; }
@@ -39,9 +41,12 @@ public:
     std::optional<qint64> expiry() const;
 
 private:
+    void evaluateLamps();
+
     int parknum;
     bool isfriends = false;
     SlotRecord last;
+    SlotLamps lit;
 };
 
 } // namespace velbor
