@@ -21,7 +21,15 @@ struct NotReached : std::runtime_error {
     Moment moment;
 };
 
-constexpr auto measuringTime = 10s;
+/// How long a moment is measured, and how long after its screen stands the measuring begins. A fight and the still
+/// screens are measured from the moment that they stand. The base is measured once it has walked a while: the first
+/// seconds after it appears, while its crowd is still gathering, are nearly always its quietest.
+struct Reading {
+    std::chrono::milliseconds settle;
+    std::chrono::milliseconds length;
+};
+constexpr Reading asItStands{.settle = 0s, .length = 10s};
+constexpr Reading onceWalked{.settle = 10s, .length = 20s};
 
 /// From the login screen's button to the walking base: the login, the tables, the pictures and the map.
 constexpr auto signInWithin = 180s;
@@ -71,28 +79,28 @@ public:
         const auto fightStands = [this] { return standsLoaded("FightNewEx"); };
         const auto resultStands = [this] { return standsOnTop("_score"); };
         signIn(player, Moment::base);
-        measure(Moment::base, onWalkingBase);
+        measure(Moment::base, onWalkingBase, onceWalked);
 
         fight(Moment::fight);
         measure(Moment::fight, fightStands);
         skipFight(Moment::result);
         measure(Moment::result, resultStands);
         leaveFight(Moment::baseAfterFight);
-        measure(Moment::baseAfterFight, onWalkingBase);
+        measure(Moment::baseAfterFight, onWalkingBase, onceWalked);
 
         for (int icon = 0; const BarScreen& each : barScreens)
             openAndClose(QString{"MainUI/_tubiao%1"}.arg(icon++), each);
-        measure(Moment::everyScreen, onWalkingBase);
+        measure(Moment::everyScreen, onWalkingBase, onceWalked);
 
         for (int round = 0; round < 10; ++round) {
             fight(Moment::tenFights);
             skipFight(Moment::tenFights);
             leaveFight(Moment::tenFights);
         }
-        measure(Moment::tenFights, onWalkingBase);
+        measure(Moment::tenFights, onWalkingBase, onceWalked);
 
         chatBurst();
-        measure(Moment::chatBurst, onWalkingBase);
+        measure(Moment::chatBurst, onWalkingBase, onceWalked);
 
         // A second sign-in to the same account throws the first one out.
         Player second{installed.path(), {1250, 650}, freeDisplay(0)};
@@ -101,12 +109,12 @@ public:
 
         // Signing in again throws the other out; then the other comes back, and so on.
         signInAgain(player, Moment::signedInOnce);
-        measure(Moment::signedInOnce, onWalkingBase);
+        measure(Moment::signedInOnce, onWalkingBase, onceWalked);
         signInAgain(second, Moment::signedInAgain);
         if (!player.waitUntil(thrownOut, standWithin))
             throw NotReached{Moment::signedInAgain, "the first window was not thrown out again; " + whatStands(player)};
         signInAgain(player, Moment::signedInAgain);
-        measure(Moment::signedInAgain, onWalkingBase);
+        measure(Moment::signedInAgain, onWalkingBase, onceWalked);
     }
 
     Played result;
@@ -210,17 +218,22 @@ private:
             throw NotReached{moment, "its shot could not be taken"};
     }
 
-    /// The client's share of a core and its memory over the measuring time, once the moment's screen stands; it
-    /// must still stand at the end.
-    void measure(Moment moment, const std::function<bool()>& itsScreen) {
+    /// The client's share of a core and its memory over the reading, which begins once the moment's screen has
+    /// stood for the reading's settling time; the screen must stand as the reading begins and again as it ends.
+    void measure(Moment moment, const std::function<bool()>& itsScreen, Reading reading = asItStands) {
         arrive(moment, itsScreen);
+        if (reading.settle > 0s) {
+            sleepFor(reading.settle);
+            if (!itsScreen())
+                throw NotReached{moment, "it did not last until measured; " + whatStands(player)};
+        }
         shoot(momentNames[static_cast<std::size_t>(moment)].second, moment);
         const auto [start, resident] = costOf(player.pid());
-        sleepFor(measuringTime);
+        sleepFor(reading.length);
         const auto [end, residentAfter] = costOf(player.pid());
         if (!itsScreen())
             throw NotReached{moment, "it did not last while measured; " + whatStands(player)};
-        const double seconds = std::chrono::duration<double>(measuringTime).count();
+        const double seconds = std::chrono::duration<double>(reading.length).count();
         result.figures[moment] = {100 * (end - start) / seconds, std::max(resident, residentAfter)};
     }
 
