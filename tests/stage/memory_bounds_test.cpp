@@ -209,13 +209,24 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     StageRig rig;
     const auto file = manyDrawings(40, 5000);
     ASSERT_TRUE(file);
-    // The drawings' text is some 1.8 MB, of which packing keeps about a third.
+    // The drawings' text is some 1.8 MB, of which packing keeps about a third. It is packed in the frames after the
+    // file is read, a little in each, and a drawing read before draws from the text as it stands.
     const qsizetype drawingsText = 40 * 5000 * 9;
+    EXPECT_FALSE(file->isPacked());
+    const qsizetype unpacked = file->textHeld();
+    EXPECT_GT(unpacked, drawingsText * 9 / 10);
+    EXPECT_LT(unpacked, drawingsText * 12 / 10);
+    EXPECT_EQ(centreOf(*file, "p20"), 0xFFFF0000);
+    rig.wait(17ms);
+    EXPECT_FALSE(file->isPacked()) << "all packed in one turn";
+    EXPECT_LT(file->textHeld(), unpacked - ClipFile::packedInATurn / 2);
+    rig.wait(1s);
+    EXPECT_TRUE(file->isPacked());
     EXPECT_GT(file->textHeld(), 0);
     EXPECT_LT(file->textHeld(), drawingsText / 2);
     EXPECT_EQ(file->classNames(), QStringList{"c"});
     EXPECT_TRUE(file->findClass("c"));
-    for (const QString part : {"p0", "p39"}) {
+    for (const QString part : {"p0", "p20", "p39"}) {
         EXPECT_EQ(centreOf(*file, part), 0xFFFF0000) << part.toStdString();
         EXPECT_EQ(file->partBounds(part), QRectF(0, 0, 296, 100)) << part.toStdString();
     }
@@ -336,6 +347,33 @@ QByteArray redPicture(int points) {
                    "<rect width='100' height='100' fill='#ff0000'/><path d='%1 Z' fill='none'/></svg>"}
         .arg(path)
         .toUtf8();
+}
+
+TEST(MemoryBounds, ADrawingThatGivesItsSizeIsReadOnlyWhenFirstDrawn) {
+    StageRig rig;
+    Files::get().substitute("images/memory/sized.svg", redPicture(10));
+    Files::get().substitute("images/memory/boxed.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 20'>"
+                                                       "<rect width='30' height='20' fill='#ff0000'/></svg>");
+    Files::get().substitute("images/memory/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                        "<rect width='8' height='8' fill='#ff0000'/><rect");
+    const auto sized = PictureSource::find("images/memory/sized.svg");
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->size(), QSizeF(100, 100));
+    EXPECT_FALSE(sized->isRead());
+    EXPECT_EQ(sized->toImage({10, 10}).pixel(5, 5), 0xFFFF0000);
+    EXPECT_TRUE(sized->isRead());
+    // Without a size of its own it is read at once, for the size of its view box.
+    const auto boxed = PictureSource::find("images/memory/boxed.svg");
+    ASSERT_TRUE(boxed);
+    EXPECT_TRUE(boxed->isRead());
+    EXPECT_EQ(boxed->size(), QSizeF(30, 20));
+    // A broken one that gives its size draws nothing, and is a content fault.
+    allowContentFaults();
+    const auto broken = PictureSource::find("images/memory/broken.svg");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->toImage({8, 8}).pixel(4, 4), 0u);
+    EXPECT_FALSE(broken->isRead());
+    EXPECT_TRUE(tracedLines().join('\n').contains("images/memory/broken.svg can no longer be read"));
 }
 
 TEST(MemoryBounds, PicturesReadKeepWithinARoomThatGrowsWithTheScreenAndAreReadAgainWhenDrawn) {
