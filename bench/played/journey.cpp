@@ -30,6 +30,9 @@ struct Reading {
 };
 constexpr Reading asItStands{.settle = 0s, .length = 10s};
 constexpr Reading onceWalked{.settle = 10s, .length = 20s};
+/// How often the moment's screen is seen to stand while it is measured: each look asks the program a few questions,
+/// a fraction of a millisecond of its time.
+constexpr std::chrono::milliseconds checkedEvery = 2s;
 
 /// From the login screen's button to the walking base: the login, the tables, the pictures and the map.
 constexpr auto signInWithin = 180s;
@@ -219,22 +222,33 @@ private:
     }
 
     /// The client's share of a core and its memory over the reading, which begins once the moment's screen has
-    /// stood for the reading's settling time; the screen must stand as the reading begins and again as it ends.
+    /// stood for the reading's settling time. The screen must stand as the reading begins, every `checkedEvery`
+    /// through it and as it ends, so that a box or a loading bar that came and went meanwhile fails the moment; the
+    /// memory is the most of what those checks found, and the share is of the time that the reading really took.
     void measure(Moment moment, const std::function<bool()>& itsScreen, Reading reading = asItStands) {
         arrive(moment, itsScreen);
-        if (reading.settle > 0s) {
-            sleepFor(reading.settle);
-            if (!itsScreen())
-                throw NotReached{moment, "it did not last until measured; " + whatStands(player)};
-        }
+        sleepFor(reading.settle);
         shoot(momentNames[static_cast<std::size_t>(moment)].second, moment);
+        const auto lasts = [&](const char* when) {
+            if (!itsScreen())
+                throw NotReached{moment, QString{"it did not last %1; "}.arg(when) + whatStands(player)};
+        };
+        lasts("until measured");
+        QElapsedTimer took;
+        took.start();
         const auto [start, resident] = costOf(player.pid());
-        sleepFor(reading.length);
+        double most = resident;
+        auto left = reading.length;
+        for (; left > checkedEvery; left -= checkedEvery) {
+            sleepFor(checkedEvery);
+            lasts("while measured");
+            most = std::max(most, costOf(player.pid()).second);
+        }
+        sleepFor(left);
         const auto [end, residentAfter] = costOf(player.pid());
-        if (!itsScreen())
-            throw NotReached{moment, "it did not last while measured; " + whatStands(player)};
-        const double seconds = std::chrono::duration<double>(reading.length).count();
-        result.figures[moment] = {100 * (end - start) / seconds, std::max(resident, residentAfter)};
+        const double seconds = static_cast<double>(took.elapsed()) / 1000;
+        lasts("while measured");
+        result.figures[moment] = {100 * (end - start) / seconds, std::max(most, residentAfter)};
     }
 
     void openChat(Moment moment) {
