@@ -100,6 +100,16 @@ QSizeF sizeInPixels(const QXmlStreamAttributes& attributes) {
     return QSizeF(pixels("width"), pixels("height"));
 }
 
+/// Whether the document, whose first element the reader has just read, is an SVG that holds together to its end: what
+/// Qt asks before it reads any of it.
+bool isWellFormedSvg(QXmlStreamReader& xml) {
+    if (xml.name() != u"svg")
+        return false;
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
 /// Where the three bands of a nine-slice begin and end along one side.
 std::array<int, 4> bands(int length, int border) {
     border = std::min(border, length / 2);
@@ -132,10 +142,15 @@ PictureSource::PictureSource(QString path, const QByteArray& bytes) : ownPath(st
     if (ownPath.endsWith(".svg")) {
         cost = ClipFile::costOfDrawing(bytes.size());
         // A drawing's size stands in its first element, and it is read whole only when it is first drawn: many a
-        // screen holds pictures that it does not show at once.
+        // screen holds pictures that it does not show at once. Its text is still looked through to its end, far
+        // quicker than reading its shapes, so that a broken file is no picture, as it would be if read now.
         if (QXmlStreamReader xml{bytes}; xml.readNextStartElement()) {
             slice = xml.attributes().value("data-slice").toDouble();
             ownSize = sizeInPixels(xml.attributes());
+            if (!ownSize.isEmpty() && !isWellFormedSvg(xml)) {
+                ownSize = {};
+                return;
+            }
         }
         if (ownSize.isEmpty()) {
             parse(bytes);

@@ -351,29 +351,44 @@ QByteArray redPicture(int points) {
 
 TEST(MemoryBounds, ADrawingThatGivesItsSizeIsReadOnlyWhenFirstDrawn) {
     StageRig rig;
-    Files::get().substitute("images/memory/sized.svg", redPicture(10));
-    Files::get().substitute("images/memory/boxed.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 20'>"
-                                                       "<rect width='30' height='20' fill='#ff0000'/></svg>");
-    Files::get().substitute("images/memory/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                                                        "<rect width='8' height='8' fill='#ff0000'/><rect");
-    const auto sized = PictureSource::find("images/memory/sized.svg");
-    ASSERT_TRUE(sized);
-    EXPECT_EQ(sized->size(), QSizeF(100, 100));
-    EXPECT_FALSE(sized->isRead());
-    EXPECT_EQ(sized->toImage({10, 10}).pixel(5, 5), 0xFFFF0000);
-    EXPECT_TRUE(sized->isRead());
-    // Without a size of its own it is read at once, for the size of its view box.
-    const auto boxed = PictureSource::find("images/memory/boxed.svg");
-    ASSERT_TRUE(boxed);
-    EXPECT_TRUE(boxed->isRead());
-    EXPECT_EQ(boxed->size(), QSizeF(30, 20));
-    // A broken one that gives its size draws nothing, and is a content fault.
+    const QString svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' %1><rect width='30' height='20' fill='#ff0000'/></svg>";
+    // A root that gives its size in pixels is taken at its word, unread, as Qt would read it: cut to whole pixels and
+    // over its view box. Any other is read at once, for the size that Qt makes of it.
+    const struct {
+        const char* root;
+        QSizeF size;
+    } roots[] = {
+        {"width='30' height='20'", {30, 20}},
+        {"width='30.7px' height='20px' viewBox='0 0 60 40'", {30, 20}},
+        {"viewBox='0 0 30 20'", {}},
+        {"width='30mm' height='20mm' viewBox='0 0 30 20'", {}},
+        {"width='50%' height='20' viewBox='0 0 30 20'", {}},
+        {"width='30' viewBox='0 0 30 20'", {}},
+    };
+    for (int each = 0; const auto& [root, size] : roots) {
+        const QString path = QString{"images/memory/root%1.svg"}.arg(each++);
+        Files::get().substitute(path, svg.arg(root).toUtf8());
+        const auto picture = PictureSource::find(path);
+        ASSERT_TRUE(picture) << root;
+        EXPECT_EQ(picture->isRead(), size.isEmpty()) << root;
+        if (!size.isEmpty()) {
+            EXPECT_EQ(picture->size(), size) << root;
+        }
+        EXPECT_FALSE(picture->size().isEmpty()) << root;
+        EXPECT_EQ(picture->toImage({10, 10}).pixel(1, 1), 0xFFFF0000) << root;
+        EXPECT_TRUE(picture->isRead()) << root;
+    }
+    // A broken one is no picture, as when it was read at once, though it gives its size.
     allowContentFaults();
-    const auto broken = PictureSource::find("images/memory/broken.svg");
-    ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->toImage({8, 8}).pixel(4, 4), 0u);
-    EXPECT_FALSE(broken->isRead());
-    EXPECT_TRUE(tracedLines().join('\n').contains("images/memory/broken.svg can no longer be read"));
+    for (const QString& broken :
+        QStringList{svg.arg("width='8' height='8'").chopped(8), "<svg width='8' height='8'><rect></svg>",
+            "<html width='8' height='8'><rect width='8' height='8'/></html>"}) {
+        Files::get().substitute("images/memory/broken.svg", broken.toUtf8());
+        EXPECT_FALSE(PictureSource::require("images/memory/broken.svg")) << broken.toStdString();
+        EXPECT_FALSE(PictureSource::find("images/memory/broken.png")) << broken.toStdString();
+    }
+    EXPECT_TRUE(tracedLines().join('\n').contains("No picture images/memory/broken.svg"));
 }
 
 TEST(MemoryBounds, PicturesReadKeepWithinARoomThatGrowsWithTheScreenAndAreReadAgainWhenDrawn) {
