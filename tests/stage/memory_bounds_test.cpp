@@ -217,6 +217,9 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     EXPECT_GT(unpacked, drawingsText * 9 / 10);
     EXPECT_LT(unpacked, drawingsText * 12 / 10);
     EXPECT_EQ(centreOf(*file, "p20"), 0xFFFF0000);
+    // A file let go while it is packed takes the rest of its packing with it.
+    std::weak_ptr<const ClipFile> gone = manyDrawings(40, 5000);
+    EXPECT_TRUE(gone.expired());
     rig.wait(17ms);
     EXPECT_FALSE(file->isPacked()) << "all packed in one turn";
     EXPECT_LT(file->textHeld(), unpacked - ClipFile::packedInATurn / 2);
