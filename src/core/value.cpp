@@ -128,6 +128,10 @@ bool Value::isObject() const {
     return json && json->is_object();
 }
 
+Value Value::alone() const {
+    return json ? holding(Json(*json)) : Value{};
+}
+
 Value Value::child(const Json* part) const {
     Value result;
     if (part)

@@ -53,6 +53,8 @@ public:
     static std::optional<Value> parse(std::string_view json);
     /// Compact UTF-8 JSON. Whole numbers are written as integers, the absent value as null.
     QByteArray toJson() const;
+    /// A copy of this value alone, which keeps nothing of the document that it is a part of.
+    Value alone() const;
 
     /// Neither absent nor null.
     bool isPresent() const;

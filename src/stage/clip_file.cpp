@@ -85,7 +85,12 @@ void ClipClass::prepare() const {
 
 ClipFile::Shared ClipFile::parse(const QByteArray& bytes) {
     const auto json = Value::parse({bytes.data(), static_cast<std::size_t>(bytes.size())});
-    return json && (*json)["clips"].isObject() ? std::make_shared<const ClipFile>(*json) : nullptr;
+    if (!json || !(*json)["clips"].isObject())
+        return nullptr;
+    auto file = std::make_shared<const ClipFile>(*json);
+    if (!file->isPacked())
+        Clock::get().after(file->packing, Clock::timeOfFrame(1), [file = file.get()] { file->packSome(); });
+    return file;
 }
 
 ClipFile::Shared ClipFile::find(const QString& address) {
@@ -101,18 +106,30 @@ void ClipFile::load(const Owner& owner, const QString& path, std::function<void(
     Clock::get().soon(owner, [path, done = std::move(done)] { done(find(path)); });
 }
 
-ClipFile::ClipFile(const Value& json)
-    : clips(Value::parse(json["clips"].toJson().toStdString()).value_or(Value{})),
-      serial(++KnownClipFiles::get().count) {
-    // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps loading quick.
-    constexpr int packingLevel = 1;
+ClipFile::ClipFile(const Value& json) : clips(json["clips"].alone()), serial(++KnownClipFiles::get().count) {
     for (const auto& [name, drawing] : json["parts"].members())
         if (drawing.isText()) {
-            // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
-            QByteArray packed = qCompress(drawing.toString().toUtf8(), packingLevel);
-            packed.squeeze();
-            packedParts.emplace(name, std::move(packed));
+            // Made as UTF-8, the text has room for three times its length until squeezed.
+            QByteArray text = drawing.toString().toUtf8();
+            text.squeeze();
+            texts.emplace(name, Text{std::move(text)});
+            toPack.push_back(name);
         }
+}
+
+void ClipFile::packSome() const {
+    // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps it quick.
+    constexpr int packingLevel = 1;
+    for (qsizetype packed = 0; !toPack.empty() && packed < packedInATurn; toPack.pop_back()) {
+        Text& text = texts.at(toPack.back());
+        packed += text.bytes.size();
+        // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
+        text.bytes = qCompress(text.bytes, packingLevel);
+        text.bytes.squeeze();
+        text.packed = true;
+    }
+    if (!toPack.empty())
+        Clock::get().after(packing, Clock::timeOfFrame(1), [this] { packSome(); });
 }
 
 ClipFile::~ClipFile() {
@@ -127,8 +144,8 @@ qsizetype ClipFile::drawingsHeld() {
 
 qsizetype ClipFile::textHeld() const {
     qsizetype held = 0;
-    for (const auto& [name, packed] : packedParts)
-        held += packed.capacity();
+    for (const auto& [name, text] : texts)
+        held += text.bytes.capacity();
     return held;
 }
 
@@ -157,14 +174,16 @@ QStringList ClipFile::classNames() const {
 const ClipFile::Part& ClipFile::partNamed(const QString& name) const {
     Part& part = parts[name];
     if (!part.svg) {
-        const auto packed = packedParts.find(name);
-        const QString text = packed != packedParts.end() ? QString::fromUtf8(qUncompress(packed->second)) : QString{};
+        const auto found = texts.find(name);
+        const QByteArray text = found == texts.end()   ? QByteArray{}
+                                : found->second.packed ? qUncompress(found->second.bytes)
+                                                       : found->second.bytes;
         part.svg = std::make_unique<QSvgRenderer>(
             "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 1 1'>"
             "<g id='part'>" +
-            text.toUtf8() + "</g></svg>");
+            text + "</g></svg>");
         part.bounds = part.svg->boundsOnElement("part");
-        if (!std::exchange(part.known, true) && (packed == packedParts.end() || !part.svg->isValid()))
+        if (!std::exchange(part.known, true) && (found == texts.end() || !part.svg->isValid()))
             traceContentFault("A clip's part " + name + " is missing or broken");
         ReadDrawings::get().touch(*this, serial, name, costOfDrawing(text.size()),
             [](const ClipFile& file, const QString& gone) { file.parts[gone].svg.reset(); });

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -36,7 +37,8 @@ struct ClipClass {
 /// A `.clip` file: drawings, and the clips made of them (docs/art.md). Both are read when they are first needed.
 ///
 /// The file's parsed text is not kept: its clips are copied out of it, and each drawing's SVG text is kept compressed,
-/// to be unpacked when the drawing is read.
+/// to be unpacked when the drawing is read. The packing waits for the frames after the file is read, a little in each,
+/// so that a screen that reads its files shows first; a drawing read before its text is packed reads it as it stands.
 ///
 /// A drawing that has been read holds its outlines, and once drawn Qt keeps them as vectors too: the crowd of the base
 /// and a fight's units hold far more of those than a phone can spare. So all files together keep the drawings read
@@ -63,8 +65,13 @@ public:
     static qsizetype costOfDrawing(qsizetype textLength) { return 24 * textLength; }
     /// What the drawings read of all files hold now, by `costOfDrawing`.
     static qsizetype drawingsHeld();
-    /// What this file keeps of its drawings' text, in bytes, packed: all that its buffers hold.
+    /// What this file keeps of its drawings' text, in bytes: all that its buffers hold, packed or not yet.
     qsizetype textHeld() const;
+    /// Whether all its drawings' text is packed.
+    bool isPacked() const { return toPack.empty(); }
+    /// So much of its drawings' text is packed in a turn, the next turn one frame later; at the fastest level that is
+    /// a millisecond or two.
+    static constexpr qsizetype packedInATurn = 256 * 1024;
     /// How many of this file's drawings are read now.
     int drawingsRead() const;
 
@@ -82,12 +89,21 @@ private:
         QRectF bounds;
         bool known = false;
     };
+    struct Text {
+        QByteArray bytes;
+        bool packed = false;
+    };
     const Part& partNamed(const QString& name) const;
+    /// Packs the next drawings' text, and leaves the rest to a frame later.
+    void packSome() const;
 
     /// The file's "clips" object, copied out of its parsed text.
     Value clips;
-    /// Each drawing's SVG text as UTF-8, compressed.
-    std::unordered_map<QString, QByteArray> packedParts;
+    /// Each drawing's SVG text as UTF-8, compressed once `packSome` came to it.
+    mutable std::unordered_map<QString, Text> texts;
+    /// The drawings whose text is still to be packed.
+    mutable std::vector<QString> toPack;
+    Owner packing;
     std::size_t serial;
     mutable std::unordered_map<QString, Part> parts;
     mutable std::map<QString, std::unique_ptr<Timeline>> timelines;

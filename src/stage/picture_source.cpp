@@ -86,6 +86,30 @@ PictureSource::Shared readPicture(const QString& path) {
     return nullptr;
 }
 
+/// The size that an SVG's first element gives in pixels, as Qt reads it; empty if it gives none or in other units.
+QSizeF sizeInPixels(const QXmlStreamAttributes& attributes) {
+    const auto pixels = [&](const char* name) {
+        QStringView length = attributes.value(name);
+        if (length.endsWith(u"px"))
+            length.chop(2);
+        bool isNumber = false;
+        const double value = length.toDouble(&isNumber);
+        // Qt cuts a length to whole pixels.
+        return isNumber && value >= 1 ? static_cast<int>(value) : 0;
+    };
+    return QSizeF(pixels("width"), pixels("height"));
+}
+
+/// Whether the document, whose first element the reader has just read, is an SVG that holds together to its end: what
+/// Qt asks before it reads any of it.
+bool isWellFormedSvg(QXmlStreamReader& xml) {
+    if (xml.name() != u"svg")
+        return false;
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
 /// Where the three bands of a nine-slice begin and end along one side.
 std::array<int, 4> bands(int length, int border) {
     border = std::min(border, length / 2);
@@ -115,23 +139,38 @@ void PictureSource::load(const Owner& owner, const QString& path, std::function<
 }
 
 PictureSource::PictureSource(QString path, const QByteArray& bytes) : ownPath(std::move(path)) {
-    parse(bytes);
-    if (svg) {
-        ownSize = svg->defaultSize();
+    if (ownPath.endsWith(".svg")) {
         cost = ClipFile::costOfDrawing(bytes.size());
-        if (QXmlStreamReader xml{bytes}; xml.readNextStartElement())
+        // A drawing's size stands in its first element, and it is read whole only when it is first drawn: many a
+        // screen holds pictures that it does not show at once. Its text is still looked through to its end, far
+        // quicker than reading its shapes, so that a broken file is no picture, as it would be if read now.
+        if (QXmlStreamReader xml{bytes}; xml.readNextStartElement()) {
             slice = xml.attributes().value("data-slice").toDouble();
+            ownSize = sizeInPixels(xml.attributes());
+            if (!ownSize.isEmpty() && !isWellFormedSvg(xml)) {
+                ownSize = {};
+                return;
+            }
+        }
+        if (ownSize.isEmpty()) {
+            parse(bytes);
+            if (svg)
+                ownSize = svg->defaultSize();
+        } else {
+            // Until then its bytes count in the room as they stand.
+            unread = bytes;
+        }
     } else {
+        parse(bytes);
         ownSize = raster.size();
         cost = raster.sizeInBytes();
     }
-    if (!ownSize.isEmpty())
-        ReadPictures::get().touch(*this, cost);
+    if (!ownSize.isEmpty() && (isRead() || !unread.isEmpty()))
+        ReadPictures::get().touch(*this, isRead() ? cost : unread.size());
 }
 
 PictureSource::~PictureSource() {
-    if (isRead())
-        ReadPictures::get().forget(*this);
+    ReadPictures::get().forget(*this);
 }
 
 qsizetype PictureSource::readRoom(double density) {
@@ -143,9 +182,11 @@ qsizetype PictureSource::readHeld() {
 }
 
 void PictureSource::parse(const QByteArray& bytes) const {
-    if (ownPath.endsWith(".svg"))
+    if (ownPath.endsWith(".svg")) {
         svg = std::make_unique<QSvgRenderer>(bytes);
-    else
+        if (!svg->isValid())
+            svg.reset();
+    } else
         raster.loadFromData(bytes);
 }
 
@@ -153,11 +194,16 @@ void PictureSource::letGo() const {
     ReadPictures::get().forget(*this);
     svg.reset();
     raster = {};
+    unread = {};
 }
 
 void PictureSource::readForDrawing() const {
     if (!isRead()) {
-        if (const auto bytes = Files::get().read(ownPath))
+        if (!unread.isEmpty()) {
+            // It is counted again as what it holds once read.
+            ReadPictures::get().forget(*this);
+            parse(std::exchange(unread, {}));
+        } else if (const auto bytes = Files::get().read(ownPath))
             parse(*bytes);
         if (!isRead()) {
             traceContentFault("The picture " + ownPath + " can no longer be read");

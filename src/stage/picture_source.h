@@ -13,7 +13,8 @@ class QSvgRenderer;
 
 namespace velbor {
 
-/// One picture file, drawn at any size.
+/// One picture file, drawn at any size. A drawing whose first element gives its size is read whole only when it is
+/// first drawn.
 ///
 /// What a picture holds once read (an SVG's parsed shapes, a photo's decoded pixels) is needed only while a node bakes
 /// it: every screen stays built once opened, and its pictures with it. So all pictures together keep what they read
@@ -62,6 +63,8 @@ private:
     QString ownPath;
     mutable std::unique_ptr<QSvgRenderer> svg;
     mutable QImage raster;
+    /// The file's bytes, from the moment it is found until it is first drawn or the room lets go of them.
+    mutable QByteArray unread;
     QSizeF ownSize;
     double slice = 0;
     /// What it holds once read, in bytes.

@@ -209,13 +209,27 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     StageRig rig;
     const auto file = manyDrawings(40, 5000);
     ASSERT_TRUE(file);
-    // The drawings' text is some 1.8 MB, of which packing keeps about a third.
+    // The drawings' text is some 1.8 MB, of which packing keeps about a third. It is packed in the frames after the
+    // file is read, a little in each, and a drawing read before draws from the text as it stands.
     const qsizetype drawingsText = 40 * 5000 * 9;
+    EXPECT_FALSE(file->isPacked());
+    const qsizetype unpacked = file->textHeld();
+    EXPECT_GT(unpacked, drawingsText * 9 / 10);
+    EXPECT_LT(unpacked, drawingsText * 12 / 10);
+    EXPECT_EQ(centreOf(*file, "p20"), 0xFFFF0000);
+    // A file let go while it is packed takes the rest of its packing with it.
+    std::weak_ptr<const ClipFile> gone = manyDrawings(40, 5000);
+    EXPECT_TRUE(gone.expired());
+    rig.wait(17ms);
+    EXPECT_FALSE(file->isPacked()) << "all packed in one turn";
+    EXPECT_LT(file->textHeld(), unpacked - ClipFile::packedInATurn / 2);
+    rig.wait(1s);
+    EXPECT_TRUE(file->isPacked());
     EXPECT_GT(file->textHeld(), 0);
     EXPECT_LT(file->textHeld(), drawingsText / 2);
     EXPECT_EQ(file->classNames(), QStringList{"c"});
     EXPECT_TRUE(file->findClass("c"));
-    for (const QString part : {"p0", "p39"}) {
+    for (const QString part : {"p0", "p20", "p39"}) {
         EXPECT_EQ(centreOf(*file, part), 0xFFFF0000) << part.toStdString();
         EXPECT_EQ(file->partBounds(part), QRectF(0, 0, 296, 100)) << part.toStdString();
     }
@@ -336,6 +350,48 @@ QByteArray redPicture(int points) {
                    "<rect width='100' height='100' fill='#ff0000'/><path d='%1 Z' fill='none'/></svg>"}
         .arg(path)
         .toUtf8();
+}
+
+TEST(MemoryBounds, ADrawingThatGivesItsSizeIsReadOnlyWhenFirstDrawn) {
+    StageRig rig;
+    const QString svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' %1><rect width='30' height='20' fill='#ff0000'/></svg>";
+    // A root that gives its size in pixels is taken at its word, unread, as Qt would read it: cut to whole pixels and
+    // over its view box. Any other is read at once, for the size that Qt makes of it.
+    const struct {
+        const char* root;
+        QSizeF size;
+    } roots[] = {
+        {"width='30' height='20'", {30, 20}},
+        {"width='30.7px' height='20px' viewBox='0 0 60 40'", {30, 20}},
+        {"viewBox='0 0 30 20'", {}},
+        {"width='30mm' height='20mm' viewBox='0 0 30 20'", {}},
+        {"width='50%' height='20' viewBox='0 0 30 20'", {}},
+        {"width='30' viewBox='0 0 30 20'", {}},
+    };
+    for (int each = 0; const auto& [root, size] : roots) {
+        const QString path = QString{"images/memory/root%1.svg"}.arg(each++);
+        Files::get().substitute(path, svg.arg(root).toUtf8());
+        const auto picture = PictureSource::find(path);
+        ASSERT_TRUE(picture) << root;
+        EXPECT_EQ(picture->isRead(), size.isEmpty()) << root;
+        if (!size.isEmpty()) {
+            EXPECT_EQ(picture->size(), size) << root;
+        }
+        EXPECT_FALSE(picture->size().isEmpty()) << root;
+        EXPECT_EQ(picture->toImage({10, 10}).pixel(1, 1), 0xFFFF0000) << root;
+        EXPECT_TRUE(picture->isRead()) << root;
+    }
+    // A broken one is no picture, as when it was read at once, though it gives its size.
+    allowContentFaults();
+    for (const QString& broken :
+        QStringList{svg.arg("width='8' height='8'").chopped(8), "<svg width='8' height='8'><rect></svg>",
+            "<html width='8' height='8'><rect width='8' height='8'/></html>"}) {
+        Files::get().substitute("images/memory/broken.svg", broken.toUtf8());
+        EXPECT_FALSE(PictureSource::require("images/memory/broken.svg")) << broken.toStdString();
+        EXPECT_FALSE(PictureSource::find("images/memory/broken.png")) << broken.toStdString();
+    }
+    EXPECT_TRUE(tracedLines().join('\n').contains("No picture images/memory/broken.svg"));
 }
 
 TEST(MemoryBounds, PicturesReadKeepWithinARoomThatGrowsWithTheScreenAndAreReadAgainWhenDrawn) {
