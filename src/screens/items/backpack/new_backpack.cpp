@@ -20,7 +20,7 @@ constexpr double slotPitch = 69;
 } // namespace
 
 NewBackpack::NewBackpack() {
-    onMessage(*this, CProtocol::MSG_NET_USER_ITEMS, [this](const Value& content) { showItems(content); });
+    onMessage(*this, CProtocol::MSG_NET_USER_ITEMS, wait.filling([this](const Value& content) { showItems(content); }));
     onMessage(*this, CProtocol::MSG_ADD_BAG_SIZE, [this](const Value& content) { getAddResult(content); });
     for (int index = 0; index < tabCount; ++index)
         tabs.tab(index).setName("label" + str(index + 1));
@@ -51,13 +51,15 @@ void NewBackpack::close() {
 
 void NewBackpack::close2() {
     cancelUse();
+    wait.arrived();
     sale.close();
     Dialog::close();
 }
 
 void NewBackpack::FlushData() {
     const BagChange& change = BackpackData::get().packData;
-    if (!isShowing() || change.tab == noTab)
+    // A page that is still to come holds the change already.
+    if (!isShowing() || change.tab == noTab || !hasPage)
         return;
     if (change.tab == currIndex)
         return FlushWuPinLanMsg(change);
@@ -75,17 +77,19 @@ void NewBackpack::changeLabel(int tab) {
     currIndex = tab;
     showSelectedTab(tabs, tab - 1);
     bag.clear();
+    hasPage = false;
     showPage();
-    emptyNote.hide();
     changePage(1);
 }
 
-void NewBackpack::changePage(int page) const {
+void NewBackpack::changePage(int page) {
+    wait.expect();
     CToS::c2s_beibao_Data(currIndex, page);
 }
 
 void NewBackpack::showItems(const Value& content) {
     bag.replace(content, currIndex != everything);
+    hasPage = true;
     showPage();
 }
 
@@ -121,7 +125,10 @@ void NewBackpack::showPage() {
     if (selected && (selected->isEmpty() ||
                         useWnd.dropArr != std::array{currIndex, selected->position, selected->itemid, selected->count}))
         cancelUse();
-    emptyNote.setVisible(bag.cells().empty());
+    // Until its page has come, the tab shows no count, nor that it is empty.
+    emptyNote.setVisible(hasPage && bag.cells().empty());
+    for (Node* count : std::initializer_list<Node*>{&_pageControl, &_xianyou, &_zonggong})
+        count->setVisible(hasPage);
     _pageControl.setPageInfo(bag.page, bag.totalPages);
     _xianyou.setText(str(bag.totalCount) + "/");
     _zonggong.setText(str(bag.capacity));
