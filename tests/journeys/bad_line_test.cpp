@@ -2,9 +2,11 @@
 
 #include "core/random.h"
 #include "data/fight/fighting_data.h"
-#include "net/message_ids.h"
+#include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
+#include "shell/bundle.h"
+#include "tests/journeys/social.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
 #include "tests/support/testing.h"
@@ -228,6 +230,102 @@ TEST(BadLine, APurchaseWhoseAnswersAreLostWithTheConnectionShowsInTheBagOnceItIs
     EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
     EXPECT_THAT(game.requests(MSG_NET_BUY), SizeIs(1));
     EXPECT_EQ(bag.count(13120), 4);
+}
+
+constexpr auto connectionLost = "断线了，请重新登录！";
+
+void say(Game& game, const QString& words) {
+    game.type("ChatUI/inputUI", words);
+    game.tap("ChatUI/sendBtn");
+}
+
+TEST(BadLine, ALineCutEveryTenToTwentySecondsKeepsTheSessionWhileTheServerAnswersOverEachConnectionMadeAgain) {
+    Game game{Account::member, {.badLine = true}};
+    game.tap(chatButton);
+    const Millis start = Clock::get().now();
+    // A train: the line goes every 10 to 20 s, and each line said after it finds the connection gone.
+    for (int cut = 1; cut <= 12; ++cut) {
+        game.wait(cut % 2 ? 10s : 20s);
+        game.line().cut();
+        game.settle();
+        const QString words = "第" + str(cut) + "句";
+        say(game, words);
+        game.settle();
+        EXPECT_EQ(newestLine(game, 0).text(), "【世界】 周青山: " + words) << cut;
+    }
+    EXPECT_GE(Clock::get().now() - start, 3min);
+    EXPECT_EQ(game.line().connectionCount(), 13);
+    EXPECT_EQ(game.alertText(), "");
+    game.tap("ChatUI/closeBtn");
+    game.tap(bagButton);
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
+}
+
+TEST(BadLine, ConnectionsMadeAgainOverWhichNothingComesEndTheLoginWithAWord) {
+    Game game{Account::member, {.badLine = true}};
+    // Connections are made, and nothing passes over them.
+    game.line().stall();
+    const Millis start = Clock::get().now();
+    while (game.alertText() == "" && Clock::get().now() - start < 60s) {
+        game.line().cut();
+        game.settle();
+        sendMessage(MSG_GET_ON_LINE_REWARD);
+        game.wait(1s);
+    }
+    EXPECT_EQ(game.alertText(), connectionLost);
+    EXPECT_LE(Clock::get().now() - start, 15s);
+    EXPECT_FALSE(game.find("MainUI"));
+    game.line().flow();
+    game.confirmAlert();
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+}
+
+TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilledWhenThePageComes) {
+    Game game{Account::member, {.badLine = true}};
+    const Bundle common{"common"};
+    const auto& bag = game.player().bag;
+    const auto expectWaiting = [&](const QString& word) {
+        EXPECT_TRUE(game.shows("Backpack/wait"));
+        EXPECT_EQ(game.textOf("Backpack/wait/word"), word);
+        for (const char* count :
+            {"Backpack/_xianyou", "Backpack/_zonggong", "Backpack/_pageControl", "Backpack/emptyNote"})
+            EXPECT_FALSE(game.shows(count)) << count;
+        EXPECT_TRUE(game.get<wupin>("Backpack/cell0").isEmpty());
+    };
+    const auto expectFilled = [&] {
+        EXPECT_FALSE(game.shows("Backpack/wait"));
+        EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
+        EXPECT_EQ(game.textOf("Backpack/_zonggong"), str(bag.capacity));
+        EXPECT_FALSE(game.get<wupin>("Backpack/cell0").isEmpty());
+    };
+
+    // A stall of 20 s, the line up, on the first opening of a login.
+    game.line().stall();
+    game.tap(bagButton);
+    EXPECT_FALSE(game.shows("Backpack/wait")) << "not before the page is late";
+    game.wait(1s);
+    expectWaiting(common("waitingForAnswer"));
+    game.shot("items/bag_waiting");
+    game.wait(19s);
+    game.line().flow();
+    game.settle();
+    expectFilled();
+
+    // A page that the server never sends: past the reply timeout it says that the server does not answer, and the
+    // page that comes after all fills the bag.
+    game.tap("Backpack/closeBtn");
+    game.sandbox.server.mute(MSG_NET_USER_ITEMS);
+    game.tap(bagButton);
+    game.wait(38s);
+    expectWaiting(common("waitingForAnswer"));
+    game.wait(1s);
+    expectWaiting(common("noAnswer"));
+    game.shot("items/bag_no_answer");
+    EXPECT_EQ(game.alertText(), "");
+    game.sandbox.server.release(MSG_NET_USER_ITEMS);
+    game.settle();
+    expectFilled();
 }
 
 } // namespace
