@@ -164,8 +164,10 @@ void CSocket::parse_content(const Value& envelope) {
         heart_resp();
     else if (isLocal(id))
         trace("A record from the server carries the connection's own id " + str(id) + ", and was dropped");
-    else
+    else {
+        arriving.dispatch(id);
         dispatch(id, envelope["content"]);
+    }
 }
 
 /// A handler that fails must neither unwind through the event loop nor cost the records behind its own.

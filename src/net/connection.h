@@ -33,6 +33,8 @@ public:
     Signal<> cycleEnded;
     /// The first record of the server, heartbeat answers included, has come over the present connection.
     Signal<> heard;
+    /// A record of this id from the server is about to be handed to its handler.
+    Signal<int> arriving;
 
     /// Ends the connection for good: it forgets its target, its timers, its unsent requests and its handlers, and
     /// hears its socket no more.

@@ -1,6 +1,6 @@
 #include "widgets/answer_wait.h"
 
-#include "net/message_ids.h"
+#include "net/connection.h"
 #include "shell/bundle.h"
 #include "stage/theme.h"
 
@@ -23,27 +23,25 @@ AnswerWait::AnswerWait(const Options& options)
       unansweredTimer(
           *this, GNetCfg::REPLY_TIMEOUT, [this] { say(text("noAnswer")); }, Timer::once) {
     place(options);
+    GNetIns::get().gm_socket.arriving.add(*this, [this](int id) {
+        if (id == awaited)
+            stop();
+    });
 }
 
-void AnswerWait::expect() {
-    if (std::exchange(waiting, true))
+void AnswerWait::expect(int replyId) {
+    if (std::exchange(awaited, replyId) == replyId)
         return;
+    hide();
     lateTimer.restart();
     unansweredTimer.restart();
 }
 
-void AnswerWait::arrived() {
-    waiting = false;
+void AnswerWait::stop() {
+    awaited = 0;
     lateTimer.stop();
     unansweredTimer.stop();
     hide();
-}
-
-std::function<void(const Value&)> AnswerWait::filling(std::function<void(const Value&)> handler) {
-    return [this, handler = std::move(handler)](const Value& answer) {
-        arrived();
-        handler(answer);
-    };
 }
 
 void AnswerWait::say(const QString& words) {

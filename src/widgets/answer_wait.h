@@ -1,20 +1,16 @@
 #pragma once
 
 #include "core/timer.h"
-#include "core/value.h"
 #include "stage/label.h"
 #include "stage/shapes.h"
-
-#include <functional>
 
 namespace velbor {
 
 /// Lies over the part of a screen that an answer of the server fills, and says, while that answer is late, that the
-/// screen waits for it; once the reply timeout has passed, that the server does not answer. An answer that comes late
-/// still fills the screen, and takes the word away. A screen asks through it, and lets its handler be wrapped:
+/// screen waits for it; once the reply timeout has passed, that the server does not answer. The answer ends the wait
+/// whenever it comes, before its handler fills the screen, so a late one still fills it:
 ///
-///     onMessage(*this, MSG_NET_USER_ITEMS, wait.filling([this](const Value& page) { showItems(page); }));
-///     wait.expect();
+///     wait.expect(CProtocol::MSG_NET_USER_ITEMS);
 ///     CToS::c2s_beibao_Data(tab, page);
 ///
 /// While it waits, the screen shows no figure that only the answer can give (`isWaiting`).
@@ -33,19 +29,19 @@ public:
 
     explicit AnswerWait(const Options& options);
 
-    /// A request has gone out whose answer fills the part. A wait under way keeps its start, so that asking again over
-    /// a connection made again does not put off the word that the server does not answer.
-    void expect();
-    /// The answer has come, or the screen no longer waits for it (it closed).
-    void arrived();
-    bool isWaiting() const { return waiting; }
-    /// Runs `handler` on each answer, once the wait has ended.
-    std::function<void(const Value&)> filling(std::function<void(const Value&)> handler);
+    /// A request has gone out whose answer, a record of `replyId`, fills the part. A wait for the same answer that is
+    /// under way keeps its start, so that asking again over a connection made again does not put off the word that
+    /// the server does not answer.
+    void expect(int replyId);
+    /// The screen waits no more: it has closed.
+    void stop();
+    bool isWaiting() const { return awaited != 0; }
 
 private:
-    void say(const QString& word);
+    void say(const QString& words);
 
-    bool waiting = false;
+    /// The id of the answer waited for; 0 for none.
+    int awaited = 0;
     Box& veil;
     Label& word;
     Timer lateTimer;

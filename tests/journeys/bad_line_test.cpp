@@ -328,5 +328,46 @@ TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilled
     expectFilled();
 }
 
+struct LateList {
+    std::vector<const char*> taps;
+    const char* screen;
+    /// What only the list can tell: a page count, or that the list is empty.
+    std::vector<const char*> counts;
+    const char* filled;
+};
+
+/// Opens a screen during a stall of 20 s: it says that it waits, shows no count, and fills once the list comes.
+void openWhileTheListIsLate(const LateList& screen) {
+    Game game{Account::veteran, {.badLine = true}};
+    for (std::size_t tap = 0; tap + 1 < screen.taps.size(); ++tap) {
+        game.tap(screen.taps[tap]);
+        // The main screen's menu slides open.
+        game.wait(1100ms);
+    }
+    game.line().stall();
+    game.tap(screen.taps.back());
+    game.wait(1s);
+    const QString wait = QString{screen.screen} + "/wait";
+    EXPECT_TRUE(game.shows(wait));
+    EXPECT_EQ(game.textOf(wait + "/word"), Bundle{"common"}("waitingForAnswer"));
+    for (const char* count : screen.counts)
+        EXPECT_FALSE(game.shows(count)) << count;
+    game.shot(QString{"social/"} + screen.screen + "_waiting");
+    game.wait(19s);
+    game.line().flow();
+    game.settle();
+    EXPECT_FALSE(game.shows(wait));
+    EXPECT_TRUE(game.shows(screen.filled));
+}
+
+TEST(BadLine, TheMailOpenedWhileItsListIsLateSaysThatItWaitsAndFillsWhenItComes) {
+    openWhileTheListIsLate({{mailButton}, "Mail", {"Mail/_pageControl", "Mail/noMail"}, "Mail/_pageControl"});
+}
+
+TEST(BadLine, TheRankingOpenedWhileItsPageIsLateSaysThatItWaitsAndFillsWhenItComes) {
+    openWhileTheListIsLate(
+        {{"MainUI/_scaleBtn", "MainUI/_openRank"}, "Ranking", {"Ranking/_pageControl"}, "Ranking/_info0"});
+}
+
 } // namespace
 } // namespace velbor

@@ -20,7 +20,7 @@ constexpr double slotPitch = 69;
 } // namespace
 
 NewBackpack::NewBackpack() {
-    onMessage(*this, CProtocol::MSG_NET_USER_ITEMS, wait.filling([this](const Value& content) { showItems(content); }));
+    onMessage(*this, CProtocol::MSG_NET_USER_ITEMS, [this](const Value& content) { showItems(content); });
     onMessage(*this, CProtocol::MSG_ADD_BAG_SIZE, [this](const Value& content) { getAddResult(content); });
     for (int index = 0; index < tabCount; ++index)
         tabs.tab(index).setName("label" + str(index + 1));
@@ -51,7 +51,7 @@ void NewBackpack::close() {
 
 void NewBackpack::close2() {
     cancelUse();
-    wait.arrived();
+    wait.stop();
     sale.close();
     Dialog::close();
 }
@@ -83,7 +83,7 @@ void NewBackpack::changeLabel(int tab) {
 }
 
 void NewBackpack::changePage(int page) {
-    wait.expect();
+    wait.expect(CProtocol::MSG_NET_USER_ITEMS);
     CToS::c2s_beibao_Data(currIndex, page);
 }
 
