@@ -23,13 +23,20 @@ AnswerWait::AnswerWait(const Options& options)
       unansweredTimer(
           *this, GNetCfg::REPLY_TIMEOUT, [this] { say(text("noAnswer")); }, Timer::once) {
     place(options);
-    GNetIns::get().gm_socket.arriving.add(*this, [this](int id) {
+    CSocket& socket = GNetIns::get().gm_socket;
+    socket.arriving.add(*this, [this](int id) {
         if (id == awaited)
             stop();
     });
+    socket.cycleEnded.add(*this, [this, &socket] {
+        if (isWaiting() && socket.isConnected() && !std::exchange(isQueued, false) && again)
+            again();
+    });
 }
 
-void AnswerWait::expect(int replyId) {
+void AnswerWait::expect(int replyId, std::function<void()> askAgain) {
+    again = std::move(askAgain);
+    isQueued = !GNetIns::get().gm_socket.isConnected();
     if (std::exchange(awaited, replyId) == replyId)
         return;
     hide();
@@ -39,6 +46,7 @@ void AnswerWait::expect(int replyId) {
 
 void AnswerWait::stop() {
     awaited = 0;
+    again = {};
     lateTimer.stop();
     unansweredTimer.stop();
     hide();

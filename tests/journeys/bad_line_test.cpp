@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "data/fight/fighting_data.h"
+#include "data/social/mail_data.h"
 #include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
@@ -336,8 +337,10 @@ struct LateList {
     const char* filled;
 };
 
-/// Opens a screen during a stall of 20 s: it says that it waits, shows no count, and fills once the list comes.
-void openWhileTheListIsLate(const LateList& screen) {
+/// Opens a screen during a stall: it says that it waits, shows no count, and fills once the list comes. A stall that
+/// outlasts the reply timeout says that the server does not answer, and costs the connection, whose answers are lost
+/// with it: the list is asked for again over the next, and fills the screen once.
+void openWhileTheListIsLate(const LateList& screen, Millis stall) {
     Game game{Account::veteran, {.badLine = true}};
     for (std::size_t tap = 0; tap + 1 < screen.taps.size(); ++tap) {
         game.tap(screen.taps[tap]);
@@ -348,25 +351,31 @@ void openWhileTheListIsLate(const LateList& screen) {
     game.tap(screen.taps.back());
     game.wait(1s);
     const QString wait = QString{screen.screen} + "/wait";
+    const Bundle common{"common"};
     EXPECT_TRUE(game.shows(wait));
-    EXPECT_EQ(game.textOf(wait + "/word"), Bundle{"common"}("waitingForAnswer"));
+    EXPECT_EQ(game.textOf(wait + "/word"), common("waitingForAnswer"));
     for (const char* count : screen.counts)
         EXPECT_FALSE(game.shows(count)) << count;
     game.shot(QString{"social/"} + screen.screen + "_waiting");
-    game.wait(19s);
+    game.wait(stall - 1s);
+    EXPECT_EQ(game.textOf(wait + "/word"), common(stall > GNetCfg::REPLY_TIMEOUT ? "noAnswer" : "waitingForAnswer"));
     game.line().flow();
     game.settle();
     EXPECT_FALSE(game.shows(wait));
     EXPECT_TRUE(game.shows(screen.filled));
 }
 
-TEST(BadLine, TheMailOpenedWhileItsListIsLateSaysThatItWaitsAndFillsWhenItComes) {
-    openWhileTheListIsLate({{mailButton}, "Mail", {"Mail/_pageControl", "Mail/noMail"}, "Mail/_pageControl"});
+TEST(BadLine, TheMailOpenedWhileItsListIsLateSaysThatItWaitsAndFillsOnceWhenItComesOverTheNextConnection) {
+    openWhileTheListIsLate({{mailButton}, "Mail", {"Mail/_pageControl", "Mail/noMail"}, "Mail/_pageControl"}, 45s);
+    std::set<int> ids;
+    for (const Mail& mail : MailData::get().allMails)
+        EXPECT_TRUE(ids.insert(mail.id).second) << "mail " << mail.id << " twice";
+    EXPECT_FALSE(ids.empty());
 }
 
 TEST(BadLine, TheRankingOpenedWhileItsPageIsLateSaysThatItWaitsAndFillsWhenItComes) {
     openWhileTheListIsLate(
-        {{"MainUI/_scaleBtn", "MainUI/_openRank"}, "Ranking", {"Ranking/_pageControl"}, "Ranking/_info0"});
+        {{"MainUI/_scaleBtn", "MainUI/_openRank"}, "Ranking", {"Ranking/_pageControl"}, "Ranking/_info0"}, 20s);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void MailBoxContainer::flushMailBox(int page) {
 }
 
 void MailBoxContainer::awaitMails() {
-    wait.expect(CProtocol::MSG_OPEN_MAIL_SYS);
+    wait.expect(CProtocol::MSG_OPEN_MAIL_SYS, [] { CToS::CToS_RequestMails(); });
     flushMailBox(1);
 }
 

@@ -37,7 +37,7 @@ void RankingDialog::close() {
 }
 
 void RankingDialog::askForPage(int page) {
-    wait.expect(CProtocol::MSG_GET_USR_RANK);
+    wait.expect(CProtocol::MSG_GET_USR_RANK, [page] { CToS::CToS_GetPlayerRank(page); });
     CToS::CToS_GetPlayerRank(page);
 }
 
