@@ -373,6 +373,12 @@ TEST(BadLine, TheMailOpenedWhileItsListIsLateSaysThatItWaitsAndFillsOnceWhenItCo
     EXPECT_FALSE(ids.empty());
 }
 
+TEST(BadLine, TheArenaOpenedWhileItsRecordIsLateShowsNoFightsLeftNorAnEmptyLogUntilItComes) {
+    openWhileTheListIsLate({{"MainUI/_scaleBtn", "MainUI/_openArena"}, "Arena",
+                               {"Arena/times", "Arena/log", "Arena/own/rank"}, "Arena/card0/head"},
+        45s);
+}
+
 TEST(BadLine, TheRankingOpenedWhileItsPageIsLateSaysThatItWaitsAndFillsWhenItComes) {
     openWhileTheListIsLate(
         {{"MainUI/_scaleBtn", "MainUI/_openRank"}, "Ranking", {"Ranking/_pageControl"}, "Ranking/_info0"}, 20s);
