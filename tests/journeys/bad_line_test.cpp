@@ -286,12 +286,14 @@ TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilled
     Game game{Account::member, {.badLine = true}};
     const Bundle common{"common"};
     const auto& bag = game.player().bag;
-    const auto expectWaiting = [&](const QString& word) {
+    // The slots of the whole bag are known from the first page of a login on; the pages of a tab from its own.
+    const auto expectWaiting = [&](const QString& word, bool isFirstPage) {
         EXPECT_TRUE(game.shows("Backpack/wait"));
         EXPECT_EQ(game.textOf("Backpack/wait/word"), word);
-        for (const char* count :
-            {"Backpack/_xianyou", "Backpack/_zonggong", "Backpack/_pageControl", "Backpack/emptyNote"})
+        for (const char* count : {"Backpack/_pageControl", "Backpack/emptyNote"})
             EXPECT_FALSE(game.shows(count)) << count;
+        for (const char* count : {"Backpack/_xianyou", "Backpack/_zonggong"})
+            EXPECT_EQ(game.shows(count), !isFirstPage) << count;
         EXPECT_TRUE(game.get<wupin>("Backpack/cell0").isEmpty());
     };
     const auto expectFilled = [&] {
@@ -306,7 +308,7 @@ TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilled
     game.tap(bagButton);
     EXPECT_FALSE(game.shows("Backpack/wait")) << "not before the page is late";
     game.wait(1s);
-    expectWaiting(common("waitingForAnswer"));
+    expectWaiting(common("waitingForAnswer"), true);
     game.shot("items/bag_waiting");
     game.wait(19s);
     game.line().flow();
@@ -319,9 +321,10 @@ TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilled
     game.sandbox.server.mute(MSG_NET_USER_ITEMS);
     game.tap(bagButton);
     game.wait(38s);
-    expectWaiting(common("waitingForAnswer"));
+    expectWaiting(common("waitingForAnswer"), false);
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
     game.wait(1s);
-    expectWaiting(common("noAnswer"));
+    expectWaiting(common("noAnswer"), false);
     game.shot("items/bag_no_answer");
     EXPECT_EQ(game.alertText(), "");
     game.sandbox.server.release(MSG_NET_USER_ITEMS);

@@ -89,7 +89,7 @@ void NewBackpack::changePage(int page) {
 
 void NewBackpack::showItems(const Value& content) {
     bag.replace(content, currIndex != everything);
-    hasPage = true;
+    hasPage = hasCounts = true;
     showPage();
 }
 
@@ -125,10 +125,12 @@ void NewBackpack::showPage() {
     if (selected && (selected->isEmpty() ||
                         useWnd.dropArr != std::array{currIndex, selected->position, selected->itemid, selected->count}))
         cancelUse();
-    // Until its page has come, the tab shows no count, nor that it is empty.
+    // Until its page has come, the tab shows neither its pages nor that it is empty; until the first page of all, nor
+    // the slots of the bag.
     emptyNote.setVisible(hasPage && bag.cells().empty());
-    for (Node* count : std::initializer_list<Node*>{&_pageControl, &_xianyou, &_zonggong})
-        count->setVisible(hasPage);
+    _pageControl.setVisible(hasPage);
+    _xianyou.setVisible(hasCounts);
+    _zonggong.setVisible(hasCounts);
     _pageControl.setPageInfo(bag.page, bag.totalPages);
     _xianyou.setText(str(bag.totalCount) + "/");
     _zonggong.setText(str(bag.capacity));

@@ -53,8 +53,10 @@ private:
 
     int currIndex = noTab;
     BagPage bag;
-    /// A page of the tab shown has come: until then its counts are not known.
+    /// A page of the tab shown has come: until then its page count is not known.
     bool hasPage = false;
+    /// A page of any tab has come, with the slots of the whole bag: until then they are not known.
+    bool hasCounts = false;
     /// By display position.
     std::vector<wupin*> slots;
     wupin* selected = nullptr;
