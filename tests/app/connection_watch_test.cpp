@@ -135,6 +135,25 @@ TEST(ConnectionWatch, AConnectionOverWhichTheServerSpeaksHasWorkedAndFiveInARowO
     EXPECT_EQ(line.rig.alertText(), connectionLost);
 }
 
+TEST(ConnectionWatch, NoQuestionIsDroppedWhileTheServerCannotBeReachedAndThreeFailedSeriesBoundThem) {
+    Watch line;
+    line.server.reply(C2S_DEBUG_OFFLINE, 1);
+    line.pass(500ms);
+    std::vector<int> asked;
+    Owner counter;
+    GNetIns::get().gm_socket.requested.add(counter, [&](int id, const Value&) {
+        if (id == C2S_DEBUG_OFFLINE || id == C2S_RE_CONNECT)
+            asked.push_back(id);
+    });
+    line.server.setListening(false);
+    line.server.hangUp();
+    sendMessage(MSG_NET_ASK);
+    line.pass(5min);
+    // Each failed series but the last asks once, and the question unanswered asks for the role back.
+    EXPECT_THAT(asked, ElementsAre(C2S_DEBUG_OFFLINE, C2S_RE_CONNECT, C2S_DEBUG_OFFLINE, C2S_RE_CONNECT));
+    EXPECT_EQ(line.endings, 1);
+}
+
 TEST(ConnectionWatch, AQuestionAskedBeforeTheLoginIsNoReasonToAskForTheRoleWithinIt) {
     for (const std::optional<const char*> online : {std::optional<const char*>{}, {"0"}}) {
         SCOPED_TRACE(online.value_or("no answer"));
