@@ -270,6 +270,31 @@ TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     EXPECT_EQ(game.textOf("Arena/fightsLeft"), "10");
 }
 
+TEST(ArenaJourney, AnArenaLeftWhileItsRecordIsLateAsksNothingWhileItIsAwayAndWaitsAfreshWhenOpenedAgain) {
+    Game game{Account::veteran};
+    const Bundle common{"common"};
+    game.sandbox.server.mute(MSG_GET_COMPETE_INFO);
+    openActivity(game, "_openArena");
+    game.wait(40s);
+    EXPECT_EQ(game.textOf("Arena/wait/word"), common("noAnswer"));
+    game.tap("Arena/returnBtn");
+
+    // A connection made again while the arena is away asks nothing for it.
+    game.clearRequests();
+    game.sandbox.server.cutConnections();
+    game.wait(45s);
+    EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), IsEmpty());
+
+    openActivity(game, "_openArena");
+    EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), SizeIs(1));
+    game.wait(1s);
+    EXPECT_EQ(game.textOf("Arena/wait/word"), common("waitingForAnswer")) << "a new question is not yet unanswered";
+    game.sandbox.server.release(MSG_GET_COMPETE_INFO);
+    game.settle();
+    EXPECT_FALSE(game.shows("Arena/wait"));
+    EXPECT_TRUE(game.shows("Arena/times"));
+}
+
 TEST(ArenaJourney, TheRankRewardIsPaidOnce) {
     Game game{Account::veteran};
     ASSERT_GT(ArenaData::get().rewardRank, 0);

@@ -88,6 +88,8 @@ void Arena::onReturn() {
     playEffect(AllGameSound::CLOSE);
     hide();
     times.stopTimer();
+    // The next opening asks afresh, and waits afresh.
+    wait.stop();
     highlight(nullptr);
     // A challenge that was refused must not colour the next fight elsewhere.
     FightingData::get().expectFight();
