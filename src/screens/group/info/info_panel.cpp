@@ -186,7 +186,7 @@ void InfoPanel::speedUp() {
 }
 
 void InfoPanel::openMembers() {
-    MemberList::requestPage(1);
+    memListDialog.requestPage(1);
     memListDialog.open(AllGameSound::OPEN);
 }
 
@@ -196,7 +196,7 @@ void InfoPanel::openDonation() {
 }
 
 void InfoPanel::openApplications() {
-    AcceptList::requestPage(1);
+    acceptDialog.requestPage(1);
     acceptDialog.open(AllGameSound::OPEN);
 }
 
