@@ -135,7 +135,7 @@ TEST(ConnectionWatch, AConnectionOverWhichTheServerSpeaksHasWorkedAndFiveInARowO
     EXPECT_EQ(line.rig.alertText(), connectionLost);
 }
 
-TEST(ConnectionWatch, NoQuestionIsDroppedWhileTheServerCannotBeReachedAndThreeFailedSeriesBoundThem) {
+TEST(ConnectionWatch, WhileTheServerCannotBeReachedEachFailedSeriesButTheLastAsksOnceAndThreeEndTheLogin) {
     Watch line;
     line.server.reply(C2S_DEBUG_OFFLINE, 1);
     line.pass(500ms);
