@@ -285,13 +285,7 @@ TEST(ArenaJourney, AnArenaLeftWhileItsRecordIsLateAsksNothingWhileItIsAwayAndWai
     game.wait(45s);
     EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), IsEmpty());
 
-    openActivity(game, "_openArena");
-    EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), SizeIs(1));
-    game.wait(1s);
-    EXPECT_EQ(game.textOf("Arena/wait/word"), common("waitingForAnswer")) << "a new question is not yet unanswered";
-    game.sandbox.server.release(MSG_GET_COMPETE_INFO);
-    game.settle();
-    EXPECT_FALSE(game.shows("Arena/wait"));
+    expectToWaitAfreshWhenOpenedAgain(game, "_openArena", "Arena", MSG_GET_COMPETE_INFO);
     EXPECT_TRUE(game.shows("Arena/times"));
 }
 

@@ -57,13 +57,7 @@ TEST(DailyTaskScreen, OpenedWhileTheDaysListIsLateItSaysThatItWaitsAndTheLateLis
 
     // Closed and opened again, it asks again and waits afresh; the late list fills it.
     game.tap("DailyTask/closeBtn");
-    openActivity(game, "_openDailyTask");
-    EXPECT_THAT(game.requests(MSG_DAY_TASK_INFO), SizeIs(2));
-    game.wait(1s);
-    EXPECT_EQ(game.textOf("DailyTask/wait/word"), common("waitingForAnswer"));
-    game.sandbox.server.release(MSG_DAY_TASK_INFO);
-    game.settle();
-    EXPECT_FALSE(game.shows("DailyTask/wait"));
+    expectToWaitAfreshWhenOpenedAgain(game, "_openDailyTask", "DailyTask", MSG_DAY_TASK_INFO);
     EXPECT_NE(game.textOf("DailyTask/_des"), "");
     EXPECT_EQ(game.textOf("DailyTask/_fb"), "接受任务");
 }
