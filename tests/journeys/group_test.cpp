@@ -56,21 +56,22 @@ TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPage
     GroupGame game{Account::veteran};
     const Bundle common{"common"};
     for (const Case& list : {Case{"_infoPanel/_mems", "memListDialog", GET_CORPS_USER, "_mem0"},
-             Case{"_infoPanel/_accept", "acceptDialog", USER_OPEN_CORPS_REQUEST, "_apply0"}}) {
+             Case{"_infoPanel/_accept", "acceptDialog", USER_OPEN_CORPS_REQUEST, "_apply0"},
+             Case{"_infoPanel/_donate", "donateDialog", MSG_HIT_GX_BUTTON, "_donateInfo0"}}) {
         SCOPED_TRACE(list.dialog.toStdString());
         const QString word = list.dialog + "/wait/word";
         const auto expectWaiting = [&](const char* key) {
             EXPECT_TRUE(game.shows(list.dialog + "/wait"));
             EXPECT_EQ(game.textOf(word), common(key));
-            for (const char* count : {"/_pageControl", "/emptyNote", "/_mem0", "/_apply0"})
+            for (const char* count : {"/_pageControl", "/emptyNote", "/_mem0", "/_apply0", "/_donateInfo0"})
                 EXPECT_FALSE(game.shows(list.dialog + count)) << count;
         };
         game.sandbox.server.mute(list.replyId);
         game.tap(list.button);
         game.wait(1s);
         expectWaiting("waitingForAnswer");
-        if (list.replyId == GET_CORPS_USER)
-            game.shot("group/members_waiting");
+        if (list.replyId != USER_OPEN_CORPS_REQUEST)
+            game.shot("group/" + list.dialog + "_waiting");
         game.wait(39s);
         expectWaiting("noAnswer");
 

@@ -191,7 +191,7 @@ void InfoPanel::openMembers() {
 }
 
 void InfoPanel::openDonation() {
-    CToS::CToS_OpenDonatePanel(ownGroup().id);
+    donateDialog.askForBasics();
     donateDialog.open(AllGameSound::OPEN);
 }
 
