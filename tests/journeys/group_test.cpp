@@ -46,7 +46,7 @@ void makeOutsider(sandbox::Player& player) {
     player.copper = 250'000;
 }
 
-TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPageCountUntilItComes) {
+TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPageCountBeforeItsFirstPage) {
     struct Case {
         const char* button;
         QString dialog;
@@ -85,6 +85,18 @@ TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPage
         EXPECT_FALSE(game.shows(list.dialog + "/wait"));
         EXPECT_TRUE(game.shows(list.dialog + "/_pageControl"));
         EXPECT_TRUE(game.shows(list.dialog + "/" + list.firstLine));
+        game.tap(list.dialog + "/closeBtn");
+
+        // Once a page has come, an opening shows it, and its pager, until the next.
+        game.sandbox.server.mute(list.replyId);
+        game.tap(list.button);
+        game.wait(1s);
+        EXPECT_EQ(game.textOf(word), common("waitingForAnswer"));
+        EXPECT_TRUE(game.shows(list.dialog + "/_pageControl"));
+        EXPECT_TRUE(game.shows(list.dialog + "/" + list.firstLine));
+        game.sandbox.server.release(list.replyId);
+        game.settle();
+        EXPECT_FALSE(game.shows(list.dialog + "/wait"));
         game.tap(list.dialog + "/closeBtn");
     }
 }

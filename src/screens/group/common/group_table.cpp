@@ -70,8 +70,8 @@ void GroupTableFrame::ask(int replyId, const std::function<void()>& request, boo
     if (afresh)
         wait.stop();
     wait.expect(replyId, request);
-    emptyNote.hide();
-    _pageControl.hide();
+    if (!hasPage)
+        _pageControl.hide();
     request();
 }
 

@@ -50,12 +50,14 @@ public:
     };
 
     void setPageInfo(int page, int total) {
+        hasPage = true;
         _pageControl.setPageInfo(page, total);
         _pageControl.setVisible(hasPager);
     }
-    /// Sends `request`, whose answer, a record of `replyId`, fills the table: until it comes the table shows neither a
-    /// page count nor that it is empty, and says, once the answer is late, that it waits. A table opened again waits
-    /// `afresh`; a page turned while an answer is awaited waits on from the first.
+    /// Sends `request`, whose answer, a record of `replyId`, fills the table, and says, once the answer is late, that
+    /// the table waits for it. Until a first page has come the table shows no page count; after, the page shown stays
+    /// until the next. A table opened again waits `afresh`; a page turned while an answer is awaited waits on from the
+    /// first.
     void ask(int replyId, const std::function<void()>& request, bool afresh);
 
 protected:
@@ -67,6 +69,7 @@ protected:
 
 private:
     bool hasPager;
+    bool hasPage = false;
     PageControl& _pageControl;
     AnswerWait& wait;
 };
