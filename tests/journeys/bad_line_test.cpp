@@ -233,6 +233,26 @@ TEST(BadLine, APurchaseWhoseAnswersAreLostWithTheConnectionShowsInTheBagOnceItIs
     EXPECT_EQ(bag.count(13120), 4);
 }
 
+TEST(BadLine, ABagOpenedWhileTheConnectionIsGoneAsksForItsPageOnceItIsMadeAgain) {
+    Game game{Account::member, {.badLine = true}};
+    game.line().cut();
+    game.clearRequests();
+    game.tap(bagButton);
+    game.wait(reconnection);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), SizeIs(1))
+        << "the page that waited for the connection went out over it";
+    EXPECT_FALSE(game.shows("Backpack/wait"));
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
+
+    // Lost again while it shows, the pushes that the connection carried are read again with the page.
+    game.clearRequests();
+    game.line().cut();
+    sendMessage(MSG_GET_ON_LINE_REWARD);
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), SizeIs(1));
+}
+
 constexpr auto connectionLost = "断线了，请重新登录！";
 
 void say(Game& game, const QString& words) {

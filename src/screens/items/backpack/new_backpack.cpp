@@ -30,10 +30,11 @@ NewBackpack::NewBackpack() {
     useWnd._sellBtn.onTap([this] { sellItem(); });
     useWnd.onLeave([this] { cancelUse(); });
     showPage();
-    // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again.
+    // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again,
+    // unless it was asked for while the connection was down, and has just gone out over the new one.
     CSocket& socket = GNetIns::get().gm_socket;
     socket.cycleEnded.add(*this, [this, &socket] {
-        if (socket.isConnected() && isShowing() && currIndex != noTab)
+        if (socket.isConnected() && !std::exchange(isPageQueued, false) && isShowing() && currIndex != noTab)
             changePage(bag.page);
     });
 }
@@ -84,6 +85,7 @@ void NewBackpack::changeLabel(int tab) {
 
 void NewBackpack::changePage(int page) {
     wait.expect(CProtocol::MSG_NET_USER_ITEMS);
+    isPageQueued = !GNetIns::get().gm_socket.isConnected();
     CToS::c2s_beibao_Data(currIndex, page);
 }
 
