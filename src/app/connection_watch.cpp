@@ -1,18 +1,20 @@
 #include "app/connection_watch.h"
 
+#include "contracts/login.h"
 #include "data/role/role_data.h"
 #include "net/connection.h"
 #include "net/messages.h"
 #include "net/requests/role.h"
 #include "shell/alert_show.h"
 #include "shell/login_end.h"
+#include "shell/modules.h"
 
 namespace velbor {
 namespace {
 
 constexpr int mostSeries = 3;
 constexpr int mostReconnects = 3;
-constexpr int mostRestlessConnections = 5;
+constexpr int mostUnansweredConnections = 5;
 
 /// The server's yes, to both questions; anything else it answers is a no.
 bool saysYes(const Value& answer) {
@@ -30,12 +32,13 @@ ConnectionWatch::ConnectionWatch() {
     onMessage(*this, GNetCfg::MSG_NET_CLOSED, [this](const Value&) { net_closed_handler(); });
     onMessage(*this, CProtocol::C2S_DEBUG_OFFLINE, [this](const Value& answer) { stillOnline(answer); });
     onMessage(*this, CProtocol::C2S_RE_CONNECT, [this](const Value& answer) { reconnectSuccess(answer); });
+    // A line that keeps breaking costs nothing while the server answers over each connection made again.
+    GNetIns::get().gm_socket.heard.add(*this, [this] { unansweredConnections = 0; });
 }
 
 void ConnectionWatch::reset() {
     failedSeries = 0;
-    restlessConnections = 0;
-    steadyTimer.stop();
+    unansweredConnections = 0;
     stopAsking();
     if (std::exchange(isLost, false) && !alert)
         alert = AlertShow::pop("断线了，请重新登录！");
@@ -52,9 +55,8 @@ void ConnectionWatch::net_connected_handler() {
     failedSeries = 0;
     if (!isInGame() || isLost)
         return;
-    if (++restlessConnections >= mostRestlessConnections)
+    if (++unansweredConnections >= mostUnansweredConnections)
         return giveUp();
-    steadyTimer.restart();
     if (!offlineTimer.isRunning() && !reconnectTimer.isRunning())
         checkOnline();
 }
@@ -62,10 +64,16 @@ void ConnectionWatch::net_connected_handler() {
 void ConnectionWatch::net_closed_handler() {
     if (isLost)
         return;
-    if (++failedSeries >= mostSeries)
-        return giveUp();
-    // The check cannot go out, which starts the next series of attempts.
-    checkOnline();
+    if (++failedSeries < mostSeries)
+        // The check cannot go out, which starts the next series of attempts.
+        return checkOnline();
+    // A player who was never let in has no session to lose: the connection rests until the next tap.
+    auto* login = getDataByName<ILogging>(ModuleDictionary::LOGGING);
+    if (!isInGame() && login && login->serverUnreachable()) {
+        failedSeries = 0;
+        return;
+    }
+    giveUp();
 }
 
 void ConnectionWatch::checkOnline() {
@@ -105,12 +113,6 @@ void ConnectionWatch::reconnectSuccess(const Value& answer) {
     if (!saysYes(answer))
         return giveUp();
     stopAsking();
-}
-
-/// A server that closed it leaves it closed; a line gone quiet is noticed by the reply timeout, and asked about anew.
-void ConnectionWatch::connectionStood() {
-    if (GNetIns::get().gm_socket.isConnected())
-        restlessConnections = 0;
 }
 
 void ConnectionWatch::stopAsking() {

@@ -10,9 +10,10 @@ class Value;
 /// comes back within a login, and after each series of attempts that fails, the server is asked whether the role is
 /// still online (223). An answer of no, or none within three seconds, asks for the role back (226) every three
 /// seconds; a refusal, three unanswered requests or three failed series in a row end the login, and the login screen
-/// then says "断线了，请重新登录！". A question stands across the connections made while it waits, and connections
-/// made again and again count together: the fifth in a row, none of them still open a heartbeat's interval after it
-/// was made, ends the login the same way.
+/// then says "断线了，请重新登录！". A question stands across the connections made while it waits. A connection made
+/// again over which the server speaks (any record, a heartbeat's answer too) has worked, however soon it is lost; the
+/// fifth in a row over which nothing came ends the login the same way. On the login screen, where there is no login
+/// to end, three failed series are the login screen's to tell: the server cannot be reached.
 class ConnectionWatch : private Owner {
 public:
     ConnectionWatch();
@@ -33,12 +34,11 @@ private:
     void tryReconnect();
     void reconnectSuccess(const Value& answer);
     void stopAsking();
-    void connectionStood();
     void giveUp();
 
     int failedSeries = 0;
-    /// The connections made again within a login since one last stood for a heartbeat's interval.
-    int restlessConnections = 0;
+    /// The connections made again within a login, in a row, over which nothing came from the server.
+    int unansweredConnections = 0;
     int reconnectCount = 0;
     /// The role that the last offline check asked about; 0 on the login screen.
     int askedAbout = 0;
@@ -48,8 +48,6 @@ private:
     /// An offline check unanswered within a login counts as a no.
     Timer offlineTimer{*this, 3s, [this] { offlineCheckUnanswered(); }, Timer::once};
     Timer reconnectTimer{*this, 3s, [this] { tryReconnect(); }, Timer::once};
-    /// A connection stands if it is still open a heartbeat's interval after it was made.
-    Timer steadyTimer{*this, 30s, [this] { connectionStood(); }, Timer::once};
 };
 
 } // namespace velbor

@@ -14,7 +14,6 @@ using GCommon::now;
 
 constexpr Millis attemptTime = NET_TIMEOUT * 1s;
 constexpr Millis heartbeatInterval = NET_HEART_BEAT_INTERVAL * 1s;
-constexpr Millis longestSilence = NET_HEART_BEAT_INTERVAL * 1300ms;
 
 /// The connection's own notices. A server may send none of them: it would speak for the client.
 bool isLocal(int id) {
@@ -35,7 +34,7 @@ CSocket::CSocket(Value& cookie)
           timers, attemptTime, [this] { connect_timeout(); }, Timer::once),
       heartbeatTimer(timers, heartbeatInterval, [this] { heart_beat(); }),
       replyTimeout(
-          timers, longestSilence, [this] { reconnect(); }, Timer::once) {}
+          timers, REPLY_TIMEOUT, [this] { reconnect(); }, Timer::once) {}
 
 void CSocket::connect(const QString& host, int port) {
     const QString target = host.isEmpty() ? "localhost" : host;
@@ -77,6 +76,7 @@ void CSocket::connect_timeout() {
 void CSocket::connect_handler() {
     attemptTimer.stop();
     records = {};
+    isHeard = false;
     heart_beat();
     heartbeatTimer.restart();
     replyTimeout.restart();
@@ -154,6 +154,8 @@ void CSocket::socket_data_handler(std::string_view bytes) {
 }
 
 void CSocket::parse_content(const Value& envelope) {
+    if (!std::exchange(isHeard, true))
+        heard.dispatch();
     // The cookie comes first, so that the requests which the handler makes carry it.
     if (const Value sent = envelope["cookie"]; sent.isObject())
         for (const auto& [key, value] : sent.members())
@@ -162,8 +164,10 @@ void CSocket::parse_content(const Value& envelope) {
         heart_resp();
     else if (isLocal(id))
         trace("A record from the server carries the connection's own id " + str(id) + ", and was dropped");
-    else
+    else {
+        arriving.dispatch(id);
         dispatch(id, envelope["content"]);
+    }
 }
 
 /// A handler that fails must neither unwind through the event loop nor cost the records behind its own.

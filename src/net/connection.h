@@ -31,11 +31,16 @@ public:
     Signal<int, Value> requested;
     /// The connection has been made, or given up: whatever was asked over the one before will not be answered.
     Signal<> cycleEnded;
+    /// The first record of the server, heartbeat answers included, has come over the present connection.
+    Signal<> heard;
+    /// A record of this id from the server is about to be handed to its handler.
+    Signal<int> arriving;
 
     /// Ends the connection for good: it forgets its target, its timers, its unsent requests and its handlers, and
     /// hears its socket no more.
     void _del() override;
 
+    /// Drops the requests of an id that wait for a connection: they were asked by a wait that has been given up.
     void discardUnsent(int id);
     void discardAllUnsent() { m_vec_unsent_commands.clear(); }
 
@@ -65,6 +70,7 @@ private:
     QString m_str_host;
     int m_n_port = 0;
     int m_n_retry_count = 0;
+    bool isHeard = false;
     std::vector<UnsentRequest> m_vec_unsent_commands;
     RecordStream records;
     TcpLink link;

@@ -3,6 +3,8 @@
 // The protocol's vocabulary. The numbers are the server's; a request and its reply carry the same one.
 // docs/protocol.md says which way each travels.
 
+#include <chrono>
+
 namespace velbor {
 
 /// The connection's own messages and settings.
@@ -17,6 +19,10 @@ constexpr int NET_TIMEOUT = 1;              ///< Seconds that one attempt is giv
 constexpr int NET_RETRY_NUM = 3;            ///< Attempts after the first of a cycle.
 constexpr int NET_HEART_BEAT_INTERVAL = 30; ///< Seconds between heartbeats.
 constexpr int COMMAND_OVERDUE_TIME = 300;   ///< Seconds for which an unsent request is still worth sending.
+
+/// How long the connection waits for a heartbeat's answer before it takes the line for dead: the interval times 1.3.
+/// Whatever waits for an answer waits as long before it says that the server does not answer.
+constexpr std::chrono::milliseconds REPLY_TIMEOUT{NET_HEART_BEAT_INTERVAL * 1300};
 
 } // namespace GNetCfg
 

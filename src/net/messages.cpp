@@ -12,9 +12,4 @@ void sendMessage(int id, const Value& content) {
     GNetIns::get().gm_socket.send_data(id, content);
 }
 
-void sendSuperseding(int id, const Value& content) {
-    GNetIns::get().gm_socket.discardUnsent(id);
-    sendMessage(id, content);
-}
-
 } // namespace velbor

@@ -19,7 +19,4 @@ void onMessage(const Owner& owner, int id, MessageHandler handler);
 /// Sends a request, or keeps it for the next connection. Most requests have a named sender in net/requests/.
 void sendMessage(int id, const Value& content = Value::object());
 
-/// The same, but it takes the place of any request of this id that still waits for a connection.
-void sendSuperseding(int id, const Value& content);
-
 } // namespace velbor

@@ -108,6 +108,52 @@ TEST(ConnectionWatch, AQuestionStandsAcrossTheConnectionsMadeWhileItWaits) {
     EXPECT_EQ(line.endings, 0);
 }
 
+TEST(ConnectionWatch, AConnectionOverWhichTheServerSpeaksHasWorkedAndFiveInARowOverWhichNothingComesEndTheLogin) {
+    Watch line;
+    const auto dropAndComeBack = [&] {
+        line.pass(500ms);
+        line.server.hangUp();
+        sendMessage(MSG_NET_ASK);
+        line.server.settle();
+    };
+    // A connection lost every half second, twenty times; over each the server answers the question if it was asked,
+    // else a heartbeat.
+    for (int drop = 0; drop < 20; ++drop) {
+        const bool isAsked = !line.take(C2S_DEBUG_OFFLINE).empty();
+        line.server.reply(isAsked ? C2S_DEBUG_OFFLINE : GNetCfg::MSG_NET_HEART_BEAT, 1);
+        dropAndComeBack();
+    }
+    EXPECT_EQ(line.endings, 0);
+    EXPECT_THAT(line.take(C2S_RE_CONNECT), IsEmpty());
+
+    // Then nothing comes over them: the one just made and four more.
+    for (int drop = 0; drop < 3; ++drop)
+        dropAndComeBack();
+    EXPECT_EQ(line.endings, 0);
+    dropAndComeBack();
+    EXPECT_EQ(line.endings, 1);
+    EXPECT_EQ(line.rig.alertText(), connectionLost);
+}
+
+TEST(ConnectionWatch, WhileTheServerCannotBeReachedEachFailedSeriesButTheLastAsksOnceAndThreeEndTheLogin) {
+    Watch line;
+    line.server.reply(C2S_DEBUG_OFFLINE, 1);
+    line.pass(500ms);
+    std::vector<int> asked;
+    Owner counter;
+    GNetIns::get().gm_socket.requested.add(counter, [&](int id, const Value&) {
+        if (id == C2S_DEBUG_OFFLINE || id == C2S_RE_CONNECT)
+            asked.push_back(id);
+    });
+    line.server.setListening(false);
+    line.server.hangUp();
+    sendMessage(MSG_NET_ASK);
+    line.pass(5min);
+    // Each failed series but the last asks once, and the question unanswered asks for the role back.
+    EXPECT_THAT(asked, ElementsAre(C2S_DEBUG_OFFLINE, C2S_RE_CONNECT, C2S_DEBUG_OFFLINE, C2S_RE_CONNECT));
+    EXPECT_EQ(line.endings, 1);
+}
+
 TEST(ConnectionWatch, AQuestionAskedBeforeTheLoginIsNoReasonToAskForTheRoleWithinIt) {
     for (const std::optional<const char*> online : {std::optional<const char*>{}, {"0"}}) {
         SCOPED_TRACE(online.value_or("no answer"));

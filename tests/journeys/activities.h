@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/bundle.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -11,6 +12,20 @@ inline void openActivity(Game& game, const QString& button) {
         game.wait(1100ms);
     }
     game.tap("MainUI/" + button);
+}
+
+/// Opens again a screen that was left while the sandbox held its answer back: it asks once more and waits afresh, and
+/// the answers, let come, fill it.
+inline void expectToWaitAfreshWhenOpenedAgain(Game& game, const QString& button, const QString& screen, int replyId) {
+    const Bundle common{"common"};
+    const std::size_t asked = game.requests(replyId).size();
+    openActivity(game, button);
+    EXPECT_EQ(game.requests(replyId).size(), asked + 1);
+    game.wait(1s);
+    EXPECT_EQ(game.textOf(screen + "/wait/word"), common("waitingForAnswer")) << "a new question is not yet unanswered";
+    game.sandbox.server.release(replyId);
+    game.settle();
+    EXPECT_FALSE(game.shows(screen + "/wait"));
 }
 
 } // namespace velbor

@@ -2,9 +2,12 @@
 
 #include "core/random.h"
 #include "data/fight/fighting_data.h"
-#include "net/message_ids.h"
+#include "data/social/mail_data.h"
+#include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
+#include "shell/bundle.h"
+#include "tests/journeys/social.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
 #include "tests/support/testing.h"
@@ -228,6 +231,180 @@ TEST(BadLine, APurchaseWhoseAnswersAreLostWithTheConnectionShowsInTheBagOnceItIs
     EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
     EXPECT_THAT(game.requests(MSG_NET_BUY), SizeIs(1));
     EXPECT_EQ(bag.count(13120), 4);
+}
+
+TEST(BadLine, ABagOpenedWhileTheConnectionIsGoneAsksForItsPageOnceItIsMadeAgain) {
+    Game game{Account::member, {.badLine = true}};
+    game.line().cut();
+    game.clearRequests();
+    game.tap(bagButton);
+    game.wait(reconnection);
+    EXPECT_EQ(game.line().connectionCount(), 2);
+    EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), SizeIs(1))
+        << "the page that waited for the connection went out over it";
+    EXPECT_FALSE(game.shows("Backpack/wait"));
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
+
+    // Lost again while it shows, the pushes that the connection carried are read again with the page.
+    game.clearRequests();
+    game.line().cut();
+    sendMessage(MSG_GET_ON_LINE_REWARD);
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), SizeIs(1));
+}
+
+constexpr auto connectionLost = "断线了，请重新登录！";
+
+void say(Game& game, const QString& words) {
+    game.type("ChatUI/inputUI", words);
+    game.tap("ChatUI/sendBtn");
+}
+
+TEST(BadLine, ALineCutEveryTenToTwentySecondsKeepsTheSessionWhileTheServerAnswersOverEachConnectionMadeAgain) {
+    Game game{Account::member, {.badLine = true}};
+    game.tap(chatButton);
+    const Millis start = Clock::get().now();
+    // A train: the line goes every 10 to 20 s, and each line said after it finds the connection gone.
+    for (int cut = 1; cut <= 12; ++cut) {
+        game.wait(cut % 2 ? 10s : 20s);
+        game.line().cut();
+        game.settle();
+        const QString words = "第" + str(cut) + "句";
+        say(game, words);
+        game.settle();
+        EXPECT_EQ(newestLine(game, 0).text(), "【世界】 周青山: " + words) << cut;
+    }
+    EXPECT_GE(Clock::get().now() - start, 3min);
+    EXPECT_EQ(game.line().connectionCount(), 13);
+    EXPECT_EQ(game.alertText(), "");
+    game.tap("ChatUI/closeBtn");
+    game.tap(bagButton);
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
+}
+
+TEST(BadLine, ConnectionsMadeAgainOverWhichNothingComesEndTheLoginWithAWord) {
+    Game game{Account::member, {.badLine = true}};
+    // Connections are made, and nothing passes over them.
+    game.line().stall();
+    const Millis start = Clock::get().now();
+    while (game.alertText() == "" && Clock::get().now() - start < 60s) {
+        game.line().cut();
+        game.settle();
+        sendMessage(MSG_GET_ON_LINE_REWARD);
+        game.wait(1s);
+    }
+    EXPECT_EQ(game.alertText(), connectionLost);
+    EXPECT_LE(Clock::get().now() - start, 15s);
+    EXPECT_FALSE(game.find("MainUI"));
+    game.line().flow();
+    game.confirmAlert();
+    game.enterGame();
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+}
+
+TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilledWhenThePageComes) {
+    Game game{Account::member, {.badLine = true}};
+    const Bundle common{"common"};
+    const auto& bag = game.player().bag;
+    // The slots of the whole bag are known from the first page of a login on; the pages of a tab from its own.
+    const auto expectWaiting = [&](const QString& word, bool isFirstPage) {
+        EXPECT_TRUE(game.shows("Backpack/wait"));
+        EXPECT_EQ(game.textOf("Backpack/wait/word"), word);
+        for (const char* count : {"Backpack/_pageControl", "Backpack/emptyNote"})
+            EXPECT_FALSE(game.shows(count)) << count;
+        for (const char* count : {"Backpack/_xianyou", "Backpack/_zonggong"})
+            EXPECT_EQ(game.shows(count), !isFirstPage) << count;
+        EXPECT_TRUE(game.get<wupin>("Backpack/cell0").isEmpty());
+    };
+    const auto expectFilled = [&] {
+        EXPECT_FALSE(game.shows("Backpack/wait"));
+        EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
+        EXPECT_EQ(game.textOf("Backpack/_zonggong"), str(bag.capacity));
+        EXPECT_FALSE(game.get<wupin>("Backpack/cell0").isEmpty());
+    };
+
+    // A stall of 20 s, the line up, on the first opening of a login.
+    game.line().stall();
+    game.tap(bagButton);
+    EXPECT_FALSE(game.shows("Backpack/wait")) << "not before the page is late";
+    game.wait(1s);
+    expectWaiting(common("waitingForAnswer"), true);
+    game.shot("items/bag_waiting");
+    game.wait(19s);
+    game.line().flow();
+    game.settle();
+    expectFilled();
+
+    // A page that the server never sends: past the reply timeout it says that the server does not answer, and the
+    // page that comes after all fills the bag.
+    game.tap("Backpack/closeBtn");
+    game.sandbox.server.mute(MSG_NET_USER_ITEMS);
+    game.tap(bagButton);
+    game.wait(38s);
+    expectWaiting(common("waitingForAnswer"), false);
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(bag.used()) + "/");
+    game.wait(1s);
+    expectWaiting(common("noAnswer"), false);
+    game.shot("items/bag_no_answer");
+    EXPECT_EQ(game.alertText(), "");
+    game.sandbox.server.release(MSG_NET_USER_ITEMS);
+    game.settle();
+    expectFilled();
+}
+
+struct LateList {
+    std::vector<const char*> taps;
+    const char* screen;
+    /// What only the list can tell: a page count, or that the list is empty.
+    std::vector<const char*> counts;
+    const char* filled;
+};
+
+/// Opens a screen during a stall: it says that it waits, shows no count, and fills once the list comes. A stall that
+/// outlasts the reply timeout says that the server does not answer, and costs the connection, whose answers are lost
+/// with it: the list is asked for again over the next, and fills the screen once.
+void openWhileTheListIsLate(const LateList& screen, Millis stall) {
+    Game game{Account::veteran, {.badLine = true}};
+    for (std::size_t tap = 0; tap + 1 < screen.taps.size(); ++tap) {
+        game.tap(screen.taps[tap]);
+        // The main screen's menu slides open.
+        game.wait(1100ms);
+    }
+    game.line().stall();
+    game.tap(screen.taps.back());
+    game.wait(1s);
+    const QString wait = QString{screen.screen} + "/wait";
+    const Bundle common{"common"};
+    EXPECT_TRUE(game.shows(wait));
+    EXPECT_EQ(game.textOf(wait + "/word"), common("waitingForAnswer"));
+    for (const char* count : screen.counts)
+        EXPECT_FALSE(game.shows(count)) << count;
+    game.shot(QString{"social/"} + screen.screen + "_waiting");
+    game.wait(stall - 1s);
+    EXPECT_EQ(game.textOf(wait + "/word"), common(stall > GNetCfg::REPLY_TIMEOUT ? "noAnswer" : "waitingForAnswer"));
+    game.line().flow();
+    game.settle();
+    EXPECT_FALSE(game.shows(wait));
+    EXPECT_TRUE(game.shows(screen.filled));
+}
+
+TEST(BadLine, TheMailOpenedWhileItsListIsLateSaysThatItWaitsAndFillsOnceWhenItComesOverTheNextConnection) {
+    openWhileTheListIsLate({{mailButton}, "Mail", {"Mail/_pageControl", "Mail/noMail"}, "Mail/_pageControl"}, 45s);
+    std::set<int> ids;
+    for (const Mail& mail : MailData::get().allMails)
+        EXPECT_TRUE(ids.insert(mail.id).second) << "mail " << mail.id << " twice";
+    EXPECT_FALSE(ids.empty());
+}
+
+TEST(BadLine, TheArenaOpenedWhileItsRecordIsLateShowsNoFightsLeftNorAnEmptyLogUntilItComes) {
+    openWhileTheListIsLate({{"MainUI/_scaleBtn", "MainUI/_openArena"}, "Arena",
+                               {"Arena/times", "Arena/log", "Arena/own/rank"}, "Arena/card0/head"},
+        45s);
+}
+
+TEST(BadLine, TheRankingOpenedWhileItsPageIsLateSaysThatItWaitsAndFillsWhenItComes) {
+    openWhileTheListIsLate(
+        {{"MainUI/_scaleBtn", "MainUI/_openRank"}, "Ranking", {"Ranking/_pageControl"}, "Ranking/_info0"}, 20s);
 }
 
 } // namespace

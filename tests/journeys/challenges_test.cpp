@@ -270,6 +270,25 @@ TEST(ArenaJourney, ShowsLimitsAndForgetsARefusedChallenge) {
     EXPECT_EQ(game.textOf("Arena/fightsLeft"), "10");
 }
 
+TEST(ArenaJourney, AnArenaLeftWhileItsRecordIsLateAsksNothingWhileItIsAwayAndWaitsAfreshWhenOpenedAgain) {
+    Game game{Account::veteran};
+    const Bundle common{"common"};
+    game.sandbox.server.mute(MSG_GET_COMPETE_INFO);
+    openActivity(game, "_openArena");
+    game.wait(40s);
+    EXPECT_EQ(game.textOf("Arena/wait/word"), common("noAnswer"));
+    game.tap("Arena/returnBtn");
+
+    // A connection made again while the arena is away asks nothing for it.
+    game.clearRequests();
+    game.sandbox.server.cutConnections();
+    game.wait(45s);
+    EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), IsEmpty());
+
+    expectToWaitAfreshWhenOpenedAgain(game, "_openArena", "Arena", MSG_GET_COMPETE_INFO);
+    EXPECT_TRUE(game.shows("Arena/times"));
+}
+
 TEST(ArenaJourney, TheRankRewardIsPaidOnce) {
     Game game{Account::veteran};
     ASSERT_GT(ArenaData::get().rewardRank, 0);

@@ -5,6 +5,7 @@
 #include "sandbox/game/events.h"
 #include "sandbox/game/purchases.h"
 #include "screens/tasks/daily_task.h"
+#include "shell/bundle.h"
 #include "tests/journeys/activities.h"
 #include "tests/support/fights.h"
 
@@ -39,6 +40,26 @@ TEST(DailyTaskScreen, TaskIsDoneOnTheMapAndPaid) {
     game.tap("DailyTask/closeBtn");
     openActivity(game, "_openDailyFlushTask");
     EXPECT_EQ(game.textOf("DailyFlushTask/_totalActivity"), "20") << "a login, a victory and a task";
+}
+
+TEST(DailyTaskScreen, OpenedWhileTheDaysListIsLateItSaysThatItWaitsAndTheLateListFillsIt) {
+    Game game{Account::member};
+    const Bundle common{"common"};
+    game.sandbox.server.mute(MSG_DAY_TASK_INFO);
+    openActivity(game, "_openDailyTask");
+    game.wait(1s);
+    EXPECT_TRUE(game.shows("DailyTask/wait"));
+    EXPECT_EQ(game.textOf("DailyTask/wait/word"), common("waitingForAnswer"));
+    EXPECT_EQ(game.textOf("DailyTask/_des"), "");
+    game.shot("tasks/daily_task_waiting");
+    game.wait(39s);
+    EXPECT_EQ(game.textOf("DailyTask/wait/word"), common("noAnswer"));
+
+    // Closed and opened again, it asks again and waits afresh; the late list fills it.
+    game.tap("DailyTask/closeBtn");
+    expectToWaitAfreshWhenOpenedAgain(game, "_openDailyTask", "DailyTask", MSG_DAY_TASK_INFO);
+    EXPECT_NE(game.textOf("DailyTask/_des"), "");
+    EXPECT_EQ(game.textOf("DailyTask/_fb"), "接受任务");
 }
 
 TEST(DailyTaskScreen, EachTabIsMarkedWithItsTasksStatus) {

@@ -4,6 +4,7 @@
 #include "screens/group/common/group_rules.h"
 #include "screens/group/info/group_event_list.h"
 #include "screens/main/guide/guide_arrow.h"
+#include "shell/bundle.h"
 #include "stage/controls/bar.h"
 #include "tests/support/game.h"
 
@@ -43,6 +44,61 @@ void makeOutsider(sandbox::Player& player) {
     player.groupId = sandbox::Player::noGroup;
     player.groupName.clear();
     player.copper = 250'000;
+}
+
+TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPageCountBeforeItsFirstPage) {
+    struct Case {
+        const char* button;
+        QString dialog;
+        int replyId;
+        const char* firstLine;
+    };
+    GroupGame game{Account::veteran};
+    const Bundle common{"common"};
+    for (const Case& list : {Case{"_infoPanel/_mems", "memListDialog", GET_CORPS_USER, "_mem0"},
+             Case{"_infoPanel/_accept", "acceptDialog", USER_OPEN_CORPS_REQUEST, "_apply0"},
+             Case{"_infoPanel/_donate", "donateDialog", MSG_HIT_GX_BUTTON, "_donateInfo0"}}) {
+        SCOPED_TRACE(list.dialog.toStdString());
+        const QString word = list.dialog + "/wait/word";
+        const auto expectWaiting = [&](const char* key) {
+            EXPECT_TRUE(game.shows(list.dialog + "/wait"));
+            EXPECT_EQ(game.textOf(word), common(key));
+            for (const char* count : {"/_pageControl", "/emptyNote", "/_mem0", "/_apply0", "/_donateInfo0"})
+                EXPECT_FALSE(game.shows(list.dialog + count)) << count;
+        };
+        game.sandbox.server.mute(list.replyId);
+        game.tap(list.button);
+        game.wait(1s);
+        expectWaiting("waitingForAnswer");
+        if (list.replyId != USER_OPEN_CORPS_REQUEST)
+            game.shot("group/" + list.dialog + "_waiting");
+        game.wait(39s);
+        expectWaiting("noAnswer");
+
+        // Closed and opened again, it asks again, and waits afresh.
+        game.tap(list.dialog + "/closeBtn");
+        game.tap(list.button);
+        game.wait(1s);
+        expectWaiting("waitingForAnswer");
+        game.sandbox.server.release(list.replyId);
+        game.settle();
+        EXPECT_FALSE(game.shows(list.dialog + "/wait"));
+        EXPECT_TRUE(game.shows(list.dialog + "/_pageControl"));
+        EXPECT_TRUE(game.shows(list.dialog + "/" + list.firstLine));
+        game.tap(list.dialog + "/closeBtn");
+
+        // Once a page has come, an opening shows it, and its pager, until the next.
+        game.sandbox.server.mute(list.replyId);
+        game.tap(list.button);
+        game.wait(1s);
+        EXPECT_EQ(game.textOf(word), common("waitingForAnswer"));
+        EXPECT_TRUE(game.shows(list.dialog + "/_pageControl"));
+        EXPECT_TRUE(game.shows(list.dialog + "/" + list.firstLine));
+        game.sandbox.server.release(list.replyId);
+        game.settle();
+        EXPECT_FALSE(game.shows(list.dialog + "/wait"));
+        game.tap(list.dialog + "/closeBtn");
+    }
 }
 
 TEST(Group, TheLeaderManagesTheMembersAndHandsTheGroupOver) {

@@ -143,15 +143,26 @@ TEST(Login, ASignInThatGetsNoAnswerSaysSoOnceTheReplyTimeoutHasPassed) {
     EXPECT_EQ(roleName(), "");
     EXPECT_EQ(game.alertText(), "");
 
-    // A server that cannot be reached is given up sooner, after three series of attempts, and so is the login.
+    // A server that cannot be reached is given up sooner, after three series of attempts, with a word of its own: the
+    // player was never in, and has no session to lose. Each tap asks again.
     server.stopListening();
     server.cutConnections();
     game.settle();
     game.clearRequests();
-    game.tap("_enterBtn");
-    ASSERT_TRUE(game.waitUntil([&] { return game.alertText() == connectionLost; }, 15s));
-    EXPECT_EQ(game.textOf("_enterBtn"), text("enter"));
-    game.confirmAlert();
+    const QString unreachable = text("Logging13");
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tap("_enterBtn");
+        const Millis tapped = Clock::get().now();
+        ASSERT_TRUE(game.waitUntil([&] { return game.alertText() != ""; }, 15s));
+        EXPECT_EQ(game.alertText(), unreachable);
+        EXPECT_LE(Clock::get().now() - tapped, 13s);
+        EXPECT_EQ(game.textOf("_enterBtn"), text("enter"));
+        if (tap == 0)
+            game.shot("login/server_unreachable");
+        game.confirmAlert();
+        game.wait(20s);
+        EXPECT_EQ(game.alertText(), "") << "the connection rests until the next tap";
+    }
     ASSERT_TRUE(server.listen(server.port()));
     game.wait(40s);
     EXPECT_EQ(game.alertText(), "");
@@ -479,10 +490,9 @@ TEST(Login, AServerThatRestartsWithoutTheSessionLeadsToTheLoginScreenWithAWord) 
     expectToBeSentBackAndLetInAgain(game);
 }
 
-TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
+TEST(Login, AServerThatDropsEveryConnectionButAnswersOverEachKeepsTheLogin) {
     Game game{Account::member};
     auto& server = game.sandbox.server;
-    const auto isTold = [&] { return game.alertText() == connectionLost; };
     // The server answers heartbeats and says the session stands, but drops the connection: the player's next read
     // finds it gone and makes it again.
     const auto dropAfter = [&](Millis span) {
@@ -492,41 +502,21 @@ TEST(Login, AServerThatDropsEveryConnectionEndsTheLoginWithAWord) {
         sendMessage(CProtocol::MSG_GET_ON_LINE_REWARD);
         game.settle();
     };
-
-    // Now and then is a phone's network.
-    for (int drop = 0; drop < 6; ++drop)
-        dropAfter(35s);
+    for (int drop = 0; drop < 60; ++drop)
+        dropAfter(drop < 6 ? 35s : 1s);
     EXPECT_EQ(game.alertText(), "");
-    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
+    game.tap("MainUI/_tubiao3");
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
 
-    // Every second is a server that keeps a dead session looking live.
-    int drops = 0;
-    while (!isTold() && drops < 60) {
-        dropAfter(1s);
-        ++drops;
-    }
-    EXPECT_TRUE(isTold());
-    // The fifth connection in a row that does not stand ends it: the one made after the last slow drop, and four more.
-    EXPECT_EQ(drops, 4);
-    EXPECT_FALSE(game.find("MainUI"));
-    expectToBeSentBackAndLetInAgain(game);
-}
-
-TEST(Login, AServerThatClosesEveryConnectionSoonAfterItIsMadeEndsAnIdleLogin) {
-    Game game{Account::member};
-    auto& server = game.sandbox.server;
     // Nobody taps: each close is noticed only by the reply timeout, long after it came, and the connection made then
     // is closed a second later.
-    int closes = 0;
-    while (game.alertText() != connectionLost && closes < 10) {
+    for (int close = 0; close < 10; ++close) {
         game.wait(1s);
         server.cutConnections();
-        ++closes;
         game.wait(40s);
     }
-    EXPECT_EQ(game.alertText(), connectionLost);
-    // The login's own connection, and the five made again after it.
-    EXPECT_EQ(closes, 5);
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_TRUE(game.shows("MainUI/topUpBtn"));
 }
 
 TEST(Login, APaymentIsCreditedOnceTheChannelReportsIt) {

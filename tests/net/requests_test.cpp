@@ -132,17 +132,23 @@ TEST(Requests, KeepTheServersKeysAndTypes) {
     }
 }
 
-TEST(Requests, OnlyTheNewestOfflineCheckWaitsForTheServer) {
+TEST(Requests, CallsMadeWhileTheLineIsDownGoOutInCallOrderNoneMergedOrDropped) {
     CToS_CheckOffline(0);
     CToS_AddTL();
     CToS_CheckOffline(7);
+    CToS_AddTL();
     ScriptedServer server;
     server.connectClient();
 
     const auto requests = server.takeRequests();
-    ASSERT_THAT(requests, SizeIs(2));
-    EXPECT_EQ(requests[0].id, CProtocol::MSG_BUY_USR_BUY_TL);
-    EXPECT_EQ(requests[1].content, json(R"({"uid": 7})"));
+    ASSERT_THAT(requests, SizeIs(4));
+    using namespace CProtocol;
+    const std::pair<int, const char*> expected[] = {{C2S_DEBUG_OFFLINE, R"({"uid":0})"}, {MSG_BUY_USR_BUY_TL, "{}"},
+        {C2S_DEBUG_OFFLINE, R"({"uid":7})"}, {MSG_BUY_USR_BUY_TL, "{}"}};
+    for (int index = 0; const auto& [id, content] : expected) {
+        EXPECT_EQ(requests[index].id, id) << index;
+        EXPECT_EQ(requests[index++].content.toJson(), QByteArray{content});
+    }
 }
 
 } // namespace

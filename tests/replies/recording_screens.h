@@ -21,6 +21,7 @@ namespace velbor::recording {
 
 struct Login final : RecordingScreen, ILogging {
     void user_login_handler(const Value& content) override { note(__func__, content); }
+    bool serverUnreachable() override { return true; }
 };
 
 struct MainScreen final : RecordingScreen, IMainButtons, IPromotion {

@@ -11,9 +11,9 @@ inline void CToS_QuitLogin() {
     sendMessage(CProtocol::MSG_NET_EXIT);
 }
 
-/// Asks whether the role is still online. However long the server is away, only one such question waits for it.
+/// Asks whether the role is still online.
 inline void CToS_CheckOffline(int roleId) {
-    sendSuperseding(CProtocol::C2S_DEBUG_OFFLINE, Value::object({{"uid", roleId}}));
+    sendMessage(CProtocol::C2S_DEBUG_OFFLINE, Value::object({{"uid", roleId}}));
 }
 
 /// Asks the server to take the role back after a connection loss.

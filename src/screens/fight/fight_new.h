@@ -50,7 +50,7 @@ private:
 
     Bundle text{"FightNew"};
     /// A round that does not come within the connection's reply timeout is given up, and the player is told.
-    Timer roundPatience{*this, GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms, [this] { roundOverdue(); }, Timer::once};
+    Timer roundPatience{*this, GNetCfg::REPLY_TIMEOUT, [this] { roundOverdue(); }, Timer::once};
     /// The frame of the last round asked for: no more than one a frame goes out.
     std::int64_t lastAskedFrame = -1;
     /// The box that says so, while it shows.

@@ -34,16 +34,13 @@ constexpr int hasRole = 1;
 constexpr int hasNoRole = 2;
 constexpr int badTicket = 100;
 
-/// The reply timeout of the connection: 30 s between heartbeats, times 1.3.
-constexpr Millis longestWait = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
-
 } // namespace
 
 Logging::Logging()
     : uiCom(add<TitleBackdrop>("uiCom")),
       denglu(uiCom.add<DengLuAndZhuCeMC>("denglu")),
       replyWait(
-          *this, longestWait, [this] { unanswered(); }, Timer::once) {}
+          *this, GNetCfg::REPLY_TIMEOUT, [this] { unanswered(); }, Timer::once) {}
 
 void Logging::init() {
     denglu.changeDengLu.add(*this, [this] { logIn(); });
@@ -69,12 +66,25 @@ void Logging::logIn() {
     GAccount::login({}, {}, ticket.uid, ticket.key, toInt(ticket.kelvoT), toInt(ticket.kelvoSid));
 }
 
-/// What was asked is given up: a login still waiting for a connection is not sent, and a late answer is not taken.
 void Logging::unanswered() {
+    giveUpWaiting(text("Logging12"));
+}
+
+bool Logging::serverUnreachable() {
+    if (haveLoggedIn)
+        return false;
+    if (replyWait.isRunning())
+        giveUpWaiting(text("Logging13"));
+    return true;
+}
+
+/// What was asked is given up: a login still waiting for a connection is not sent, and a late answer is not taken. The
+/// button takes the next tap, which asks again.
+void Logging::giveUpWaiting(const QString& word) {
     loginsAsked = 0;
     GNetIns::get().gm_socket.discardUnsent(GUserCfg::MSG_NET_USER_LOGIN);
-    denglu.setWaiting(false);
-    AlertShow::pop(text("Logging12"));
+    stopWaiting();
+    AlertShow::pop(word);
 }
 
 void Logging::stopWaiting() {

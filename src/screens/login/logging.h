@@ -16,6 +16,7 @@ public:
 
     void init() override;
     void user_login_handler(const Value& content) override;
+    bool serverUnreachable() override;
 
     /// Enters the game with the record of an existing or a new role: spreadsheets, pictures, and the first screens.
     /// A record that holds no role to enter with enters nothing, and answers false.
@@ -27,6 +28,7 @@ private:
     void takeTicket(const KelvoGameEvent& event);
     void logIn();
     void unanswered();
+    void giveUpWaiting(const QString& word);
     void stopWaiting();
     void loadPictures();
     void loadFirstScreens();

@@ -37,7 +37,13 @@ Node& DailyTask::addSection(const QString& key, double top, double height) {
 
 void DailyTask::open() {
     Dialog::open();
+    wait.expect(CProtocol::MSG_DAY_TASK_INFO, [] { CToS::CToS_RequestDailyTask(); });
     CToS::CToS_RequestDailyTask();
+}
+
+void DailyTask::close() {
+    wait.stop();
+    Dialog::close();
 }
 
 void DailyTask::changeType(int type) {

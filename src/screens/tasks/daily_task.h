@@ -4,6 +4,7 @@
 #include "screens/tasks/daily_type_tabs.h"
 #include "shell/bundle.h"
 #include "shell/module.h"
+#include "widgets/answer_wait.h"
 #include "widgets/window.h"
 
 namespace velbor {
@@ -16,6 +17,7 @@ public:
     DailyTask();
 
     void open() override;
+    void close() override;
     void updateDailyTask() override;
     /// Marks each type's tab with the status of its task.
     void updateTaskStatus() { types.updateTaskStatus(); }
@@ -73,6 +75,8 @@ private:
         "_fb", {.at = {774, 498}, .label = text("DailyTask_ui10"), .skin = "bigBtnStyle", .onTap = [this] {
                     handleDailyTask();
                 }});
+    /// Over the task, its goal and its reward, which the day's list tells, beside their headings.
+    AnswerWait& wait = window.add<AnswerWait>("wait", {.at = {428, 144}, .size = {508, 336}});
 };
 
 } // namespace velbor

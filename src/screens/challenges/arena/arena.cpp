@@ -30,6 +30,7 @@ void Arena::init() {
 void Arena::needReinit() {
     playEffect(AllGameSound::OPEN);
     own.showJunXian();
+    wait.expect(MSG_GET_COMPETE_INFO, [] { CToS::CToS_RequestArenaInfo(); });
     CToS::CToS_RequestArenaInfo();
 }
 
@@ -47,6 +48,10 @@ void Arena::listenToServer() {
 }
 
 void Arena::showInfo(const ArenaInfo& info) {
+    times.show();
+    log.show();
+    // The record may leave the player out of its contenders: the place shows as it stands.
+    own.showRank(own.rank());
     ArenaData& data = ArenaData::get();
     data.fightTimes = info.fightTimes;
     data.addTimes = info.addTimes;
@@ -83,6 +88,8 @@ void Arena::onReturn() {
     playEffect(AllGameSound::CLOSE);
     hide();
     times.stopTimer();
+    // The next opening asks afresh, and waits afresh.
+    wait.stop();
     highlight(nullptr);
     // A challenge that was refused must not colour the next fight elsewhere.
     FightingData::get().expectFight();

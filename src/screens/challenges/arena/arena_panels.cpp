@@ -45,6 +45,7 @@ void ArenaOwnPanel::showJunXian() {
 void ArenaOwnPanel::showRank(int place) {
     ownRank = place;
     digits.showRank(place);
+    digits.show();
 }
 
 void ArenaTimesBar::showFightsLeft() {

@@ -38,7 +38,8 @@ private:
                                                     .align = Align::centre});
     Label& rankCaption = add<Label>(
         "rankCaption", {.at = {34, 364}, .size = {90, 36}, .text = arenaText("ownRank"), .style = theme::button});
-    RankDigits& digits = add<RankDigits>("rank", {.at = {124, 372}, .scale = arenaScale});
+    /// Shown once the server has said.
+    RankDigits& digits = add<RankDigits>("rank", {.at = {124, 372}, .scale = arenaScale, .visible = false});
     PriceTag& _yy = add<PriceTag>("_yy", {.at = {36, 428}, .currency = Currency::gold});
     PriceTag& _lj = add<PriceTag>("_lj", {.at = {36, 466}, .currency = Currency::coupons});
     PriceTag& _zg = add<PriceTag>("_zg", {.at = {36, 504}});

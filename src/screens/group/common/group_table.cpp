@@ -45,7 +45,10 @@ GroupTableFrame::GroupTableFrame(const Options& options, std::span<const GroupCo
     : Node({.at = options.at,
           .size = {widthOf(columns) + 2 * firstLine.x(), firstLine.y() + options.count * GroupLine::pitch + 6}}),
       emptyNote(addWell(*this, {{}, size()}).add<Node>("emptyNote", {.at = {0, height() / 2}, .visible = false})),
-      _pageControl(add<PageControl>("_pageControl", {.onPage = options.onPage, .visible = bool{options.onPage}})) {
+      hasPager(bool{options.onPage}),
+      _pageControl(add<PageControl>("_pageControl", {.onPage = options.onPage, .visible = hasPager})),
+      wait(add<AnswerWait>(
+          "wait", {.at = firstLine - QPointF{firstLine.x(), 0}, .size = {width(), height() - firstLine.y()}})) {
     double x = firstLine.x();
     for (const auto& column : columns) {
         if (column.heading)
@@ -61,6 +64,15 @@ GroupTableFrame::GroupTableFrame(const Options& options, std::span<const GroupCo
     _pageControl.setPos((width() - pagerWidth) / 2, height() + 8);
     _pageControl.init(!options.hasJumpBox);
     _pageControl.setPageInfo(1, 1);
+}
+
+void GroupTableFrame::ask(int replyId, const std::function<void()>& request, bool afresh) {
+    if (afresh)
+        wait.stop();
+    wait.expect(replyId, request);
+    if (!hasPage)
+        _pageControl.hide();
+    request();
 }
 
 } // namespace velbor

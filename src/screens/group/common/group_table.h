@@ -2,6 +2,7 @@
 
 #include "screens/group/common/group_layout.h"
 #include "stage/row.h"
+#include "widgets/answer_wait.h"
 #include "widgets/pagers.h"
 
 #include <span>
@@ -48,7 +49,16 @@ public:
         bool hasJumpBox = false;
     };
 
-    void setPageInfo(int page, int total) { _pageControl.setPageInfo(page, total); }
+    void setPageInfo(int page, int total) {
+        hasPage = true;
+        _pageControl.setPageInfo(page, total);
+        _pageControl.setVisible(hasPager);
+    }
+    /// Sends `request`, whose answer, a record of `replyId`, fills the table, and says, once the answer is late, that
+    /// the table waits for it. Until a first page has come the table shows no page count; after, the page shown stays
+    /// until the next. A table opened again waits `afresh`; a page turned while an answer is awaited waits on from the
+    /// first.
+    void ask(int replyId, const std::function<void()>& request, bool afresh);
 
 protected:
     static constexpr QPointF firstLine{6, 36};
@@ -58,7 +68,10 @@ protected:
     Node& emptyNote;
 
 private:
+    bool hasPager;
+    bool hasPage = false;
     PageControl& _pageControl;
+    AnswerWait& wait;
 };
 
 /// A page of lines under their headings. It is 12 wider than its columns, and 42 higher than its lines.

@@ -37,7 +37,7 @@ Button& DonationDialog::addTab(const QString& name, double x, const char* label,
     const auto request = [this, ranking] {
         if (category == ranking)
             return;
-        CToS::CToS_GetDonateList(ownGroup().id, ranking, 1);
+        askForList(ranking, 1);
         playEffect(AllGameSound::SELECT);
     };
     return add<Button>(
@@ -80,8 +80,19 @@ void DonationDialog::setCategory(int ranking) {
     _totalBut.setSelected(category == overall);
 }
 
-void DonationDialog::requestPage(int page) const {
-    CToS::CToS_GetDonateList(ownGroup().id, category, page);
+void DonationDialog::askForBasics() {
+    table.ask(
+        CProtocol::MSG_HIT_GX_BUTTON, [] { CToS::CToS_OpenDonatePanel(ownGroup().id); }, !isShown());
+}
+
+void DonationDialog::requestPage(int page) {
+    askForList(category, page);
+}
+
+void DonationDialog::askForList(int ranking, int page) {
+    table.ask(
+        CProtocol::MSG_HIT_GX_HISTORY, [ranking, page] { CToS::CToS_GetDonateList(ownGroup().id, ranking, page); },
+        false);
 }
 
 void DonationDialog::donate() {

@@ -22,6 +22,8 @@ class DonationDialog final : public GroupPopUp {
 public:
     DonationDialog();
 
+    /// Asks for the group's donations and the day's first page, which the dialog waits for.
+    void askForBasics();
     void showDonateBasic(const Value& data);
     void processDonateList(const Value& data);
     void refreshDonation(const Value& data);
@@ -35,7 +37,8 @@ private:
 
     Button& addTab(const QString& name, double x, const char* label, Ranking ranking);
     void setCategory(int ranking);
-    void requestPage(int page) const;
+    void requestPage(int page);
+    void askForList(int ranking, int page);
     void donate();
 
     int goods = 0;

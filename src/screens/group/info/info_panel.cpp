@@ -186,17 +186,17 @@ void InfoPanel::speedUp() {
 }
 
 void InfoPanel::openMembers() {
-    MemberList::requestPage(1);
+    memListDialog.requestPage(1);
     memListDialog.open(AllGameSound::OPEN);
 }
 
 void InfoPanel::openDonation() {
-    CToS::CToS_OpenDonatePanel(ownGroup().id);
+    donateDialog.askForBasics();
     donateDialog.open(AllGameSound::OPEN);
 }
 
 void InfoPanel::openApplications() {
-    AcceptList::requestPage(1);
+    acceptDialog.requestPage(1);
     acceptDialog.open(AllGameSound::OPEN);
 }
 

@@ -34,7 +34,8 @@ void OneMemInfo::confirmKick() {
 }
 
 void MemberList::requestPage(int page) {
-    CToS::CToS_GetMemberList(ownGroup().id, page);
+    table.ask(
+        CProtocol::GET_CORPS_USER, [page] { CToS::CToS_GetMemberList(ownGroup().id, page); }, !isShown());
 }
 
 void MemberList::showMemberList(const Value& data) {
@@ -73,7 +74,8 @@ void OneApplyInfo::answer(void (*send)(int, int)) {
 }
 
 void AcceptList::requestPage(int page) {
-    CToS::CToS_GetApplyList(ownGroup().id, page);
+    table.ask(
+        CProtocol::USER_OPEN_CORPS_REQUEST, [page] { CToS::CToS_GetApplyList(ownGroup().id, page); }, !isShown());
 }
 
 void AcceptList::showApplyList(const Value& data) {

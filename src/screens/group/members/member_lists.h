@@ -32,14 +32,18 @@ class MemberList final : public GroupPopUp {
 public:
     MemberList() : GroupPopUp({.size = {840, 616}, .title = "ArmyGroupMems", .cancelSound = AllGameSound::CLOSE}) {}
 
-    static void requestPage(int page);
+    void requestPage(int page);
     void showMemberList(const Value& data);
     /// Hides the row of a member the server has thrown out.
     void kickMember(int uid);
 
 private:
-    GroupTable<OneMemInfo>& table = add<GroupTable<OneMemInfo>>("table",
-        {.lineName = "_mem", .count = 10, .whenEmpty = "NoMembers", .onPage = requestPage, .hasJumpBox = true});
+    GroupTable<OneMemInfo>& table =
+        add<GroupTable<OneMemInfo>>("table", {.lineName = "_mem",
+                                                 .count = 10,
+                                                 .whenEmpty = "NoMembers",
+                                                 .onPage = [this](int page) { requestPage(page); },
+                                                 .hasJumpBox = true});
 };
 
 /// A request to join. It goes as soon as it is answered: the server confirms neither answer.
@@ -63,14 +67,16 @@ class AcceptList final : public GroupPopUp {
 public:
     AcceptList() : GroupPopUp({.size = {700, 528}, .title = "ArmyGroupAccept", .cancelSound = AllGameSound::CLOSE}) {}
 
-    static void requestPage(int page);
+    void requestPage(int page);
     void showApplyList(const Value& data);
 
 private:
     void firstShowing() override { requestPage(1); }
 
     GroupTable<OneApplyInfo>& table = add<GroupTable<OneApplyInfo>>(
-        "table", {.lineName = "_apply", .count = 8, .whenEmpty = "NoApplicants", .onPage = requestPage});
+        "table", {.lineName = "_apply", .count = 8, .whenEmpty = "NoApplicants", .onPage = [this](int page) {
+                      requestPage(page);
+                  }});
 };
 
 } // namespace velbor

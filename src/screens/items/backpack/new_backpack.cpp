@@ -30,10 +30,11 @@ NewBackpack::NewBackpack() {
     useWnd._sellBtn.onTap([this] { sellItem(); });
     useWnd.onLeave([this] { cancelUse(); });
     showPage();
-    // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again.
+    // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again,
+    // unless it was asked for while the connection was down, and has just gone out over the new one.
     CSocket& socket = GNetIns::get().gm_socket;
     socket.cycleEnded.add(*this, [this, &socket] {
-        if (socket.isConnected() && isShowing() && currIndex != noTab)
+        if (socket.isConnected() && !std::exchange(isPageQueued, false) && isShowing() && currIndex != noTab)
             changePage(bag.page);
     });
 }
@@ -51,13 +52,15 @@ void NewBackpack::close() {
 
 void NewBackpack::close2() {
     cancelUse();
+    wait.stop();
     sale.close();
     Dialog::close();
 }
 
 void NewBackpack::FlushData() {
     const BagChange& change = BackpackData::get().packData;
-    if (!isShowing() || change.tab == noTab)
+    // A page that is still to come holds the change already.
+    if (!isShowing() || change.tab == noTab || !hasPage)
         return;
     if (change.tab == currIndex)
         return FlushWuPinLanMsg(change);
@@ -75,17 +78,20 @@ void NewBackpack::changeLabel(int tab) {
     currIndex = tab;
     showSelectedTab(tabs, tab - 1);
     bag.clear();
+    hasPage = false;
     showPage();
-    emptyNote.hide();
     changePage(1);
 }
 
-void NewBackpack::changePage(int page) const {
+void NewBackpack::changePage(int page) {
+    wait.expect(CProtocol::MSG_NET_USER_ITEMS);
+    isPageQueued = !GNetIns::get().gm_socket.isConnected();
     CToS::c2s_beibao_Data(currIndex, page);
 }
 
 void NewBackpack::showItems(const Value& content) {
     bag.replace(content, currIndex != everything);
+    hasPage = hasCounts = true;
     showPage();
 }
 
@@ -121,7 +127,12 @@ void NewBackpack::showPage() {
     if (selected && (selected->isEmpty() ||
                         useWnd.dropArr != std::array{currIndex, selected->position, selected->itemid, selected->count}))
         cancelUse();
-    emptyNote.setVisible(bag.cells().empty());
+    // Until its page has come, the tab shows neither its pages nor that it is empty; until the first page of all, nor
+    // the slots of the bag.
+    emptyNote.setVisible(hasPage && bag.cells().empty());
+    _pageControl.setVisible(hasPage);
+    _xianyou.setVisible(hasCounts);
+    _zonggong.setVisible(hasCounts);
     _pageControl.setPageInfo(bag.page, bag.totalPages);
     _xianyou.setText(str(bag.totalCount) + "/");
     _zonggong.setText(str(bag.capacity));

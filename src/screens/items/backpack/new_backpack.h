@@ -6,6 +6,7 @@
 #include "shell/module.h"
 #include "stage/controls/scroll_area.h"
 #include "stage/controls/tabs.h"
+#include "widgets/answer_wait.h"
 #include "widgets/dialogs/shop_buy_sell.h"
 #include "widgets/pagers.h"
 
@@ -35,7 +36,7 @@ private:
     static constexpr int everything = 1;
 
     void changeLabel(int tab);
-    void changePage(int page) const;
+    void changePage(int page);
     void showItems(const Value& content);
     void getAddResult(const Value& content);
     void follow(BagPage::Outcome outcome);
@@ -52,6 +53,12 @@ private:
 
     int currIndex = noTab;
     BagPage bag;
+    /// A page of the tab shown has come: until then its page count is not known.
+    bool hasPage = false;
+    /// A page of any tab has come, with the slots of the whole bag: until then they are not known.
+    bool hasCounts = false;
+    /// The page last asked for waits for a connection to be made.
+    bool isPageQueued = false;
     /// By display position.
     std::vector<wupin*> slots;
     wupin* selected = nullptr;
@@ -74,6 +81,7 @@ private:
                                                         .style = theme::caption.sized(22).outlined(),
                                                         .align = Align::centre,
                                                         .visible = false});
+    AnswerWait& wait = well.add<AnswerWait>("wait", {.size = well.size()});
     /// The slots in use (xianyou) and in all (zonggong).
     Label& _xianyou = window.add<Label>(
         "_xianyou", {.at = {20, 462}, .size = {70, 44}, .style = theme::value.sized(22), .align = Align::right});

@@ -45,7 +45,7 @@ private:
     static constexpr QSizeF tabSize{116, 52};
     /// The connection's reply timeout, 30 s between heartbeats times 1.3: until then an answer may still come, and
     /// the hidden button keeps a second step from going out before it.
-    static constexpr Millis unansweredStep = GNetCfg::NET_HEART_BEAT_INTERVAL * 1300ms;
+    static constexpr Millis unansweredStep = GNetCfg::REPLY_TIMEOUT;
 
     void askForPage(int page);
     void GoToPrevPage() { turnPage(-1); }

@@ -41,7 +41,13 @@ void MailBoxContainer::flushMailBox(int page) {
     const auto& mails = MailData::get().allMails;
     _pageControl.setPageInfo(page, pageCount(static_cast<int>(mails.size()), MailData::COUNT_PER_PAGE));
     this->mails.flushSelf(page);
-    noMail.setVisible(mails.empty());
+    noMail.setVisible(mails.empty() && !wait.isWaiting());
+    _pageControl.setVisible(!wait.isWaiting());
+}
+
+void MailBoxContainer::awaitMails() {
+    wait.expect(CProtocol::MSG_OPEN_MAIL_SYS, [] { CToS::CToS_RequestMails(); });
+    flushMailBox(1);
 }
 
 void MailBox::flushSelf(int page) {

@@ -5,6 +5,7 @@
 #include "screens/social/social_parts.h"
 #include "stage/controls/check_box.h"
 #include "stage/row.h"
+#include "widgets/answer_wait.h"
 #include "widgets/pagers.h"
 
 namespace velbor {
@@ -53,6 +54,9 @@ public:
     MailBoxContainer();
 
     void flushMailBox(int page);
+    /// The list of mails has been asked for: until it comes, the inbox says neither that it is empty nor how many
+    /// pages it has.
+    void awaitMails();
 
 private:
     static void toggleAll();
@@ -68,6 +72,8 @@ private:
                                                                             playEffect(AllGameSound::SELECT);
                                                                             flushMailBox(page);
                                                                         }});
+    /// Below the column headings.
+    AnswerWait& wait = add<AnswerWait>("wait", {.at = {0, 36}, .size = groundSize - QSizeF{0, 36}});
 };
 
 } // namespace velbor

@@ -28,6 +28,7 @@ MailDialog::MailDialog() {
 
 void MailDialog::init() {
     Dialog::open();
+    mailBox.awaitMails();
     CToS::CToS_RequestMails();
     fetchNewMail();
     takeDirectWrite();

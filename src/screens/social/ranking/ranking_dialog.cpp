@@ -16,14 +16,14 @@ void RankingDialog::init() {
     headings.showHeadings();
     _infoself.setOff();
     _playerIndex.setSelected(true);
-    on(GameCompEvent::CERTAIN_PAGE, [](const Event& event) {
+    on(GameCompEvent::CERTAIN_PAGE, [this](const Event& event) {
         event.stop();
-        CToS::CToS_GetPlayerRank(event.param.toInt());
+        askForPage(event.param.toInt());
     });
     onMessage(*this, CProtocol::MSG_GET_USR_RANK, [this](const Value& content) { showPage(content); });
 
     playEffect(AllGameSound::OPEN);
-    CToS::CToS_GetPlayerRank(1);
+    askForPage(1);
     playEffect(AllGameSound::SELECT);
 }
 
@@ -36,8 +36,14 @@ void RankingDialog::close() {
     }
 }
 
+void RankingDialog::askForPage(int page) {
+    wait.expect(CProtocol::MSG_GET_USR_RANK, [page] { CToS::CToS_GetPlayerRank(page); });
+    CToS::CToS_GetPlayerRank(page);
+}
+
 void RankingDialog::showPage(const Value& content) {
     const RoleData& role = RoleData::get();
+    _pageControl.show();
     _pageControl.setPageInfo(content["page"].toInt(), content["total"].toInt());
     _infoself.showInfo(
         {content["sel"].toInt(), role.name, role.currentLevel, role.currentJunXian, role.groupName.value()});

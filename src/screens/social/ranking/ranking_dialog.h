@@ -5,6 +5,7 @@
 #include "shell/bundle.h"
 #include "shell/module.h"
 #include "stage/row.h"
+#include "widgets/answer_wait.h"
 #include "widgets/pagers.h"
 #include "widgets/window.h"
 
@@ -19,6 +20,7 @@ public:
 
 private:
     void showPage(const Value& content);
+    void askForPage(int page);
 
     Bundle text{"RankingDialog"};
     Window& window = add<Window>(
@@ -30,7 +32,8 @@ private:
     OneRankInfo& headings = ground.add<OneRankInfo>("headings", {.at = {8, 0}});
     Row<OneRankInfo>& _info = ground.add<Row<OneRankInfo>>("_info", {.at = {8, 38}, .count = 10, .rowPitch = 41.5});
     OneRankInfo& _infoself = ground.add<OneRankInfo>("_infoself", {.at = {8, 460}, .visible = false});
-    PageControl& _pageControl = window.add<PageControl>("_pageControl", {.at = {416, 574}});
+    PageControl& _pageControl = window.add<PageControl>("_pageControl", {.at = {416, 574}, .visible = false});
+    AnswerWait& wait = ground.add<AnswerWait>("wait", {.at = {0, 38}, .size = {728, 470}});
 };
 
 } // namespace velbor

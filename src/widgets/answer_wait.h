@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/timer.h"
+#include "stage/label.h"
+#include "stage/shapes.h"
+
+#include <functional>
+
+namespace velbor {
+
+/// Lies over the part of a screen that an answer of the server fills, and says, while that answer is late, that the
+/// screen waits for it; once the reply timeout has passed, that the server does not answer. The answer ends the wait
+/// whenever it comes, before its handler fills the screen, so a late one still fills it:
+///
+///     wait.expect(CProtocol::MSG_GET_USR_RANK, [page] { CToS::CToS_GetPlayerRank(page); });
+///     CToS::CToS_GetPlayerRank(page);
+///
+/// A read given with it is asked again over a connection made while the wait goes on, unless the first asking still
+/// waited for that connection and went out over it: an answer on its way over the lost one is lost with it.
+///
+/// While it waits, the screen shows no figure that only the answer can give (`isWaiting`).
+class AnswerWait final : public Node {
+public:
+    struct Options {
+        QPointF at{};
+        QSizeF size{};
+        double scale = 1;
+        /// It shows only once the answer is late.
+        bool visible = false;
+    };
+
+    /// An answer on a sound line comes well within this, and the word would only flicker.
+    static constexpr Millis late = 400ms;
+
+    explicit AnswerWait(const Options& options);
+
+    /// A request has gone out whose answer, a record of `replyId`, fills the part. A wait for the same answer that is
+    /// under way keeps its start, so that asking again over a connection made again does not put off the word that
+    /// the server does not answer.
+    void expect(int replyId, std::function<void()> askAgain = {});
+    /// The screen waits no more: it has closed.
+    void stop();
+    bool isWaiting() const { return awaited != 0; }
+
+private:
+    void say(const QString& words);
+
+    /// The id of the answer waited for; 0 for none.
+    int awaited = 0;
+    std::function<void()> again;
+    /// The request was made while the connection was down, and waits in its queue.
+    bool isQueued = false;
+    Box& veil;
+    Label& word;
+    Timer lateTimer;
+    Timer unansweredTimer;
+};
+
+} // namespace velbor
