@@ -3,6 +3,7 @@
 #include "screens/main/guide/guide_arrow.h"
 #include "stage/picture.h"
 #include "stage/stage_view.h"
+#include "tests/journeys/guide_prompt.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -118,7 +119,11 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     game.wait(700ms);
     EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atLamp);
     follow("ps0/jiasu");
-    // The dialog's own prompt points at its confirm button from within the dialog, all along its swing.
+    // The dialog shows the guide's own prompt without its frame.
+    expectGuidePrompt(game, "showXSMC");
+    expectGuidePrompt(game, "simpleDialog/uiCon/xsPrompt");
+    EXPECT_FALSE(game.shows("simpleDialog/uiCon/xsPrompt/kuang"));
+    // It points at its confirm button from within the dialog, all along its swing.
     const QRectF confirm = game.get("simpleDialog/suerBuy").areaOnStage();
     for (int frame = 0; frame < 12; ++frame) {
         const QRectF pointer = game.get("simpleDialog/uiCon/xsPrompt/jiantou").areaOnStage();
