@@ -122,7 +122,7 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     // The dialog shows the guide's own prompt without its frame.
     expectGuidePrompt(game, "showXSMC");
     expectGuidePrompt(game, "simpleDialog/uiCon/xsPrompt");
-    EXPECT_FALSE(game.shows("simpleDialog/uiCon/xsPrompt/kuang"));
+    expectArrowWithoutFrame(game, "simpleDialog/uiCon/xsPrompt");
     // It points at its confirm button from within the dialog, all along its swing.
     const QRectF confirm = game.get("simpleDialog/suerBuy").areaOnStage();
     for (int frame = 0; frame < 12; ++frame) {

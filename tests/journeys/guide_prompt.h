@@ -21,4 +21,12 @@ inline void expectGuidePrompt(const Game& game, const QString& path) {
     EXPECT_TRUE(prompt.child("jiantou")) << path;
 }
 
+/// A prompt shown without its frame: its arrow shows, and none of the pieces that paint the frame (the frame itself
+/// paints nothing, so it never counts as shown).
+inline void expectArrowWithoutFrame(const Game& game, const QString& path) {
+    EXPECT_TRUE(game.shows(path + "/jiantou")) << path;
+    for (const QString piece : {"left", "middle", "right"})
+        EXPECT_FALSE(game.shows(path + "/kuang/" + piece)) << path << " shows its frame's " << piece;
+}
+
 } // namespace velbor

@@ -79,9 +79,8 @@ bool guideArrowPointsAt(const Game& game, const QString& path) {
 TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     Game game{Account::member, {.prepare = [](auto& player) { player.rank = 1; }}};
     game.tap("MainUI/headBtn");
-    EXPECT_TRUE(game.shows("RoleInfo/shengguanMC/jiantou"));
     expectGuidePrompt(game, "RoleInfo/shengguanMC");
-    EXPECT_FALSE(game.shows("RoleInfo/shengguanMC/kuang"));
+    expectArrowWithoutFrame(game, "RoleInfo/shengguanMC");
     game.shot("role/card_hint");
     game.tap("RoleInfo/rankBtn");
     EXPECT_FALSE(game.shows("RoleInfo/shengguanMC/jiantou"));
