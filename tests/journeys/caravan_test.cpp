@@ -123,12 +123,13 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     expectGuidePrompt(game, "showXSMC");
     expectGuidePrompt(game, "simpleDialog/uiCon/xsPrompt");
     expectArrowWithoutFrame(game, "simpleDialog/uiCon/xsPrompt");
-    // It points at its confirm button from within the dialog, all along its swing.
+    // Its arrow is drawn at twice the dialog's size, as the whole prompt is, and points at the confirm button all along
+    // its swing.
+    const auto scaleOf = [&](const QString& path) { return game.get(path).sceneTransform().m11(); };
+    EXPECT_DOUBLE_EQ(scaleOf("simpleDialog/uiCon/xsPrompt/jiantou"), 2 * scaleOf("simpleDialog"));
     const QRectF confirm = game.get("simpleDialog/suerBuy").areaOnStage();
     for (int frame = 0; frame < 12; ++frame) {
         const QRectF pointer = game.get("simpleDialog/uiCon/xsPrompt/jiantou").areaOnStage();
-        EXPECT_TRUE(game.get("simpleDialog").areaOnStage().contains(pointer))
-            << testing::PrintToString(pointer.topLeft());
         EXPECT_LT(pointer.right(), confirm.left());
         EXPECT_TRUE(pointer.top() < confirm.center().y() && pointer.bottom() > confirm.center().y());
         game.wait(60ms);

@@ -69,11 +69,6 @@ void SimpleComsumeDialog::createXSPrompt() {
     auto& xsPrompt = uiCon->add<Clip>("xsPrompt", {.at = {-304, 52}, .of = GuidePrompt::promptClip(), .scale = 2});
     if (Clip* frame = xsPrompt.child("kuang"))
         frame->hide();
-    // Its arrow drawn as large as the main screen's, which stands at one and a half times its size: so it stays within
-    // the dialog all along its swing. Its tip, on its origin, stays where it was.
-    constexpr double arrowShare = 1.5 / 2;
-    if (Clip* arrow = xsPrompt.child("jiantou"))
-        arrow->QGraphicsItem::setScale(arrowShare);
 }
 
 void SimpleComsumeDialog::onSure() {
