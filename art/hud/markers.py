@@ -52,8 +52,10 @@ def arrow(length, half):
 
 
 def guide_prompt():
-    """The main screen draws its arrow half as large again, which puts the arrow's tip 165 right of its origin and 40
-    below."""
+    """The newbie guide's prompt: a frame that its callers stretch, and an arrow that points right, its tip 110 right
+    of the origin and 26.7 below. The main screen draws it half as large again, which puts that tip 165 right of its
+    place and 40 below; the other ways in which the guide can point are drawn beside it, each with its tip on its
+    origin."""
     def edge(d):
         return [path(d, None, INK, 4.4, stroke_linecap="butt"), path(d, None, SIGNAL, 2.2, stroke_linecap="butt")]
 
@@ -64,7 +66,6 @@ def guide_prompt():
     file.clip("right").layer(file.part(edge(f"M0-18.5H{FRAME_END - 6}q5 0 5 5v27q0 5-5 5H0")))
     file.clip("kuang").child("left", "left").child("middle", "middle", key(1, x=FRAME_END)).child(
         "right", "right", key(1, x=FRAME_END + 100))
-    # The game turns the pointer to the side of its target where it hides nothing else; each has its tip on its origin.
     pointer = file.part(arrow(92, 21), text(-50, 5.2, "点击这里", 15, INK))
     file.clip("jiantou", 44, hold=2).layer(pointer, *swinging(1, 44, x=-12))
     from_right = file.part(group(arrow(92, 21), scale=(-1, 1)), text(50, 5.2, "点击这里", 15, INK))
@@ -73,22 +74,8 @@ def guide_prompt():
     file.clip("jiantouDown", 44, hold=2).layer(from_above, *swinging(1, 44, y=-12))
     from_below = file.part(group(arrow(74, 34), rotate=-90), text(0, 36, "点击", 15, INK), text(0, 54, "这里", 15, INK))
     file.clip("jiantouUp", 44, hold=2).layer(from_below, *swinging(1, 44, y=12))
-    # The prompt that a dialog shows at twice its size beside its foot has a short pointer of its own: from its place
-    # there it stays within the dialog and ends short of the confirm button. Its tip, at rest, is 91 right of the
-    # origin and 25 below.
-    short = file.part(arrow(58, 14), text(-34, 3, "点击这里", 8.5, INK))
-    file.clip("shortPointer", 44, hold=2).layer(short, *swinging(1, 44, x=-5))
-    file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=25)).child(
-        "jiantou", "shortPointer", key(1, x=91, y=25))
-    return file
-
-
-def guide_arrow():
-    """The guide's own prompt, which can point from any side."""
-    file = guide_prompt()
-    prompt = file.clip("XinShouGuideMC").child("kuang", "kuang", key(1, x=124, y=26.7))
-    for name in ("jiantou", "jiantouLeft", "jiantouDown", "jiantouUp"):
-        prompt.child(name, name, key(1, x=110, y=26.7))
+    file.clip("XinShouPromptMC").child("kuang", "kuang", key(1, x=124, y=26.7)).child(
+        "jiantou", "jiantou", key(1, x=110, y=26.7))
     return file
 
 
@@ -118,7 +105,6 @@ def click_hint():
 
 def draw(out):
     files = {"beibaomc": bag_full, "richangmc": daily_task_done, "NewMail": new_mail, "XinShouPromptMC": guide_prompt,
-             "XinShouGuideMC": guide_arrow,
              "YellowJianTouMC": yellow_arrow, "ClickMouse": click_hint}
     for name, make in files.items():
         out.clips(f"assets/builtin/{name}", make())

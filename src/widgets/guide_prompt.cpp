@@ -6,6 +6,19 @@
 #include "shell/modules.h"
 
 namespace velbor {
+namespace {
+
+constexpr auto promptName = "XinShouPromptMC";
+
+} // namespace
+
+ClipClass GuidePrompt::promptClip() {
+    return builtinClip(promptName);
+}
+
+ClipClass GuidePrompt::turnedPointer(const QString& name) {
+    return requireClip(QString{"assets/builtin/"} + promptName, name);
+}
 
 bool GuidePrompt::isGuided() {
     return RoleData::get().currentLevel <= XinShouYinDaoData::showTargetLevel;

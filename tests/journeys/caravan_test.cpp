@@ -3,6 +3,7 @@
 #include "screens/main/guide/guide_arrow.h"
 #include "stage/picture.h"
 #include "stage/stage_view.h"
+#include "tests/journeys/guide_prompt.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -118,12 +119,17 @@ TEST(Caravan, TheGuidesArrowMeetsEachControlOfAFirstRun) {
     game.wait(700ms);
     EXPECT_EQ(game.get<GuideArrow>("showXSMC").tipOnStage(), atLamp);
     follow("ps0/jiasu");
-    // The dialog's own prompt points at its confirm button from within the dialog, all along its swing.
+    // The dialog shows the guide's own prompt without its frame.
+    expectGuidePrompt(game, "showXSMC");
+    expectGuidePrompt(game, "simpleDialog/uiCon/xsPrompt");
+    expectArrowWithoutFrame(game, "simpleDialog/uiCon/xsPrompt");
+    // Its arrow is drawn at twice the dialog's size, as the whole prompt is, and points at the confirm button all along
+    // its swing.
+    const auto scaleOf = [&](const QString& path) { return game.get(path).sceneTransform().m11(); };
+    EXPECT_DOUBLE_EQ(scaleOf("simpleDialog/uiCon/xsPrompt/jiantou"), 2 * scaleOf("simpleDialog"));
     const QRectF confirm = game.get("simpleDialog/suerBuy").areaOnStage();
     for (int frame = 0; frame < 12; ++frame) {
         const QRectF pointer = game.get("simpleDialog/uiCon/xsPrompt/jiantou").areaOnStage();
-        EXPECT_TRUE(game.get("simpleDialog").areaOnStage().contains(pointer))
-            << testing::PrintToString(pointer.topLeft());
         EXPECT_LT(pointer.right(), confirm.left());
         EXPECT_TRUE(pointer.top() < confirm.center().y() && pointer.bottom() > confirm.center().y());
         game.wait(60ms);

@@ -8,6 +8,7 @@
 #include "shell/modules.h"
 #include "shell/settings.h"
 #include "stage/label.h"
+#include "tests/journeys/guide_prompt.h"
 #include "tests/support/game.h"
 
 #include <QTcpServer>
@@ -169,7 +170,8 @@ TEST(MainScreen, OnlyASignedRequestGetsTheTopUpAddressAndOnlyAWebAddressIsKept) 
 
 TEST(MainScreen, ANewcomerIsLedFromTheTrackerToEachNewFunction) {
     Game game{Account::newcomer};
-    EXPECT_TRUE(game.shows("MainUI/clickPrompt"));
+    expectGuidePrompt(game, "MainUI/clickPrompt");
+    expectArrowWithoutFrame(game, "MainUI/clickPrompt");
     game.shot("main/newcomer");
     slideOpen(game, "_scaleBtn1");
     game.shot("main/tracker");
@@ -208,6 +210,8 @@ TEST(MainScreen, ANewcomerIsLedFromTheTrackerToEachNewFunction) {
     game.push(MSG_NET_UPDATE_JX, R"({"jx": 3})");
     game.wait(2s);
     EXPECT_TRUE(game.shows("npcTalkWnd"));
+    expectGuidePrompt(game, "npcTalkWnd/window/npcTalkPrompt");
+    expectArrowWithoutFrame(game, "npcTalkWnd/window/npcTalkPrompt");
     game.shot("main/tutorial_talk");
 }
 

@@ -4,6 +4,7 @@
 #include "screens/heroes/role/role_info_dialog.h"
 #include "screens/heroes/tavern/offer_list.h"
 #include "stage/controls/check_box.h"
+#include "tests/journeys/guide_prompt.h"
 #include "tests/support/game.h"
 
 // The role card, promotion, the tavern and training.
@@ -78,7 +79,8 @@ bool guideArrowPointsAt(const Game& game, const QString& path) {
 TEST(RoleCard, TheThirdPromotionLeadsToTheTavern) {
     Game game{Account::member, {.prepare = [](auto& player) { player.rank = 1; }}};
     game.tap("MainUI/headBtn");
-    EXPECT_TRUE(game.shows("RoleInfo/shengguanMC/jiantou"));
+    expectGuidePrompt(game, "RoleInfo/shengguanMC");
+    expectArrowWithoutFrame(game, "RoleInfo/shengguanMC");
     game.shot("role/card_hint");
     game.tap("RoleInfo/rankBtn");
     EXPECT_FALSE(game.shows("RoleInfo/shengguanMC/jiantou"));

@@ -331,6 +331,10 @@ TEST_F(SharedDialogs, ConsumeConfirmCarriesTheCaravanGuideOnOrEndsIt) {
     dialogs.showSimpleDialog(SimpleBuyData::TYPE_TRANSPORT_ADDSPEED, "是否花费10元宝让商队立即到达？");
     dialogs.simpleDialog->createXSPrompt();
     EXPECT_TRUE(shows("xsPrompt/jiantou"));
+    // The prompt stands off the middle of the dialog, at twice its size.
+    EXPECT_EQ(get("uiCon").pos(), QPointF(270, 150));
+    EXPECT_EQ(get("xsPrompt").pos(), QPointF(-304, 52));
+    EXPECT_EQ(get("xsPrompt").scale(), 2);
     shot("dialogs/consume_confirm_guided");
     EXPECT_THAT(press("suerBuy"), HasText("MainUI.arrowAt[669,75]; MainUI.arrowShown[true]"));
     EXPECT_EQ(SetUserNote::get().jiaoyiLingQu, 1);

@@ -7,6 +7,7 @@
 #include "net/requests/challenges.h"
 #include "shell/modules.h"
 #include "stage/clip.h"
+#include "widgets/guide_prompt.h"
 
 #include <array>
 
@@ -43,11 +44,11 @@ void endGuide() {
 
 SimpleComsumeDialog::SimpleComsumeDialog() : CommonDialog({.size = {540, 300}, .title = "confirmPurchase"}) {
     well.add<Picture>("emblem", {.at = {14, 26}, .source = "images/dialogs/purse.png"});
-    // Narrow, and the guide's prompt beside the foot ends short of the confirm button.
+    // Narrow, and right of where the guide's prompt beside the foot has the tip of its arrow.
     addConfirm("suerBuy", Foot::left, text("simplecomsumedialog2"), [this] {
         onSure();
-    }).place(Node::Options{.at = {152, 226}, .size = {110, 50}});
-    addCancel("cancel", text("simplecomsumedialog3")).place(Node::Options{.at = {278, 226}, .size = {110, 50}});
+    }).place(Node::Options{.at = {196, 226}, .size = {110, 50}});
+    addCancel("cancel", text("simplecomsumedialog3")).place(Node::Options{.at = {322, 226}, .size = {110, 50}});
     _hook.changed.add(*this, [this](bool checked) { skipFlagOf(showType) = checked; });
 }
 
@@ -65,7 +66,7 @@ void SimpleComsumeDialog::createXSPrompt() {
         return;
     uiCon = &add<Node>("uiCon", {.at = {width() / 2, height() / 2}});
     uiCon->setTaps(Taps::none);
-    auto& xsPrompt = uiCon->add<Clip>("xsPrompt", {.at = {-304, 52}, .of = builtinClip("XinShouPromptMC"), .scale = 2});
+    auto& xsPrompt = uiCon->add<Clip>("xsPrompt", {.at = {-304, 52}, .of = GuidePrompt::promptClip(), .scale = 2});
     if (Clip* frame = xsPrompt.child("kuang"))
         frame->hide();
 }

@@ -10,6 +10,7 @@
 #include "shell/alert_show.h"
 #include "shell/app_config.h"
 #include "shell/tell.h"
+#include "widgets/guide_prompt.h"
 #include "widgets/help_data.h"
 #include "widgets/tips/copy_data.h"
 #include "widgets/tips/tips.h"
@@ -33,9 +34,9 @@ constexpr double firstLineTop = 12;
 constexpr double gaugeWidth = 191 * 1.5;
 constexpr double panelPadding = 6;
 constexpr double lineHeight = 42;
-/// The prompt's short pointer drawn as large as the main screen's arrow, and its tip at rest.
-constexpr double hintScale = 2.4;
-constexpr QPointF hintTip = QPointF{91, 25} * hintScale;
+/// The prompt drawn as large as the main screen's arrow, and its tip at rest.
+constexpr double hintScale = 1.5;
+constexpr QPointF hintTip = GuidePrompt::tipAt * hintScale;
 
 void showGauge(Bar& bar, int current, int maximum) {
     bar.setValue(current, maximum);
@@ -190,7 +191,7 @@ void RoleInfoDialog::showPromotionHint() {
     removePromotionHint();
     const QPointF target = rankBtn.mapToScene(0, rankBtn.height() / 2);
     auto& hint =
-        add<Clip>("shengguanMC", {.at = target - hintTip, .of = builtinClip("XinShouPromptMC"), .scale = hintScale});
+        add<Clip>("shengguanMC", {.at = target - hintTip, .of = GuidePrompt::promptClip(), .scale = hintScale});
     hint.setTaps(Taps::none);
     if (Clip* kuang = hint.child("kuang"))
         kuang->hide();

@@ -19,14 +19,16 @@ constexpr QRectF fromBelowReach{-34, 0, 68, 86};
 
 } // namespace
 
-GuideArrow::GuideArrow(const Options& options) : Clip(builtinClip("XinShouGuideMC")) {
+GuideArrow::GuideArrow(const Options& options) : Clip(GuidePrompt::promptClip()) {
     place(options);
     setTaps(Taps::none);
     showFrame(false);
-    for (Clip* other : {&fromRight, &fromAbove, &fromBelow}) {
-        other->gotoAndStop(1);
-        other->hide();
-    }
+}
+
+Clip& GuideArrow::turned(const QString& name) {
+    auto& pointer = add<Clip>(name, {.at = jiantou.pos(), .of = GuidePrompt::turnedPointer(name), .visible = false});
+    pointer.gotoAndStop(1);
+    return pointer;
 }
 
 void GuideArrow::setFrameWidth(int middleWidth) {

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "stage/clip.h"
+#include "widgets/guide_prompt.h"
 
 namespace velbor {
 
-/// The newbie guide's pointer: a swinging arrow (jiantou), and a frame (kuang) around what it points at.
+/// The newbie guide's pointer, the guide's prompt clip: a swinging arrow (jiantou), and a frame (kuang) around what it
+/// points at. Beside its arrow it holds the arrow turned to point from the other sides, one shown at a time.
 class GuideArrow final : public Clip {
 public:
     /// The side of its target at which the arrow stands.
     enum class Side { left, right, above, below };
 
     /// Where the tip of the arrow lies in the clip, whichever way it points.
-    static constexpr QPointF tipAt{110, 26.7};
+    static constexpr QPointF tipAt = GuidePrompt::tipAt;
 
     /// It starts without its frame, pointing right.
     explicit GuideArrow(const Options& options);
@@ -50,14 +52,16 @@ private:
     Clip& pointer() const;
 
     void stretchFrame(double middleWidth);
+    /// A turned arrow, where the arrow stands (each has its tip on its origin), hidden and at rest.
+    Clip& turned(const QString& name);
 
     Clip& kuang = *child("kuang");
     /// Where the clip puts the frame.
     QPointF framePlace = kuang.pos();
     Clip& jiantou = *child("jiantou");
-    Clip& fromRight = *child("jiantouLeft");
-    Clip& fromAbove = *child("jiantouDown");
-    Clip& fromBelow = *child("jiantouUp");
+    Clip& fromRight = turned("jiantouLeft");
+    Clip& fromAbove = turned("jiantouDown");
+    Clip& fromBelow = turned("jiantouUp");
     Side ownSide = Side::left;
     double ownLength = 1;
 };
