@@ -28,6 +28,9 @@ struct PixmapCache : PerRun<PixmapCache> {
     SharedPixmaps entries;
     /// That of the screen last painted on.
     double density = 1;
+    /// Since the room was last tidied as a frame began, and whether a node hid since.
+    int framesUntidied = 0;
+    bool tidyDue = false;
     /// Since what was let go was last handed back.
     qsizetype bakedSince = 0;
     bool handBackDue = false;
@@ -160,7 +163,15 @@ qsizetype Drawn::sharedHeldAlone() {
 
 void Drawn::keepSharedWithinRoom() {
     PixmapCache& cache = PixmapCache::get();
+    cache.framesUntidied = 0;
+    cache.tidyDue = false;
     cache.entries.keepWithin(sharedRoom(cache.density));
+}
+
+void Drawn::keepSharedWithinRoomNowAndThen() {
+    PixmapCache& cache = PixmapCache::get();
+    if (cache.tidyDue || ++cache.framesUntidied >= framesBetweenTidyings)
+        keepSharedWithinRoom();
 }
 
 void Drawn::forgetShared(std::size_t key) {
@@ -220,10 +231,10 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         return;
     // Shown again before its packing is done, it keeps the pixmap that it has.
     packing = nullptr;
-    const double ratio = painter->device()->devicePixelRatio();
+    const double ratio = devicePixelRatioOf(*painter->device());
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
     const QTransform linear{toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0};
-    const double density = std::max(1.0, painter->device()->height() * ratio / 650);
+    const double density = std::max(1.0, deviceHeightOf(*painter->device()) * ratio / 650);
     // An earlier picture can stand in only if it can be fitted to where the node stands now.
     const bool hasStandIn = !baked.pixmap.isNull() && baked.made.isInvertible();
     const bool current = catchUp(linear, density, hasStandIn);
@@ -281,13 +292,13 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         baked = mirrored(*other);
         countMade(baked.bytes());
         bakedFor = wanted;
-        cache.insert(keyFor(linear), baked, room);
+        cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
         holdBaked();
         return true;
     }
     if (unpack(kept, wanted)) {
         if (artKey)
-            cache.insert(keyFor(linear), baked, room);
+            cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
         return true;
     }
     BakingTurns& baking = BakingTurns::get();
@@ -300,7 +311,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     bakedFor = wanted;
     holdBaked();
     if (artKey)
-        cache.insert(keyFor(linear), baked, room);
+        cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;
@@ -369,6 +380,10 @@ QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
     // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
     // large ones are packed, and go once that is done.
     if (change == ItemVisibleHasChanged && !value.toBool()) {
+        // What a screen that closes lets go of is let go of from the room as the next frame begins.
+        PixmapCache& cache = PixmapCache::get();
+        cache.entries.hid(baked.bytes());
+        cache.tidyDue |= cache.entries.mayExceed(sharedRoom(cache.density));
         letGoOfLargePicture();
         if (!packing) {
             baked = {};
