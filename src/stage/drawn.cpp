@@ -280,7 +280,6 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const auto keyFor = [&](const QTransform& transform) {
         return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
     };
-    const qsizetype room = sharedRoom(density);
     if (const Baked* shared = artKey ? cache.find(keyFor(linear)) : nullptr) {
         baked = *shared;
         bakedFor = wanted;
@@ -292,13 +291,13 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         baked = mirrored(*other);
         countMade(baked.bytes());
         bakedFor = wanted;
-        cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
+        cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
         holdBaked();
         return true;
     }
     if (unpack(kept, wanted)) {
         if (artKey)
-            cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
+            cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
         return true;
     }
     BakingTurns& baking = BakingTurns::get();
@@ -311,7 +310,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     bakedFor = wanted;
     holdBaked();
     if (artKey)
-        cache.insert(keyFor(linear), baked, room, keyFor(linear * mirror));
+        cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;

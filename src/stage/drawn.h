@@ -79,8 +79,9 @@ public:
     static qsizetype sharedHeldAlone();
     /// Lets go of those that no node holds beyond the room.
     static void keepSharedWithinRoom();
-    /// Frames do so as they begin, after a node hid and else once in so many frames: a walking crowd lets go of a
-    /// pose or two a frame, and walking the whole room for them took a twentieth of the base's frames.
+    /// Frames do so as they begin, once in so many frames, or at once when what hid since could fill the room, as a
+    /// screen that closes: a walking crowd lets go of a pose or two a frame, and walking the whole room for them, as
+    /// every frame began and every picture was added, took a twentieth of the walking base's time.
     static constexpr int framesBetweenTidyings = 6;
     static void keepSharedWithinRoomNowAndThen();
 

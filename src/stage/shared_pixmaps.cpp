@@ -19,12 +19,11 @@ const Drawn::Baked* SharedPixmaps::find(std::size_t key) {
     return &found->second->baked;
 }
 
-void SharedPixmaps::insert(std::size_t key, const Drawn::Baked& baked, qsizetype room, std::size_t twin) {
+void SharedPixmaps::insert(std::size_t key, const Drawn::Baked& baked, std::size_t twin) {
     forget(key);
     order.push_front({key, baked, twin});
     places.emplace(key, order.begin());
     total += baked.bytes();
-    keepWithin(room);
 }
 
 void SharedPixmaps::forget(std::size_t key) {

@@ -21,9 +21,9 @@ class SharedPixmaps {
 public:
     /// Null if it is not kept; else it counts as shown now.
     const Drawn::Baked* find(std::size_t key);
-    /// Keeps it in place of any kept under that key, and tidies the room. `twin` is the key of its mirror, if it has
-    /// one.
-    void insert(std::size_t key, const Drawn::Baked& baked, qsizetype room, std::size_t twin = 0);
+    /// Keeps it in place of any kept under that key; `twin` is the key of its mirror, if it has one. A node holds it:
+    /// it takes no room until that node lets go of it, and the room is tidied as the next frames begin.
+    void insert(std::size_t key, const Drawn::Baked& baked, std::size_t twin = 0);
     void forget(std::size_t key);
     /// Lets go of those that no node holds, those whose twin is kept first, and then the least recently shown, until
     /// the rest fit in the room. If it must let go of any, it lets go of a little more, a thirty-second of the room:
