@@ -28,7 +28,7 @@ struct PixmapCache : PerRun<PixmapCache> {
     SharedPixmaps entries;
     /// That of the screen last painted on.
     double density = 1;
-    /// Since the room was last tidied as a frame began, and whether a node hid since.
+    /// Since the room was last tidied as a frame began, and whether what hid since may not fit in it.
     int framesUntidied = 0;
     bool tidyDue = false;
     /// Since what was let go was last handed back.
