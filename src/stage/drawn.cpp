@@ -251,8 +251,12 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         bakedFor = 0;
     }
     if (current || hashOf(baked.made) == hashOf(linear)) {
+        // The view saves no painter state around a node, and cuts a node's children off by the transform that the
+        // node's paint leaves: that is put back, as the stand-in's whole state is below.
+        const QTransform placed = painter->worldTransform();
         painter->setWorldTransform(toScreen);
         copyToDevice(*painter, origin.toPoint() + baked.offset, baked.pixmap);
+        painter->setWorldTransform(placed);
         if (Ground& last = Ground::get(); !baked.pixmap.hasAlphaChannel() && last.node != this) {
             last.node = this;
             last.alive = turnTaker.lifeline();

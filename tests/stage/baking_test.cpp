@@ -272,6 +272,37 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
     }
 }
 
+/// A green panel at (300, 200) on a phone's window, which cuts off a red child that reaches beyond it on the left and
+/// below, and a blue figure beside it, painted by a view that saves the painter around each node or not.
+QImage paintCutOffChild(bool savingThePainter) {
+    StageRig rig{{2400, 1080}};
+    rig.window().setOptimizationFlag(QGraphicsView::DontSavePainterState, !savingThePainter);
+    auto& content = Stage::get().content();
+    const auto fill = [](QColor colour) {
+        return [colour](QPainter& painter) { painter.fillRect(QRectF{0, 0, 400, 400}, colour); };
+    };
+    content.add<Drawing>("beside", {.at = {700, 100}, .size = {100, 100}, .paint = fill(Qt::blue)});
+    Node& panel = content.add<Drawing>("panel", {.at = {300, 200}, .size = {200, 200}, .paint = fill(Qt::green)});
+    panel.setClipsChildren(true);
+    panel.add<Drawing>("child", {.at = {-100, 100}, .size = {400, 400}, .paint = fill(Qt::red)});
+    const QImage image = rig.screenshot();
+    const auto colourAt = [&](QPointF onStage) {
+        return image.pixel(rig.window().viewportTransform().map(onStage).toPoint());
+    };
+    EXPECT_EQ(colourAt({400, 350}), red) << "within the panel";
+    EXPECT_EQ(colourAt({250, 350}), black) << "left of it";
+    EXPECT_EQ(colourAt({400, 450}), black) << "below it";
+    EXPECT_EQ(colourAt({750, 150}), 0xFF0000FF) << "the figure beside it";
+    return image;
+}
+
+TEST(Baking, APictureThatCutsOffItsChildrenShowsWhatItShowsWhenThePainterIsSavedForEachNode) {
+    // A picture's paint moves the painter to the device's pixels, and Qt cuts the children off by the transform that
+    // the paint leaves.
+    const QImage saved = paintCutOffChild(true);
+    EXPECT_TRUE(paintCutOffChild(false) == saved);
+}
+
 TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
     // What else happens to the figure, or to the layer that holds it, at each step of its walk; and at the end.
     struct Case {
