@@ -31,6 +31,9 @@ struct PixmapCache : PerRun<PixmapCache> {
     /// Since the room was last tidied as a frame began, and whether what hid since may not fit in it.
     int framesUntidied = 0;
     bool tidyDue = false;
+    /// The clock's frame at that tidying, and whether a tidying waits for a screen that may stand still.
+    std::int64_t tidiedAt = 0;
+    bool stillTidyWaits = false;
     /// Since what was let go was last handed back.
     qsizetype bakedSince = 0;
     bool handBackDue = false;
@@ -118,6 +121,26 @@ SharedPixmaps& sharedPixmaps(double density) {
     return PixmapCache::get().entries;
 }
 
+/// Should no frame follow what was let go, as on a screen that then stands still, the clock tidies the room once as
+/// many frames have passed as frames tidy it in.
+void keepSharedWithinRoomThoughStill() {
+    PixmapCache& cache = PixmapCache::get();
+    if (std::exchange(cache.stillTidyWaits, true))
+        return;
+    Clock& clock = Clock::get();
+    const Millis due = Clock::timeOfFrame(cache.tidiedAt + Drawn::framesBetweenTidyings + 1);
+    clock.after(cache.owner, std::max(0ms, due - clock.now()), [&cache] {
+        cache.stillTidyWaits = false;
+        // Tidied since, and nothing painted or hid after.
+        if (cache.framesUntidied == 0 && !cache.tidyDue)
+            return;
+        if (Clock::get().frameCount() - cache.tidiedAt > Drawn::framesBetweenTidyings)
+            Drawn::keepSharedWithinRoom();
+        else
+            keepSharedWithinRoomThoughStill();
+    });
+}
+
 } // namespace
 
 void Drawn::countMade(qsizetype bytes) {
@@ -165,6 +188,7 @@ void Drawn::keepSharedWithinRoom() {
     PixmapCache& cache = PixmapCache::get();
     cache.framesUntidied = 0;
     cache.tidyDue = false;
+    cache.tidiedAt = Clock::get().frameCount();
     cache.entries.keepWithin(sharedRoom(cache.density));
 }
 
@@ -172,6 +196,8 @@ void Drawn::keepSharedWithinRoomNowAndThen() {
     PixmapCache& cache = PixmapCache::get();
     if (cache.tidyDue || ++cache.framesUntidied >= framesBetweenTidyings)
         keepSharedWithinRoom();
+    else
+        keepSharedWithinRoomThoughStill();
 }
 
 void Drawn::forgetShared(std::size_t key) {
@@ -387,6 +413,8 @@ QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
         PixmapCache& cache = PixmapCache::get();
         cache.entries.hid(baked.bytes());
         cache.tidyDue |= cache.entries.mayExceed(sharedRoom(cache.density));
+        if (cache.tidyDue)
+            keepSharedWithinRoomThoughStill();
         letGoOfLargePicture();
         if (!packing) {
             baked = {};

@@ -81,6 +81,22 @@ TEST(MemoryBounds, SharedPixmapsKeepWhatNodesHoldAndTheRestWithinARoomThatGrowsW
     EXPECT_EQ(twin.bakedPixmap().cacheKey(), boxes.front()->bakedPixmap().cacheKey()) << "a node held it throughout";
 }
 
+TEST(MemoryBounds, WhatAScreenThatThenStandsStillLetGoOfKeepsWithinTheRoom) {
+    StageRig rig{{2500, 1300}};
+    const qsizetype room = Drawn::sharedRoom(2);
+    auto& screen = Stage::get().content().add<Node>("screen", {.size = {Stage::width, Stage::height}});
+    const std::vector<Box*> boxes = boxesOfTheirOwn(screen, 300);
+    rig.screenshot();
+    // Every picture drawn anew in one frame, as a list filled with other rows, lets go of nearly three rooms' worth;
+    // then nothing changes and no frame is painted.
+    for (Box* box : boxes)
+        box->setFill(0x0000FF);
+    rig.screenshot();
+    ASSERT_GT(Drawn::sharedHeld(), 2 * room);
+    rig.wait(1s);
+    EXPECT_LE(Drawn::sharedHeldAlone(), room);
+}
+
 ClipFile::Shared manyDrawings(int count, int points);
 QByteArray redPicture(int points);
 QRgb centreOf(const ClipFile& file, const QString& part);
