@@ -272,6 +272,34 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST(Baking, TheFirstFrameAndEachAfterTheWindowChangesItsSizeShowWhatAWholeFrameShows) {
+    StageRig rig{{1250, 650}};
+    auto& content = Stage::get().content();
+    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                                        painter.fillRect(Stage::bounds, Qt::darkGreen);
+                                    }});
+    // One within the stage, and one over its right edge, which the margin beside the stage cuts off.
+    for (const double x : {300.0, Stage::width - 40.0})
+        content.add<Drawing>(
+            "figure" + QString::number(x), {.at = {x, 200}, .size = {80, 120}, .paint = [](QPainter& painter) {
+                                                painter.setPen(Qt::NoPen);
+                                                painter.setBrush(QColor{200, 40, 40, 160});
+                                                painter.drawEllipse(QRectF{0, 0, 80, 120});
+                                            }});
+    QWidget& viewport = *rig.window().viewport();
+    viewport.setUpdatesEnabled(true);
+    for (const QSize window : {QSize{1250, 650}, QSize{2400, 1080}, QSize{1000, 700}, QSize{2077, 1080}}) {
+        SCOPED_TRACE(QString{"%1 by %2"}.arg(window.width()).arg(window.height()).toStdString());
+        rig.window().resize(window);
+        rig.settle();
+        const Drawn::BakeEverything everything;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
+        EXPECT_DOUBLE_EQ(Drawn::screenDensity(), std::max(1.0, window.height() / 650.0));
+    }
+}
+
 /// A green panel at (300, 200) on a phone's window, which cuts off a red child that reaches beyond it on the left and
 /// below, and a blue figure beside it, painted by a view that saves the painter around each node or not.
 QImage paintCutOffChild(bool savingThePainter) {
