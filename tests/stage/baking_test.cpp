@@ -301,7 +301,9 @@ TEST(Baking, TheFirstFrameAndEachAfterTheWindowChangesItsSizeShowWhatAWholeFrame
 }
 
 /// A green panel at (300, 200) on a phone's window, which cuts off a red child that reaches beyond it on the left and
-/// below, and a blue figure beside it, painted by a view that saves the painter around each node or not.
+/// below, and a blue figure beside it, painted by a view that saves the painter around each node or not: the window
+/// as a frame that paints only what changed leaves it, once the figure has moved down beside the panel and the child
+/// within it.
 QImage paintCutOffChild(bool savingThePainter) {
     StageRig rig{{2400, 1080}};
     rig.window().setOptimizationFlag(QGraphicsView::DontSavePainterState, !savingThePainter);
@@ -309,24 +311,34 @@ QImage paintCutOffChild(bool savingThePainter) {
     const auto fill = [](QColor colour) {
         return [colour](QPainter& painter) { painter.fillRect(QRectF{0, 0, 400, 400}, colour); };
     };
-    content.add<Drawing>("beside", {.at = {700, 100}, .size = {100, 100}, .paint = fill(Qt::blue)});
+    auto& beside = content.add<Drawing>("beside", {.at = {700, 100}, .size = {100, 100}, .paint = fill(Qt::blue)});
     Node& panel = content.add<Drawing>("panel", {.at = {300, 200}, .size = {200, 200}, .paint = fill(Qt::green)});
     panel.setClipsChildren(true);
-    panel.add<Drawing>("child", {.at = {-100, 100}, .size = {400, 400}, .paint = fill(Qt::red)});
-    const QImage image = rig.screenshot();
+    auto& child = panel.add<Drawing>("child", {.at = {-100, 100}, .size = {400, 400}, .paint = fill(Qt::red)});
+    rig.screenshot();
+    rig.window().viewport()->setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    beside.moveBy(-150, 150);
+    child.moveBy(20, -20);
+    Clock::get().advance(0ms);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    rig.settle();
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
     const auto colourAt = [&](QPointF onStage) {
         return image.pixel(rig.window().viewportTransform().map(onStage).toPoint());
     };
     EXPECT_EQ(colourAt({400, 350}), red) << "within the panel";
     EXPECT_EQ(colourAt({250, 350}), black) << "left of it";
     EXPECT_EQ(colourAt({400, 450}), black) << "below it";
-    EXPECT_EQ(colourAt({750, 150}), 0xFF0000FF) << "the figure beside it";
+    EXPECT_EQ(colourAt({600, 300}), 0xFF0000FF) << "the figure beside it";
+    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
     return image;
 }
 
 TEST(Baking, APictureThatCutsOffItsChildrenShowsWhatItShowsWhenThePainterIsSavedForEachNode) {
     // A picture's paint moves the painter to the device's pixels, and Qt cuts the children off by the transform that
-    // the paint leaves.
+    // the paint leaves; a copy in parts turns the painter's clip off.
     const QImage saved = paintCutOffChild(true);
     EXPECT_TRUE(paintCutOffChild(false) == saved);
 }
