@@ -35,7 +35,8 @@ void fillTheBase(Game& game) {
     }
 }
 
-const FrameRows crowdedBase{"the base with 51 players walking", {fillTheBase, keepWalking}};
+/// Its frame does little beyond copying its pictures.
+const FrameRows crowdedBase{"the base with 51 players walking", {fillTheBase, keepWalking}, 1.5};
 
 } // namespace
 } // namespace velbor::bench

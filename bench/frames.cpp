@@ -45,10 +45,11 @@ FrameCost timeFrames(const Scene& scene, QSize window) {
     Game game{Account::veteran, {.window = window}};
     scene.setUp(game);
     QImage screen{window, QImage::Format_RGB32};
+    // The window paints the whole of itself, as it does for a player when all of it changes. `QGraphicsView::render`
+    // takes another way, which looks the nodes up by a polygon, clips to a path and paints no frame of the game.
     const auto playFrame = [&] {
         Clock::get().advanceFrames(1);
-        QPainter painter{&screen};
-        game.window().render(&painter);
+        game.window().viewport()->render(&screen, {}, {}, QWidget::DrawChildren);
     };
     // The first one draws the background, behind the loading bar.
     playFrame();
@@ -75,13 +76,13 @@ FrameCost timeFrames(const Scene& scene, QSize window) {
 
 } // namespace
 
-FrameRows::FrameRows(const std::string& what, const Scene& scene) {
+FrameRows::FrameRows(const std::string& what, const Scene& scene, double againstBare) {
     const auto figure = [scene](QSize window, std::function<double(const FrameCost&)> pick) {
         return once([=] { return pick(timeFrames(scene, window)); });
     };
     Row{{.what = "A frame of " + what + ", against a bare painter",
         .measured = figure(stageSize, [](const FrameCost& cost) { return cost.mean / cost.barePainter; }),
-        .atMost = 3,
+        .atMost = againstBare,
         .unit = "x",
         .runs = 2}};
     Row{{.what = "99 % of the frames of " + what,

@@ -11,10 +11,11 @@ struct Scene {
     std::function<void(Game&)> beforeFrame{};
 };
 
-/// Adds the rows for a scene's frames: their cost against a bare painter that draws the same pictures, and the time
-/// within which 99 % of them are done, on the stage's own size and on a phone's screen.
+/// Adds the rows for a scene's frames: their cost against a bare painter that draws the same pictures, at most
+/// `againstBare` times its, and the time within which 99 % of them are done, on the stage's own size and on a phone's
+/// screen.
 struct FrameRows {
-    FrameRows(const std::string& what, const Scene& scene);
+    FrameRows(const std::string& what, const Scene& scene, double againstBare = 3);
 };
 
 } // namespace velbor::bench

@@ -23,7 +23,7 @@ void askForFrame(const std::deque<BakingTurns::Turn>& turns) {
 void Drawn::beginFrame() {
     BakingTurns::get().spent = 0;
     // What nodes let go of since, as they hid, changed or went, is let go of here too.
-    keepSharedWithinRoom();
+    keepSharedWithinRoomNowAndThen();
 }
 
 Drawn::BakeEverything::BakeEverything() {

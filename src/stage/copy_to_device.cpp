@@ -9,13 +9,16 @@ namespace {
 
 const QPaintDevice* seenDevice = nullptr;
 QRect seenRect;
+double seenRatio = 1;
+int seenHeight = 0;
 
 } // namespace
 
 void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap) {
     const QPaintEngine* engine = painter.paintEngine();
     const QRegion painted = engine ? engine->systemClip() : QRegion{};
-    const bool limited = seenDevice && painter.device() == seenDevice;
+    // What lies within the part seen needs no limit.
+    const bool limited = seenDevice && painter.device() == seenDevice && !seenRect.contains(QRect{at, pixmap.size()});
     // A clip of the painter's own, as within a node that clips its children, is left to the engine.
     if (painter.hasClipping() || (painted.rectCount() <= 1 && !limited))
         return painter.drawPixmap(at, pixmap);
@@ -32,14 +35,27 @@ void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap) {
     painter.setClipping(false);
 }
 
-SeenOnDevice::SeenOnDevice(const QPaintDevice& device, QRect seen) : before{seenDevice}, seenBefore{seenRect} {
+SeenOnDevice::SeenOnDevice(const QPaintDevice& device, QRect seen)
+    : before{seenDevice}, seenBefore{seenRect}, ratioBefore{seenRatio}, heightBefore{seenHeight} {
     seenDevice = &device;
     seenRect = seen;
+    seenRatio = device.devicePixelRatio();
+    seenHeight = device.height();
 }
 
 SeenOnDevice::~SeenOnDevice() {
     seenDevice = before;
     seenRect = seenBefore;
+    seenRatio = ratioBefore;
+    seenHeight = heightBefore;
+}
+
+double devicePixelRatioOf(const QPaintDevice& device) {
+    return &device == seenDevice ? seenRatio : device.devicePixelRatio();
+}
+
+double deviceHeightOf(const QPaintDevice& device) {
+    return &device == seenDevice ? seenHeight : device.height();
 }
 
 } // namespace velbor

@@ -17,7 +17,8 @@ namespace velbor {
 void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap);
 
 /// While one lives, copies to `device` are drawn only within `seen`, in its device pixels: what lies beyond it, such
-/// as the margins beside the stage that the view paints black, is painted over anyway.
+/// as the margins beside the stage that the view paints black, is painted over anyway. It also keeps the device's
+/// density and height for the frame, which a window otherwise looks up from its screen for every node painted.
 class SeenOnDevice {
 public:
     SeenOnDevice(const QPaintDevice& device, QRect seen);
@@ -28,6 +29,12 @@ public:
 private:
     const QPaintDevice* before;
     QRect seenBefore;
+    double ratioBefore;
+    int heightBefore;
 };
+
+/// The device pixels to a pixel of the painter's device, and its height in those pixels.
+double devicePixelRatioOf(const QPaintDevice& device);
+double deviceHeightOf(const QPaintDevice& device);
 
 } // namespace velbor

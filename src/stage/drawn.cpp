@@ -28,6 +28,12 @@ struct PixmapCache : PerRun<PixmapCache> {
     SharedPixmaps entries;
     /// That of the screen last painted on.
     double density = 1;
+    /// Since the room was last tidied as a frame began, and whether what hid since may not fit in it.
+    int framesUntidied = 0;
+    bool tidyDue = false;
+    /// The clock's frame at that tidying, and whether a tidying waits for a screen that may stand still.
+    std::int64_t tidiedAt = 0;
+    bool stillTidyWaits = false;
     /// Since what was let go was last handed back.
     qsizetype bakedSince = 0;
     bool handBackDue = false;
@@ -115,6 +121,26 @@ SharedPixmaps& sharedPixmaps(double density) {
     return PixmapCache::get().entries;
 }
 
+/// Should no frame follow what was let go, as on a screen that then stands still, the clock tidies the room once as
+/// many frames have passed as frames tidy it in.
+void keepSharedWithinRoomThoughStill() {
+    PixmapCache& cache = PixmapCache::get();
+    if (std::exchange(cache.stillTidyWaits, true))
+        return;
+    Clock& clock = Clock::get();
+    const Millis due = Clock::timeOfFrame(cache.tidiedAt + Drawn::framesBetweenTidyings + 1);
+    clock.after(cache.owner, std::max(0ms, due - clock.now()), [&cache] {
+        cache.stillTidyWaits = false;
+        // Tidied since, and nothing painted or hid after.
+        if (cache.framesUntidied == 0 && !cache.tidyDue)
+            return;
+        if (Clock::get().frameCount() - cache.tidiedAt > Drawn::framesBetweenTidyings)
+            Drawn::keepSharedWithinRoom();
+        else
+            keepSharedWithinRoomThoughStill();
+    });
+}
+
 } // namespace
 
 void Drawn::countMade(qsizetype bytes) {
@@ -160,7 +186,18 @@ qsizetype Drawn::sharedHeldAlone() {
 
 void Drawn::keepSharedWithinRoom() {
     PixmapCache& cache = PixmapCache::get();
+    cache.framesUntidied = 0;
+    cache.tidyDue = false;
+    cache.tidiedAt = Clock::get().frameCount();
     cache.entries.keepWithin(sharedRoom(cache.density));
+}
+
+void Drawn::keepSharedWithinRoomNowAndThen() {
+    PixmapCache& cache = PixmapCache::get();
+    if (cache.tidyDue || ++cache.framesUntidied >= framesBetweenTidyings)
+        keepSharedWithinRoom();
+    else
+        keepSharedWithinRoomThoughStill();
 }
 
 void Drawn::forgetShared(std::size_t key) {
@@ -220,10 +257,10 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         return;
     // Shown again before its packing is done, it keeps the pixmap that it has.
     packing = nullptr;
-    const double ratio = painter->device()->devicePixelRatio();
+    const double ratio = devicePixelRatioOf(*painter->device());
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
     const QTransform linear{toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0};
-    const double density = std::max(1.0, painter->device()->height() * ratio / 650);
+    const double density = std::max(1.0, deviceHeightOf(*painter->device()) * ratio / 650);
     // An earlier picture can stand in only if it can be fitted to where the node stands now.
     const bool hasStandIn = !baked.pixmap.isNull() && baked.made.isInvertible();
     const bool current = catchUp(linear, density, hasStandIn);
@@ -240,8 +277,12 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         bakedFor = 0;
     }
     if (current || hashOf(baked.made) == hashOf(linear)) {
+        // The view saves no painter state around a node, and cuts a node's children off by the transform that the
+        // node's paint leaves: that is put back, as the stand-in's whole state is below.
+        const QTransform placed = painter->worldTransform();
         painter->setWorldTransform(toScreen);
         copyToDevice(*painter, origin.toPoint() + baked.offset, baked.pixmap);
+        painter->setWorldTransform(placed);
         if (Ground& last = Ground::get(); !baked.pixmap.hasAlphaChannel() && last.node != this) {
             last.node = this;
             last.alive = turnTaker.lifeline();
@@ -270,7 +311,6 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     const auto keyFor = [&](const QTransform& transform) {
         return qHashMulti(qHashMulti(hashOf(transform), applied.hash()), artKey);
     };
-    const qsizetype room = sharedRoom(density);
     if (const Baked* shared = artKey ? cache.find(keyFor(linear)) : nullptr) {
         baked = *shared;
         bakedFor = wanted;
@@ -282,13 +322,13 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
         baked = mirrored(*other);
         countMade(baked.bytes());
         bakedFor = wanted;
-        cache.insert(keyFor(linear), baked, room);
+        cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
         holdBaked();
         return true;
     }
     if (unpack(kept, wanted)) {
         if (artKey)
-            cache.insert(keyFor(linear), baked, room);
+            cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
         return true;
     }
     BakingTurns& baking = BakingTurns::get();
@@ -301,7 +341,7 @@ bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {
     bakedFor = wanted;
     holdBaked();
     if (artKey)
-        cache.insert(keyFor(linear), baked, room);
+        cache.insert(keyFor(linear), baked, keyFor(linear * mirror));
     lastCost = millisecondsSince(start);
     baking.add(lastCost, pixelsOf(linear));
     return true;
@@ -370,6 +410,12 @@ QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
     // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
     // large ones are packed, and go once that is done.
     if (change == ItemVisibleHasChanged && !value.toBool()) {
+        // What a screen that closes lets go of is let go of from the room as the next frame begins.
+        PixmapCache& cache = PixmapCache::get();
+        cache.entries.hid(baked.bytes());
+        cache.tidyDue |= cache.entries.mayExceed(sharedRoom(cache.density));
+        if (cache.tidyDue)
+            keepSharedWithinRoomThoughStill();
         letGoOfLargePicture();
         if (!packing) {
             baked = {};

@@ -77,8 +77,13 @@ public:
     static qsizetype sharedHeld();
     /// What of that no node holds: what their room bounds.
     static qsizetype sharedHeldAlone();
-    /// Lets go of those that no node holds beyond the room; every frame does so as it begins.
+    /// Lets go of those that no node holds beyond the room.
     static void keepSharedWithinRoom();
+    /// Frames do so as they begin, once in so many frames, or at once when what hid since could fill the room, as a
+    /// screen that closes: a walking crowd lets go of a pose or two a frame, and walking the whole room for them, as
+    /// every frame began and every picture was added, took a twentieth of the walking base's time.
+    static constexpr int framesBetweenTidyings = 6;
+    static void keepSharedWithinRoomNowAndThen();
 
     /// Whether a picture that nothing shows through, painted in an earlier frame and standing where it stood, covers
     /// all of a rectangle of the device: what lies beneath it need not be painted there.

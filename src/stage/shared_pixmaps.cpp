@@ -19,12 +19,11 @@ const Drawn::Baked* SharedPixmaps::find(std::size_t key) {
     return &found->second->baked;
 }
 
-void SharedPixmaps::insert(std::size_t key, const Drawn::Baked& baked, qsizetype room) {
+void SharedPixmaps::insert(std::size_t key, const Drawn::Baked& baked, std::size_t twin) {
     forget(key);
-    order.push_front({key, baked});
+    order.push_front({key, baked, twin});
     places.emplace(key, order.begin());
     total += baked.bytes();
-    keepWithin(room);
 }
 
 void SharedPixmaps::forget(std::size_t key) {
@@ -49,10 +48,28 @@ void SharedPixmaps::keepWithin(qsizetype room) {
         each = next;
     }
     order.splice(order.begin(), shown);
-    while (alone > room && !order.empty() && !isHeldByANode(order.back().baked)) {
-        alone -= order.back().baked.bytes();
-        forget(order.back().key);
+    hiddenSince = 0;
+    aloneWhenTidied = alone;
+    if (alone <= room)
+        return;
+    const qsizetype roomy = room - room / 32;
+    aloneWhenTidied = letGo(letGo(alone, roomy, true), roomy, false);
+}
+
+qsizetype SharedPixmaps::letGo(qsizetype alone, qsizetype room, bool twinsOnly) {
+    // Those held stand ahead of the rest.
+    for (auto each = order.end(); alone > room && each != order.begin();) {
+        --each;
+        if (isHeldByANode(each->baked))
+            break;
+        if (twinsOnly && !(each->twin && places.contains(each->twin)))
+            continue;
+        alone -= each->baked.bytes();
+        total -= each->baked.bytes();
+        places.erase(each->key);
+        each = order.erase(each);
     }
+    return alone;
 }
 
 qsizetype SharedPixmaps::heldAlone() const {

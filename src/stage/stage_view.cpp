@@ -16,7 +16,10 @@ StageView::StageView() : QGraphicsView(&Stage::get().scene()) {
     // spans half the window, and the region an eighth: 10.7 to 10.9 % of a core, against 17.9 to 19.1 % for the
     // rectangle. Without `copyToDevice` the region read 29 to 34 %, for its clip of many rectangles.
     setViewportUpdateMode(MinimalViewportUpdate);
-    setOptimizationFlags(DontAdjustForAntialiasing);
+    // Every node's paint leaves the painter as it found it (Qt sets the opacity anew for each, and cuts a node's
+    // children off by the transform that its paint leaves): a save and a restore around each node's paint cost a
+    // twentieth of a frame of the walking base.
+    setOptimizationFlags(DontAdjustForAntialiasing | DontSavePainterState);
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -396,6 +396,77 @@ TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
     }
 }
 
+TEST(Baking, TheFirstFrameAndEachAfterTheWindowChangesItsSizeShowWhatAWholeFrameShows) {
+    StageRig rig{{1250, 650}};
+    auto& content = Stage::get().content();
+    content.add<Drawing>("ground", {.size = {Stage::width, Stage::height}, .paint = [](QPainter& painter) {
+                                        painter.fillRect(Stage::bounds, Qt::darkGreen);
+                                    }});
+    // One within the stage, and one over its right edge, which the margin beside the stage cuts off.
+    for (const double x : {300.0, Stage::width - 40.0})
+        content.add<Drawing>(
+            "figure" + QString::number(x), {.at = {x, 200}, .size = {80, 120}, .paint = [](QPainter& painter) {
+                                                painter.setPen(Qt::NoPen);
+                                                painter.setBrush(QColor{200, 40, 40, 160});
+                                                painter.drawEllipse(QRectF{0, 0, 80, 120});
+                                            }});
+    QWidget& viewport = *rig.window().viewport();
+    viewport.setUpdatesEnabled(true);
+    for (const QSize window : {QSize{1250, 650}, QSize{2400, 1080}, QSize{1000, 700}, QSize{2077, 1080}}) {
+        SCOPED_TRACE(QString{"%1 by %2"}.arg(window.width()).arg(window.height()).toStdString());
+        rig.window().resize(window);
+        rig.settle();
+        const Drawn::BakeEverything everything;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
+        EXPECT_DOUBLE_EQ(Drawn::screenDensity(), std::max(1.0, window.height() / 650.0));
+    }
+}
+
+/// A green panel at (300, 200) on a phone's window, which cuts off a red child that reaches beyond it on the left and
+/// below, and a blue figure beside it, painted by a view that saves the painter around each node or not: the window
+/// as a frame that paints only what changed leaves it, once the figure has moved down beside the panel and the child
+/// within it.
+QImage paintCutOffChild(bool savingThePainter) {
+    StageRig rig{{2400, 1080}};
+    rig.window().setOptimizationFlag(QGraphicsView::DontSavePainterState, !savingThePainter);
+    auto& content = Stage::get().content();
+    const auto fill = [](QColor colour) {
+        return [colour](QPainter& painter) { painter.fillRect(QRectF{0, 0, 400, 400}, colour); };
+    };
+    auto& beside = content.add<Drawing>("beside", {.at = {700, 100}, .size = {100, 100}, .paint = fill(Qt::blue)});
+    Node& panel = content.add<Drawing>("panel", {.at = {300, 200}, .size = {200, 200}, .paint = fill(Qt::green)});
+    panel.setClipsChildren(true);
+    auto& child = panel.add<Drawing>("child", {.at = {-100, 100}, .size = {400, 400}, .paint = fill(Qt::red)});
+    rig.screenshot();
+    rig.window().viewport()->setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    beside.moveBy(-150, 150);
+    child.moveBy(20, -20);
+    Clock::get().advance(0ms);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    rig.settle();
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(rig.window().winId()).toImage();
+    const auto colourAt = [&](QPointF onStage) {
+        return image.pixel(rig.window().viewportTransform().map(onStage).toPoint());
+    };
+    EXPECT_EQ(colourAt({400, 350}), red) << "within the panel";
+    EXPECT_EQ(colourAt({250, 350}), black) << "left of it";
+    EXPECT_EQ(colourAt({400, 450}), black) << "below it";
+    EXPECT_EQ(colourAt({600, 300}), 0xFF0000FF) << "the figure beside it";
+    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
+    return image;
+}
+
+TEST(Baking, APictureThatCutsOffItsChildrenShowsWhatItShowsWhenThePainterIsSavedForEachNode) {
+    // A picture's paint moves the painter to the device's pixels, and Qt cuts the children off by the transform that
+    // the paint leaves; a copy in parts turns the painter's clip off.
+    const QImage saved = paintCutOffChild(true);
+    EXPECT_TRUE(paintCutOffChild(false) == saved);
+}
+
 TEST(Baking, AFigureThatWalksOnWhileItsNewPosesWaitLeavesNothingOfTheEarlierOnes) {
     // What else happens to the figure, or to the layer that holds it, at each step of its walk; and at the end.
     struct Case {

@@ -7,6 +7,7 @@
 #include "stage/picture_source.h"
 #include "stage/rich_text.h"
 #include "stage/shapes.h"
+#include "stage/shared_pixmaps.h"
 #include "tests/support/clean_start.h"
 #include "tests/support/stage_rig.h"
 
@@ -79,6 +80,58 @@ TEST(MemoryBounds, SharedPixmapsKeepWhatNodesHoldAndTheRestWithinARoomThatGrowsW
     EXPECT_EQ(boxes.back()->bakedPixmap().cacheKey(), lastShown) << "kept, and shown again without a bake";
     EXPECT_NE(boxes[1]->bakedPixmap().cacheKey(), firstShown) << "let go, and baked again";
     EXPECT_EQ(twin.bakedPixmap().cacheKey(), boxes.front()->bakedPixmap().cacheKey()) << "a node held it throughout";
+}
+
+TEST(MemoryBounds, OfThePicturesThatNoNodeHoldsOneWhoseMirrorIsKeptGoesFirst) {
+    // Four pictures of 400 bytes, the least recently shown first: a lone one, a pose facing left and right, and
+    // another lone one that a node holds.
+    enum Key : std::size_t { old = 1, left, right, held };
+    SharedPixmaps shared;
+    const auto keep = [&shared](std::size_t key, std::size_t twin) {
+        QPixmap pixmap{10, 10};
+        pixmap.fill(Qt::red);
+        shared.insert(key, {pixmap, {}, {}}, twin);
+    };
+    keep(old, 0);
+    keep(left, right);
+    keep(right, left);
+    keep(held, 0);
+    const Drawn::Baked holding = *shared.find(held);
+    // Asked for in the order in which they were shown, they keep that order.
+    const auto kept = [&shared] {
+        std::vector<std::size_t> keys;
+        for (const std::size_t key : {old, left, right, held})
+            if (shared.find(key))
+                keys.push_back(key);
+        return keys;
+    };
+
+    // One of the pose's two goes, though the lone one was shown before it: it is made again from its mirror.
+    shared.keepWithin(1000);
+    EXPECT_EQ(kept(), (std::vector<std::size_t>{old, right, held}));
+    EXPECT_EQ(shared.heldAlone(), 800);
+    // With no mirror left to make it from, the other is kept as long as any that was shown before it.
+    shared.keepWithin(500);
+    EXPECT_EQ(kept(), (std::vector<std::size_t>{right, held}));
+    shared.keepWithin(0);
+    EXPECT_EQ(kept(), std::vector<std::size_t>{held}) << "what a node holds stays";
+    EXPECT_EQ(shared.held(), holding.bytes());
+}
+
+TEST(MemoryBounds, WhatAScreenThatThenStandsStillLetGoOfKeepsWithinTheRoom) {
+    StageRig rig{{2500, 1300}};
+    const qsizetype room = Drawn::sharedRoom(2);
+    auto& screen = Stage::get().content().add<Node>("screen", {.size = {Stage::width, Stage::height}});
+    const std::vector<Box*> boxes = boxesOfTheirOwn(screen, 300);
+    rig.screenshot();
+    // Every picture drawn anew in one frame, as a list filled with other rows, lets go of nearly three rooms' worth;
+    // then nothing changes and no frame is painted.
+    for (Box* box : boxes)
+        box->setFill(0x0000FF);
+    rig.screenshot();
+    ASSERT_GT(Drawn::sharedHeld(), 2 * room);
+    rig.wait(1s);
+    EXPECT_LE(Drawn::sharedHeldAlone(), room);
 }
 
 ClipFile::Shared manyDrawings(int count, int points);
