@@ -412,10 +412,19 @@ TEST(BadLine, TheWorkshopsRefiningTabOpenedWhileItsListIsLateSaysThatItWaitsShow
     game.settle();
     expectFilled();
 
-    // Closed while the list is late, it is opened again on the assembly tab, and waits for nothing.
+    // A list lost with its connection is asked for again over the next; closed, the tab asks nothing over it, and it
+    // is opened again on the assembly tab, which waits for nothing.
     game.sandbox.server.mute(MSG_GET_JL_ITEMS);
     game.tap("Workshop/factory1");
+    game.clearRequests();
+    game.line().cut();
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_GET_JL_ITEMS), SizeIs(1));
     game.tap("Workshop/closeBtn");
+    game.clearRequests();
+    game.line().cut();
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_GET_JL_ITEMS), IsEmpty());
     game.tap(workshopButton);
     game.wait(1s);
     EXPECT_FALSE(game.shows("Workshop/wait"));
