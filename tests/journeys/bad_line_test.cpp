@@ -6,6 +6,7 @@
 #include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
+#include "screens/items/workshop/one_work_item.h"
 #include "shell/bundle.h"
 #include "tests/journeys/social.h"
 #include "tests/support/fights.h"
@@ -20,6 +21,7 @@ using namespace CProtocol;
 using testing::SizeIs;
 
 constexpr auto bagButton = "MainUI/_tubiao3";
+constexpr auto workshopButton = "MainUI/_tubiao4";
 /// Longer than the connection's reply timeout and a connection made again.
 constexpr Millis reconnection = 45s;
 
@@ -350,6 +352,86 @@ TEST(BadLine, ABagOpenedWhileItsPageIsLateSaysThatItWaitsShowsNoCountAndIsFilled
     game.sandbox.server.release(MSG_NET_USER_ITEMS);
     game.settle();
     expectFilled();
+}
+
+TEST(BadLine, TheWorkshopsRefiningTabOpenedWhileItsListIsLateSaysThatItWaitsShowsNoCountAndIsFilledWhenItComes) {
+    // Seven refinable mines: two pages.
+    Game game{Account::veteran, {.prepare =
+                                        [](auto& player) {
+                                            for (int tier = 0; tier < 7; ++tier)
+                                                player.bag.add({51110 + tier, 9});
+                                        },
+                                    .badLine = true}};
+    const Bundle common{"common"};
+    const auto expectWaiting = [&](const QString& word) {
+        EXPECT_TRUE(game.shows("Workshop/wait"));
+        EXPECT_EQ(game.textOf("Workshop/wait/word"), word);
+        for (const char* count : {"Workshop/_ShowPage", "Workshop/emptyNote"})
+            EXPECT_FALSE(game.shows(count)) << count;
+        // Nor the other tab's mine, which would give a count of 1 as the source to refine.
+        EXPECT_FALSE(game.shows("Workshop/well/_item0"));
+    };
+    const auto expectFilled = [&] {
+        EXPECT_FALSE(game.shows("Workshop/wait"));
+        EXPECT_TRUE(game.shows("Workshop/_ShowPage"));
+        EXPECT_EQ(game.textOf("Workshop/_ShowPage"), "1/2");
+        const auto& first = game.get<OneWorkItem>("Workshop/well/_item0");
+        EXPECT_EQ(first.itemCount, game.player().bag.count(first.itemId));
+        EXPECT_GT(first.itemCount, 1);
+        EXPECT_TRUE(game.shows("Workshop/well/_item5"));
+    };
+    game.tap(workshopButton);
+    EXPECT_EQ(game.textOf("Workshop/_ShowPage"), "1/1");
+
+    // A stall of 20 s, the line up.
+    game.line().stall();
+    game.tap("Workshop/factory1");
+    EXPECT_FALSE(game.shows("Workshop/wait")) << "not before the list is late";
+    game.wait(1s);
+    expectWaiting(common("waitingForAnswer"));
+    game.shot("items/refining_waiting");
+    game.wait(19s);
+    game.line().flow();
+    game.settle();
+    expectFilled();
+
+    // A list that the server never sends: past the reply timeout it says that the server does not answer. The
+    // assembly tab waits for nothing and counts its one page; the refining tab, shown again, waits afresh, and the
+    // list that comes after all fills it.
+    game.sandbox.server.mute(MSG_GET_JL_ITEMS);
+    game.tap("Workshop/factory1");
+    game.wait(39s);
+    expectWaiting(common("noAnswer"));
+    game.tap("Workshop/factory0");
+    EXPECT_FALSE(game.shows("Workshop/wait"));
+    EXPECT_EQ(game.textOf("Workshop/_ShowPage"), "1/1");
+    game.tap("Workshop/factory1");
+    game.wait(1s);
+    expectWaiting(common("waitingForAnswer"));
+    game.sandbox.server.release(MSG_GET_JL_ITEMS);
+    game.settle();
+    expectFilled();
+
+    // A list lost with its connection is asked for again over the next; closed, the tab asks nothing over it, and it
+    // is opened again on the assembly tab, which waits for nothing.
+    game.sandbox.server.mute(MSG_GET_JL_ITEMS);
+    game.tap("Workshop/factory1");
+    game.clearRequests();
+    game.line().cut();
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_GET_JL_ITEMS), SizeIs(1));
+    game.tap("Workshop/closeBtn");
+    game.clearRequests();
+    game.line().cut();
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_GET_JL_ITEMS), IsEmpty());
+    game.tap(workshopButton);
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("Workshop/wait"));
+    EXPECT_EQ(game.textOf("Workshop/_ShowPage"), "1/1");
+    game.sandbox.server.release(MSG_GET_JL_ITEMS);
+    game.settle();
+    EXPECT_EQ(game.get<OneWorkItem>("Workshop/well/_item0").itemId, 51110);
 }
 
 struct LateList {

@@ -55,8 +55,18 @@ TEST(DailyTaskScreen, OpenedWhileTheDaysListIsLateItSaysThatItWaitsAndTheLateLis
     game.wait(39s);
     EXPECT_EQ(game.textOf("DailyTask/wait/word"), common("noAnswer"));
 
-    // Closed and opened again, it asks again and waits afresh; the late list fills it.
+    // The list lost with its connection is asked for again over the next, and, once closed, no more.
+    game.clearRequests();
+    game.sandbox.server.cutConnections();
+    game.wait(45s);
+    EXPECT_THAT(game.requests(MSG_DAY_TASK_INFO), SizeIs(1));
     game.tap("DailyTask/closeBtn");
+    game.clearRequests();
+    game.sandbox.server.cutConnections();
+    game.wait(45s);
+    EXPECT_THAT(game.requests(MSG_DAY_TASK_INFO), IsEmpty());
+
+    // Opened again, it asks again and waits afresh; the late list fills it.
     expectToWaitAfreshWhenOpenedAgain(game, "_openDailyTask", "DailyTask", MSG_DAY_TASK_INFO);
     EXPECT_NE(game.textOf("DailyTask/_des"), "");
     EXPECT_EQ(game.textOf("DailyTask/_fb"), "接受任务");

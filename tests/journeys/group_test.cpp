@@ -101,6 +101,35 @@ TEST(Group, AListOfTheGroupOpenedWhileItsPageIsLateSaysThatItWaitsAndShowsNoPage
     }
 }
 
+TEST(Group, AListOfTheGroupAsksAgainOverAConnectionMadeAgainWhileItWaitsButNotOnceClosed) {
+    struct Case {
+        const char* button;
+        QString dialog;
+        int replyId;
+    };
+    GroupGame game{Account::veteran};
+    for (const Case& list : {Case{"_infoPanel/_mems", "memListDialog", GET_CORPS_USER},
+             Case{"_infoPanel/_accept", "acceptDialog", USER_OPEN_CORPS_REQUEST},
+             Case{"_infoPanel/_donate", "donateDialog", MSG_HIT_GX_BUTTON}}) {
+        SCOPED_TRACE(list.dialog.toStdString());
+        game.sandbox.server.mute(list.replyId);
+        game.tap(list.button);
+        game.wait(1s);
+        game.clearRequests();
+        game.sandbox.server.cutConnections();
+        game.wait(45s);
+        EXPECT_THAT(game.requests(list.replyId), SizeIs(1)) << "the answer was lost with the connection";
+
+        game.tap(list.dialog + "/closeBtn");
+        game.clearRequests();
+        game.sandbox.server.cutConnections();
+        game.wait(45s);
+        EXPECT_THAT(game.requests(list.replyId), IsEmpty()) << "closed, it asks nothing";
+        game.sandbox.server.release(list.replyId);
+        game.settle();
+    }
+}
+
 TEST(Group, TheLeaderManagesTheMembersAndHandsTheGroupOver) {
     GroupGame game{Account::veteran};
     EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/34");

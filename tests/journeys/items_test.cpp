@@ -343,7 +343,8 @@ TEST(Items, RefiningOffersTheTiersThatAreOpenAndHigher) {
     game.tap(workshopButton);
     game.sandbox.server.mute(MSG_GET_JL_ITEMS);
     game.tap("Workshop/factory1");
-    game.tap("Workshop/well/_item0");
+    // The assembly tab's mine cannot be taken for a source while the list is awaited.
+    EXPECT_FALSE(game.shows("Workshop/well/_item0"));
     deliverHeldBack(game, MSG_GET_JL_ITEMS);
     EXPECT_EQ(game.textOf("_hasItem"), "40");
     EXPECT_TRUE(game.shows("composite/Item3"));

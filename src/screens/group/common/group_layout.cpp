@@ -30,6 +30,7 @@ void GroupPopUp::open(const char* sound) {
 }
 
 void GroupPopUp::close(const char* sound) {
+    closing();
     hide();
     if (sound)
         playEffect(sound);

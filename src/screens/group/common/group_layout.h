@@ -29,6 +29,8 @@ protected:
 
     /// Runs when it is opened for the first time.
     virtual void firstShowing() {}
+    /// Runs as it closes, by whatever way.
+    virtual void closing() {}
     /// What the close and cancel buttons do.
     virtual void cancel() { close(cancelSound); }
     /// Adds a confirming button and "_cancel" at the foot.

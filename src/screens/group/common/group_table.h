@@ -59,6 +59,9 @@ public:
     /// until the next. A table opened again waits `afresh`; a page turned while an answer is awaited waits on from the
     /// first.
     void ask(int replyId, const std::function<void()>& request, bool afresh);
+    /// The table's screen has closed: an answer that is awaited is asked for no more, and the next opening waits
+    /// afresh.
+    void stopWaiting() { wait.stop(); }
 
 protected:
     static constexpr QPointF firstLine{6, 36};

@@ -33,6 +33,8 @@ public:
     void setOwnGoods(int count);
 
 private:
+    void closing() override { table.stopWaiting(); }
+
     enum Ranking { today = 1, overall = 2 };
 
     Button& addTab(const QString& name, double x, const char* label, Ranking ranking);

@@ -38,6 +38,7 @@ public:
     void kickMember(int uid);
 
 private:
+    void closing() override { table.stopWaiting(); }
     GroupTable<OneMemInfo>& table =
         add<GroupTable<OneMemInfo>>("table", {.lineName = "_mem",
                                                  .count = 10,
@@ -72,6 +73,7 @@ public:
 
 private:
     void firstShowing() override { requestPage(1); }
+    void closing() override { table.stopWaiting(); }
 
     GroupTable<OneApplyInfo>& table = add<GroupTable<OneApplyInfo>>(
         "table", {.lineName = "_apply", .count = 8, .whenEmpty = "NoApplicants", .onPage = [this](int page) {

@@ -36,6 +36,11 @@ void BombWorkshop::open() {
     changeFactory(assembly);
 }
 
+void BombWorkshop::close() {
+    wait.stop();
+    Dialog::close();
+}
+
 void BombWorkshop::leave(bool guideToMines) {
     if (guide.isLeading()) {
         tell(ModuleDictionary::MAINUI, &IGuide::XSPromptBuZheng, false);
@@ -65,7 +70,7 @@ void BombWorkshop::handleJLItemList(const Value& content) {
     JLList.replace(content);
     if (currState != refining)
         return;
-    // Until the list came, the cells were those of the other tab, and one may have been tapped.
+    // A source chosen from the list shown before gives way to the first of this one.
     composite.resetShow();
     if (const auto& mines = JLList.entries(); !mines.empty())
         composite.showItemInfo(mines.front().itemId, mines.front().count);
@@ -93,10 +98,16 @@ void BombWorkshop::setSelectFactory(Tab tab) {
     raiseSelectedTab(factory, tab, tabHeight, tabHeight + chosenTabRise, tabHeight);
     currPage = 1;
     if (tab == assembly) {
+        wait.stop();
         showCells({RLItems.begin(), RLItems.end()});
         guide.show();
         return;
     }
+    wait.expect(CProtocol::MSG_GET_JL_ITEMS, [] { CToS::CToS_RequestJLItemList(); });
+    // Until the list comes, the cells would be the other tab's, the count its own, and the list shown before not empty.
+    _item.hide();
+    _ShowPage.hide();
+    emptyNote.hide();
     CToS::CToS_RequestJLItemList();
     composite.resetShow();
     dismantling.resetShow();
@@ -124,8 +135,8 @@ void BombWorkshop::select(const OneWorkItem& cell) {
 }
 
 void BombWorkshop::turnPage(int step) {
-    // The assembly list has one page, so only the refinable mines get past this.
-    if (currPage + step < 1 || currPage + step > totalPage)
+    // The assembly list has one page, so only the refinable mines get past this; their list, once it has come.
+    if (wait.isWaiting() || currPage + step < 1 || currPage + step > totalPage)
         return;
     currPage += step;
     showJLList();
@@ -140,10 +151,14 @@ void BombWorkshop::showCells(const std::vector<RefinableMines::Entry>& mines) {
     totalPage = pageCount(static_cast<int>(mines.size()), cellsOnPage);
     currPage = std::min(currPage, totalPage);
     _ShowPage.setText(str(currPage) + "/" + str(totalPage));
+    // A page of the list shown before, drawn while the next is awaited (a refining success that comes late), stays
+    // hidden with its count.
+    _ShowPage.setVisible(!wait.isWaiting());
+    _item.setVisible(!wait.isWaiting());
     _item.showEach(
         mines, [](OneWorkItem& cell, const auto& mine) { cell.showInfo(mine.itemId, mine.count); },
         (currPage - 1) * cellsOnPage);
-    emptyNote.setVisible(mines.empty());
+    emptyNote.setVisible(mines.empty() && !wait.isWaiting());
 }
 
 } // namespace velbor

@@ -7,6 +7,7 @@
 #include "screens/items/workshop/one_work_item.h"
 #include "shell/module.h"
 #include "stage/controls/tabs.h"
+#include "widgets/answer_wait.h"
 #include "widgets/window.h"
 
 namespace velbor {
@@ -18,6 +19,7 @@ public:
 
     void init() override;
     void open() override;
+    void close() override;
     void close3() override { leave(false); }
 
     void updateBufferTime() override { dismantling.showTimeInfo(); }
@@ -88,6 +90,9 @@ private:
                                                         .style = theme::caption,
                                                         .align = Align::centre,
                                                         .visible = false});
+    /// Over the cells while the refinable mines are awaited: until they come the cells are the other tab's, and the
+    /// page label shows no count.
+    AnswerWait& wait = well.add<AnswerWait>("wait", {.size = well.size()});
     Button& _prevPageBtn =
         window.add<Button>("_prevPageBtn", {.at = {35.5, 562}, .skin = "arrowLeft", .onTap = [this] { turnPage(-1); }});
     Label& _ShowPage = window.add<Label>(
