@@ -14,6 +14,15 @@ inline void openActivity(Game& game, const QString& button) {
     game.tap("MainUI/" + button);
 }
 
+/// Cuts every connection and lets the client make one again, and says how often it asked for the reply of the id
+/// over it: what a screen still awaits is asked for again, and only that.
+inline std::size_t askedOverAConnectionMadeAgain(Game& game, int replyId) {
+    game.clearRequests();
+    game.sandbox.server.cutConnections();
+    game.wait(45s);
+    return game.requests(replyId).size();
+}
+
 /// Opens again a screen that was left while the sandbox held its answer back: it asks once more and waits afresh, and
 /// the answers, let come, fill it.
 inline void expectToWaitAfreshWhenOpenedAgain(Game& game, const QString& button, const QString& screen, int replyId) {

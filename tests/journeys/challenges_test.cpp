@@ -280,10 +280,7 @@ TEST(ArenaJourney, AnArenaLeftWhileItsRecordIsLateAsksNothingWhileItIsAwayAndWai
     game.tap("Arena/returnBtn");
 
     // A connection made again while the arena is away asks nothing for it.
-    game.clearRequests();
-    game.sandbox.server.cutConnections();
-    game.wait(45s);
-    EXPECT_THAT(game.requests(MSG_GET_COMPETE_INFO), IsEmpty());
+    EXPECT_EQ(askedOverAConnectionMadeAgain(game, MSG_GET_COMPETE_INFO), 0u);
 
     expectToWaitAfreshWhenOpenedAgain(game, "_openArena", "Arena", MSG_GET_COMPETE_INFO);
     EXPECT_TRUE(game.shows("Arena/times"));

@@ -56,15 +56,9 @@ TEST(DailyTaskScreen, OpenedWhileTheDaysListIsLateItSaysThatItWaitsAndTheLateLis
     EXPECT_EQ(game.textOf("DailyTask/wait/word"), common("noAnswer"));
 
     // The list lost with its connection is asked for again over the next, and, once closed, no more.
-    game.clearRequests();
-    game.sandbox.server.cutConnections();
-    game.wait(45s);
-    EXPECT_THAT(game.requests(MSG_DAY_TASK_INFO), SizeIs(1));
+    EXPECT_EQ(askedOverAConnectionMadeAgain(game, MSG_DAY_TASK_INFO), 1u);
     game.tap("DailyTask/closeBtn");
-    game.clearRequests();
-    game.sandbox.server.cutConnections();
-    game.wait(45s);
-    EXPECT_THAT(game.requests(MSG_DAY_TASK_INFO), IsEmpty());
+    EXPECT_EQ(askedOverAConnectionMadeAgain(game, MSG_DAY_TASK_INFO), 0u);
 
     // Opened again, it asks again and waits afresh; the late list fills it.
     expectToWaitAfreshWhenOpenedAgain(game, "_openDailyTask", "DailyTask", MSG_DAY_TASK_INFO);

@@ -6,6 +6,7 @@
 #include "screens/main/guide/guide_arrow.h"
 #include "shell/bundle.h"
 #include "stage/controls/bar.h"
+#include "tests/journeys/activities.h"
 #include "tests/support/game.h"
 
 namespace velbor {
@@ -115,16 +116,10 @@ TEST(Group, AListOfTheGroupAsksAgainOverAConnectionMadeAgainWhileItWaitsButNotOn
         game.sandbox.server.mute(list.replyId);
         game.tap(list.button);
         game.wait(1s);
-        game.clearRequests();
-        game.sandbox.server.cutConnections();
-        game.wait(45s);
-        EXPECT_THAT(game.requests(list.replyId), SizeIs(1)) << "the answer was lost with the connection";
+        EXPECT_EQ(askedOverAConnectionMadeAgain(game, list.replyId), 1u) << "the answer was lost with the connection";
 
         game.tap(list.dialog + "/closeBtn");
-        game.clearRequests();
-        game.sandbox.server.cutConnections();
-        game.wait(45s);
-        EXPECT_THAT(game.requests(list.replyId), IsEmpty()) << "closed, it asks nothing";
+        EXPECT_EQ(askedOverAConnectionMadeAgain(game, list.replyId), 0u) << "closed, it asks nothing";
         game.sandbox.server.release(list.replyId);
         game.settle();
     }
