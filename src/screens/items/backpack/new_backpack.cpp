@@ -34,7 +34,8 @@ NewBackpack::NewBackpack() {
     // unless it was asked for while the connection was down, and has just gone out over the new one.
     CSocket& socket = GNetIns::get().gm_socket;
     socket.cycleEnded.add(*this, [this, &socket] {
-        if (socket.isConnected() && !std::exchange(isPageQueued, false) && isShowing() && currIndex != noTab)
+        if (socket.isConnected() && !socket.wentOutAsItWasMade(CProtocol::MSG_NET_USER_ITEMS) && isShowing() &&
+            currIndex != noTab)
             changePage(bag.page);
     });
 }
@@ -85,7 +86,6 @@ void NewBackpack::changeLabel(int tab) {
 
 void NewBackpack::changePage(int page) {
     wait.expect(CProtocol::MSG_NET_USER_ITEMS);
-    isPageQueued = !GNetIns::get().gm_socket.isConnected();
     CToS::c2s_beibao_Data(currIndex, page);
 }
 

@@ -57,8 +57,6 @@ private:
     bool hasPage = false;
     /// A page of any tab has come, with the slots of the whole bag: until then they are not known.
     bool hasCounts = false;
-    /// The page last asked for waits for a connection to be made.
-    bool isPageQueued = false;
     /// By display position.
     std::vector<wupin*> slots;
     wupin* selected = nullptr;
