@@ -38,9 +38,10 @@ public:
 
     explicit AnswerWait(const Options& options);
 
-    /// A request has gone out whose answer, a record of `replyId`, fills the part. A wait for the same answer that is
-    /// under way keeps its start, so that asking again over a connection made again does not put off the word that
-    /// the server does not answer.
+    /// A request has gone out whose answer, a record of `replyId`, fills the part; the request is of that id too, as
+    /// every read's is, and so the connection tells whether it went out over a connection made again. A wait for the
+    /// same answer that is under way keeps its start, so that asking again over a connection made again does not put
+    /// off the word that the server does not answer.
     void expect(int replyId, std::function<void()> askAgain = {});
     /// The screen waits no more: it has closed.
     void stop();
