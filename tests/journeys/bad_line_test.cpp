@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "data/fight/fighting_data.h"
 #include "data/social/mail_data.h"
+#include "net/connection.h"
 #include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
@@ -89,6 +90,33 @@ TEST(BadLine, ARoundAskedForWhileTheConnectionIsDownGoesOutWithTheNextOneAndIsNo
 
     watchFight(game);
     EXPECT_EQ(game.line().connectionCount(), 2);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    EXPECT_EQ(asked.size(), roundsOf());
+    EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
+}
+
+TEST(BadLine, ARoundThatWaitedTooLongForTheConnectionToBeWorthSendingIsAskedForOnceItIsMadeAndTheFightPlaysOn) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    chance::seed(3);
+    game.command("/fight 906");
+    waitForRound(game, 2);
+    game.settle();
+    // Round 3 is asked for as round 2 begins, while no connection can be made.
+    server.stopListening();
+    server.cutConnections();
+    bool isRound3Asked = false;
+    Owner listener;
+    GNetIns::get().gm_socket.requested.add(listener, [&](int id, const Value& content) {
+        isRound3Asked = isRound3Asked || (id == MSG_FIGHT_EX_ROUND_DATA && content["idx"].toInt() == 3);
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return isRound3Asked; }, 8s));
+    // The phone slept through more than the five minutes that a request waits for a connection.
+    Clock::get().setTimeOfDay(Clock::get().timeOfDay().addSecs(301));
+    ASSERT_TRUE(server.listen(server.port()));
+
+    watchFight(game);
+    EXPECT_FALSE(game.shows("alert"));
     const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
     EXPECT_EQ(asked.size(), roundsOf());
     EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
