@@ -206,6 +206,10 @@ TEST_F(Connection, UnsentRequestsKeepTheirCookieAndExpireAfterFiveMinutesAndSayW
     // What waits for an answer asks again for the one that lapsed, and not for the one that went out.
     EXPECT_FALSE(client.wentOutAsItWasMade(1));
     EXPECT_TRUE(client.wentOutAsItWasMade(2));
+    // Nothing waited for the connection made after it.
+    server.hangUp();
+    server.connectClient();
+    EXPECT_FALSE(client.wentOutAsItWasMade(2));
 }
 
 TEST_F(Connection, NothingOfAForgottenLoginGoesOut) {
