@@ -110,6 +110,7 @@ void CSocket::_del() {
     m_str_host.clear();
     m_n_port = 0;
     GCommon::vector_clear(m_vec_unsent_commands);
+    replayed.clear();
     records = {};
     CMsgObject::_del();
 }
@@ -121,12 +122,16 @@ void CSocket::discardUnsent(int id) {
 /// After a failure the queue stays whole, for the next connection.
 bool CSocket::replayUnsent() {
     QByteArray frames;
+    std::vector<int> ids;
     for (const UnsentRequest& request : m_vec_unsent_commands)
-        if (request.expiry > now())
+        if (request.expiry > now()) {
             frames += request.frame;
+            ids.push_back(request.id);
+        }
     if (!frames.isEmpty() && !link.write(frames))
         return false;
     GCommon::vector_clear(m_vec_unsent_commands);
+    replayed = std::move(ids);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "net/record_stream.h"
 #include "net/tcp_link.h"
 
+#include <algorithm>
+
 namespace velbor {
 
 /// The connection to the game server. It sends requests, dispatches records by their id, keeps itself alive with a
@@ -43,6 +45,9 @@ public:
     /// Drops the requests of an id that wait for a connection: they were asked by a wait that has been given up.
     void discardUnsent(int id);
     void discardAllUnsent() { m_vec_unsent_commands.clear(); }
+    /// A request of this id waited for the present connection and went out as it was made. One that waited so long
+    /// that it was no longer worth sending did not.
+    bool wentOutAsItWasMade(int id) const { return std::ranges::find(replayed, id) != replayed.end(); }
 
     /// Takes an arrival of bytes from the server, and dispatches the records that it completes.
     void socket_data_handler(std::string_view bytes);
@@ -72,6 +77,8 @@ private:
     int m_n_retry_count = 0;
     bool isHeard = false;
     std::vector<UnsentRequest> m_vec_unsent_commands;
+    /// The ids of the requests that went out as the present connection was made.
+    std::vector<int> replayed;
     RecordStream records;
     TcpLink link;
     Owner timers;

@@ -4,6 +4,8 @@
 #include "shell/bundle.h"
 #include "stage/theme.h"
 
+#include <algorithm>
+
 namespace velbor {
 namespace {
 
@@ -24,29 +26,40 @@ AnswerWait::AnswerWait(const Options& options)
           *this, GNetCfg::REPLY_TIMEOUT, [this] { say(text("noAnswer")); }, Timer::once) {
     place(options);
     CSocket& socket = GNetIns::get().gm_socket;
-    socket.arriving.add(*this, [this](int id) {
-        if (id == awaited)
-            stop();
-    });
+    socket.arriving.add(*this, [this](int id) { arrived(id); });
     socket.cycleEnded.add(*this, [this, &socket] {
-        if (isWaiting() && socket.isConnected() && !std::exchange(isQueued, false) && again)
-            again();
+        if (!socket.isConnected())
+            return;
+        // A read may answer at once and end the wait: what is to be asked is taken first.
+        std::vector<std::function<void()>> asking;
+        for (const Awaited& each : awaited)
+            if (each.again && !socket.wentOutAsItWasMade(each.replyId))
+                asking.push_back(each.again);
+        for (const auto& ask : asking)
+            ask();
     });
 }
 
 void AnswerWait::expect(int replyId, std::function<void()> askAgain) {
-    again = std::move(askAgain);
-    isQueued = !GNetIns::get().gm_socket.isConnected();
-    if (std::exchange(awaited, replyId) == replyId)
+    const auto same = std::ranges::find(awaited, replyId, &Awaited::replyId);
+    if (same != awaited.end()) {
+        same->again = std::move(askAgain);
         return;
+    }
+    awaited.push_back({replyId, std::move(askAgain)});
     hide();
     lateTimer.restart();
     unansweredTimer.restart();
 }
 
+void AnswerWait::arrived(int replyId) {
+    std::erase_if(awaited, [replyId](const Awaited& each) { return each.replyId == replyId; });
+    if (awaited.empty())
+        stop();
+}
+
 void AnswerWait::stop() {
-    awaited = 0;
-    again = {};
+    awaited.clear();
     lateTimer.stop();
     unansweredTimer.stop();
     hide();

@@ -5,6 +5,7 @@
 #include "stage/shapes.h"
 
 #include <functional>
+#include <vector>
 
 namespace velbor {
 
@@ -17,6 +18,9 @@ namespace velbor {
 ///
 /// A read given with it is asked again over a connection made while the wait goes on, unless the first asking still
 /// waited for that connection and went out over it: an answer on its way over the lost one is lost with it.
+///
+/// A screen that asks for another answer while one is awaited waits for both, and each is asked again, so that a
+/// tap made before the first answer came does not leave its figures as they were.
 ///
 /// While it waits, the screen shows no figure that only the answer can give (`isWaiting`).
 class AnswerWait final : public Node {
@@ -34,22 +38,26 @@ public:
 
     explicit AnswerWait(const Options& options);
 
-    /// A request has gone out whose answer, a record of `replyId`, fills the part. A wait for the same answer that is
-    /// under way keeps its start, so that asking again over a connection made again does not put off the word that
-    /// the server does not answer.
+    /// A request has gone out whose answer, a record of `replyId`, fills the part; the request is of that id too, as
+    /// every read's is, and so the connection tells whether it went out over a connection made again. A wait for the
+    /// same answer that is under way keeps its start, so that asking again over a connection made again does not put
+    /// off the word that the server does not answer.
     void expect(int replyId, std::function<void()> askAgain = {});
     /// The screen waits no more: it has closed.
     void stop();
-    bool isWaiting() const { return awaited != 0; }
+    bool isWaiting() const { return !awaited.empty(); }
 
 private:
-    void say(const QString& words);
+    struct Awaited {
+        int replyId;
+        std::function<void()> again;
+    };
 
-    /// The id of the answer waited for; 0 for none.
-    int awaited = 0;
-    std::function<void()> again;
-    /// The request was made while the connection was down, and waits in its queue.
-    bool isQueued = false;
+    void say(const QString& words);
+    void arrived(int replyId);
+
+    /// The answers waited for, in the order asked.
+    std::vector<Awaited> awaited;
     Box& veil;
     Label& word;
     Timer lateTimer;

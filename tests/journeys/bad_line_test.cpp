@@ -3,11 +3,13 @@
 #include "core/random.h"
 #include "data/fight/fighting_data.h"
 #include "data/social/mail_data.h"
+#include "net/connection.h"
 #include "net/messages.h"
 #include "sandbox/game/world.h"
 #include "screens/items/shops/goods_cell.h"
 #include "screens/items/workshop/one_work_item.h"
 #include "shell/bundle.h"
+#include "tests/journeys/activities.h"
 #include "tests/journeys/social.h"
 #include "tests/support/fights.h"
 #include "tests/support/game.h"
@@ -18,6 +20,7 @@ namespace velbor {
 namespace {
 
 using namespace CProtocol;
+using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr auto bagButton = "MainUI/_tubiao3";
@@ -87,6 +90,33 @@ TEST(BadLine, ARoundAskedForWhileTheConnectionIsDownGoesOutWithTheNextOneAndIsNo
 
     watchFight(game);
     EXPECT_EQ(game.line().connectionCount(), 2);
+    const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
+    EXPECT_EQ(asked.size(), roundsOf());
+    EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
+}
+
+TEST(BadLine, ARoundThatWaitedTooLongForTheConnectionToBeWorthSendingIsAskedForOnceItIsMadeAndTheFightPlaysOn) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    chance::seed(3);
+    game.command("/fight 906");
+    waitForRound(game, 2);
+    game.settle();
+    // Round 3 is asked for as round 2 begins, while no connection can be made.
+    server.stopListening();
+    server.cutConnections();
+    bool isRound3Asked = false;
+    Owner listener;
+    GNetIns::get().gm_socket.requested.add(listener, [&](int id, const Value& content) {
+        isRound3Asked = isRound3Asked || (id == MSG_FIGHT_EX_ROUND_DATA && content["idx"].toInt() == 3);
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return isRound3Asked; }, 8s));
+    // The phone slept through more than the five minutes that a request waits for a connection.
+    Clock::get().setTimeOfDay(Clock::get().timeOfDay().addSecs(301));
+    ASSERT_TRUE(server.listen(server.port()));
+
+    watchFight(game);
+    EXPECT_FALSE(game.shows("alert"));
     const auto asked = game.requests(MSG_FIGHT_EX_ROUND_DATA);
     EXPECT_EQ(asked.size(), roundsOf());
     EXPECT_EQ(std::ranges::count(asked, 3, [](const Value& request) { return request["idx"].toInt(); }), 1);
@@ -253,6 +283,53 @@ TEST(BadLine, ABagOpenedWhileTheConnectionIsGoneAsksForItsPageOnceItIsMadeAgain)
     sendMessage(MSG_GET_ON_LINE_REWARD);
     game.wait(reconnection);
     EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), SizeIs(1));
+}
+
+TEST(BadLine, ABagPageThatWaitedTooLongForTheConnectionToBeWorthSendingIsAskedForOnceTheConnectionIsMade) {
+    Game game{Account::member};
+    auto& server = game.sandbox.server;
+    server.stopListening();
+    server.cutConnections();
+    game.settle();
+    game.clearRequests();
+    game.tap(bagButton);
+    game.wait(2s);
+    // The phone slept through more than the five minutes that a request waits for a connection.
+    Clock::get().setTimeOfDay(Clock::get().timeOfDay().addSecs(301));
+    ASSERT_TRUE(server.listen(server.port()));
+    game.wait(reconnection);
+    EXPECT_THAT(game.requests(MSG_NET_USER_ITEMS), ElementsAre(json(R"({"id": 1, "page": 1})")));
+    EXPECT_FALSE(game.shows("Backpack/wait"));
+    EXPECT_EQ(game.textOf("Backpack/_xianyou"), str(game.player().bag.used()) + "/");
+    EXPECT_FALSE(game.get<wupin>("Backpack/cell0").isEmpty());
+}
+
+TEST(BadLine, ABagWhosePageIsLostWithTheConnectionAsksForThePageOfTheTabThatItAwaitsOverTheNext) {
+    Game game{Account::veteran};
+    auto& server = game.sandbox.server;
+    game.tap(bagButton);
+    game.tap("_pageControl/_nextPage");
+    ASSERT_EQ(game.textOf("_pageControl/_pageInfo"), "2/2");
+    struct Case {
+        const char* tap;
+        const char* asked;
+        const char* shown;
+    };
+    // A tab chosen on page 2 of another, and a page turned to.
+    for (const Case& step : {Case{"Backpack/label5", R"({"id": 5, "page": 1})", "1/1"},
+             Case{"Backpack/label1", R"({"id": 1, "page": 1})", "1/2"},
+             Case{"_pageControl/_nextPage", R"({"id": 1, "page": 2})", "2/2"}}) {
+        SCOPED_TRACE(step.tap);
+        server.mute(MSG_NET_USER_ITEMS);
+        game.tap(step.tap);
+        game.wait(1s);
+        EXPECT_EQ(askedOverAConnectionMadeAgain(game, MSG_NET_USER_ITEMS), 1u);
+        EXPECT_EQ(game.lastRequest(MSG_NET_USER_ITEMS), json(step.asked));
+        server.release(MSG_NET_USER_ITEMS);
+        game.settle();
+        EXPECT_FALSE(game.shows("Backpack/wait"));
+        EXPECT_EQ(game.textOf("_pageControl/_pageInfo"), step.shown);
+    }
 }
 
 constexpr auto connectionLost = "断线了，请重新登录！";

@@ -125,6 +125,30 @@ TEST(Group, AListOfTheGroupAsksAgainOverAConnectionMadeAgainWhileItWaitsButNotOn
     }
 }
 
+TEST(Group, DonationsThatAwaitTheirFiguresAndAListAskForBothOverAConnectionMadeAgainAndShowThemOnceTheyCome) {
+    GroupGame game{Account::veteran};
+    game.sandbox.server.mute(MSG_HIT_GX_BUTTON);
+    game.sandbox.server.mute(MSG_HIT_GX_HISTORY);
+    game.tap("_infoPanel/_donate");
+    game.tap("donateDialog/_totalBut");
+    game.wait(1s);
+    EXPECT_EQ(askedOverAConnectionMadeAgain(game, MSG_HIT_GX_BUTTON), 1u) << "the figures asked for first";
+    EXPECT_EQ(game.requests(MSG_HIT_GX_HISTORY).size(), 1u) << "the list asked for after them";
+
+    game.sandbox.server.release(MSG_HIT_GX_BUTTON);
+    game.settle();
+    EXPECT_TRUE(game.shows("donateDialog/wait")) << "the list is still awaited";
+    game.sandbox.server.release(MSG_HIT_GX_HISTORY);
+    game.settle();
+    EXPECT_FALSE(game.shows("donateDialog/wait"));
+    const QStringList shown = game.textsOf("donateDialog");
+
+    game.tap("donateDialog/closeBtn");
+    game.tap("_infoPanel/_donate");
+    game.tap("donateDialog/_totalBut");
+    EXPECT_EQ(game.textsOf("donateDialog"), shown) << "the figures and the list as the server gives them";
+}
+
 TEST(Group, TheLeaderManagesTheMembersAndHandsTheGroupOver) {
     GroupGame game{Account::veteran};
     EXPECT_EQ(game.textOf("_infoPanel/_members"), "7/34");

@@ -194,7 +194,7 @@ TEST_F(Connection, AHangUpIsNoticedByTheNextRequestWhichIsReplayed) {
     EXPECT_THAT(server.takeIds(), ElementsAre(3));
 }
 
-TEST_F(Connection, UnsentRequestsKeepTheirCookieAndExpireAfterFiveMinutes) {
+TEST_F(Connection, UnsentRequestsKeepTheirCookieAndExpireAfterFiveMinutesAndSayWhichWentOut) {
     sendMessage(1);
     pass(1s);
     sendMessage(2);
@@ -203,6 +203,13 @@ TEST_F(Connection, UnsentRequestsKeepTheirCookieAndExpireAfterFiveMinutes) {
     EXPECT_THAT(dispatched, IsEmpty());
     server.connectClient();
     EXPECT_THAT(server.takeRequests(), ElementsAre(AllOf(hasId(2), Field(&Request::cookie, Value::object()))));
+    // What waits for an answer asks again for the one that lapsed, and not for the one that went out.
+    EXPECT_FALSE(client.wentOutAsItWasMade(1));
+    EXPECT_TRUE(client.wentOutAsItWasMade(2));
+    // Nothing waited for the connection made after it.
+    server.hangUp();
+    server.connectClient();
+    EXPECT_FALSE(client.wentOutAsItWasMade(2));
 }
 
 TEST_F(Connection, NothingOfAForgottenLoginGoesOut) {

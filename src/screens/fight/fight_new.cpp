@@ -123,8 +123,6 @@ void FightNew::askForRound(int round) {
     const auto send = [this, round, fightId] {
         lastAskedFrame = Clock::get().frameCount();
         CToS::CToS_RequestRoundData(fightId, round);
-        // One that could not be written waits in the connection's queue, and goes out with the next connection.
-        isRoundRequestKept = !GNetIns::get().gm_socket.isConnected();
         roundPatience.restart();
     };
     if (Clock::get().frameCount() > lastAskedFrame)
@@ -138,7 +136,9 @@ void FightNew::watchConnection() {
     socket.cycleEnded.add(*this, [this, &socket] {
         if (!socket.isConnected())
             return;
-        rounds.connectionRestored(std::exchange(isRoundRequestKept, false));
+        // One that could not be written waited in the connection's queue, and went out as this one was made, unless
+        // it waited too long to be worth sending.
+        rounds.connectionRestored(socket.wentOutAsItWasMade(CProtocol::MSG_FIGHT_EX_ROUND_DATA));
         if (rounds.isAwaiting())
             roundPatience.restart();
     });

@@ -55,8 +55,6 @@ private:
     std::int64_t lastAskedFrame = -1;
     /// The box that says so, while it shows.
     Weak<Node> lateRoundBox;
-    /// The last request for a round could not be written, and waits for the next connection.
-    bool isRoundRequestKept = false;
 };
 
 } // namespace velbor

@@ -31,11 +31,13 @@ NewBackpack::NewBackpack() {
     useWnd.onLeave([this] { cancelUse(); });
     showPage();
     // The pushes of stack changes that the lost connection carried are lost with it: the page shown is read again,
-    // unless it was asked for while the connection was down, and has just gone out over the new one.
+    // or the page awaited, of a tab just chosen or turned to, unless it was asked for while the connection was down,
+    // and has just gone out over the new one.
     CSocket& socket = GNetIns::get().gm_socket;
     socket.cycleEnded.add(*this, [this, &socket] {
-        if (socket.isConnected() && !std::exchange(isPageQueued, false) && isShowing() && currIndex != noTab)
-            changePage(bag.page);
+        if (socket.isConnected() && !socket.wentOutAsItWasMade(CProtocol::MSG_NET_USER_ITEMS) && isShowing() &&
+            currIndex != noTab)
+            changePage(wait.isWaiting() ? askedPage : bag.page);
     });
 }
 
@@ -84,8 +86,8 @@ void NewBackpack::changeLabel(int tab) {
 }
 
 void NewBackpack::changePage(int page) {
+    askedPage = page;
     wait.expect(CProtocol::MSG_NET_USER_ITEMS);
-    isPageQueued = !GNetIns::get().gm_socket.isConnected();
     CToS::c2s_beibao_Data(currIndex, page);
 }
 

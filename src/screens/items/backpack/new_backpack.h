@@ -57,8 +57,8 @@ private:
     bool hasPage = false;
     /// A page of any tab has come, with the slots of the whole bag: until then they are not known.
     bool hasCounts = false;
-    /// The page last asked for waits for a connection to be made.
-    bool isPageQueued = false;
+    /// Of the tab shown: until its answer comes, the page shown may be of another tab, or not the one turned to.
+    int askedPage = 1;
     /// By display position.
     std::vector<wupin*> slots;
     wupin* selected = nullptr;
