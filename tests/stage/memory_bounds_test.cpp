@@ -273,11 +273,18 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     // A file let go while it is packed takes the rest of its packing with it.
     std::weak_ptr<const ClipFile> gone = manyDrawings(40, 5000);
     EXPECT_TRUE(gone.expired());
+    // Files read at once share the turn: one read later waits until those before it are packed.
+    const auto later = manyDrawings(40, 5000);
+    const qsizetype laterUnpacked = later->textHeld();
     rig.wait(17ms);
     EXPECT_FALSE(file->isPacked()) << "all packed in one turn";
     EXPECT_LT(file->textHeld(), unpacked - ClipFile::packedInATurn / 2);
+    EXPECT_GT(file->textHeld(), unpacked - ClipFile::packedInATurn * 2) << "more than a turn's worth";
+    EXPECT_EQ(later->textHeld(), laterUnpacked) << "packed in the same turn";
     rig.wait(1s);
     EXPECT_TRUE(file->isPacked());
+    EXPECT_TRUE(later->isPacked());
+    EXPECT_LT(later->textHeld(), drawingsText / 2);
     EXPECT_GT(file->textHeld(), 0);
     EXPECT_LT(file->textHeld(), drawingsText / 2);
     EXPECT_EQ(file->classNames(), QStringList{"c"});
