@@ -139,12 +139,19 @@ void ClipFile::packSome() {
     constexpr int packingLevel = 1;
     TextPacking& packing = TextPacking::get();
     packing.due = false;
-    for (qsizetype packed = 0; !packing.files.empty() && packed < packedInATurn;) {
-        const Shared file = packing.files.front().lock();
-        if (!file || file->toPack.empty()) {
+    // Files let go of, or packed whole, leave the queue: a turn is due only while a file has text to pack.
+    const auto nextFile = [&packing]() -> Shared {
+        while (!packing.files.empty()) {
+            if (Shared file = packing.files.front().lock(); file && !file->toPack.empty())
+                return file;
             packing.files.pop_front();
-            continue;
         }
+        return nullptr;
+    };
+    for (qsizetype packed = 0; packed < packedInATurn;) {
+        const Shared file = nextFile();
+        if (!file)
+            break;
         Text& text = file->texts.at(file->toPack.back());
         packed += text.bytes.size();
         // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
@@ -153,7 +160,7 @@ void ClipFile::packSome() {
         text.packed = true;
         file->toPack.pop_back();
     }
-    if (!packing.files.empty())
+    if (nextFile())
         packLater();
 }
 

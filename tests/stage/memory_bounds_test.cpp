@@ -300,6 +300,23 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     EXPECT_TRUE(tracedLines().join('\n').contains("p40 is missing"));
 }
 
+TEST(MemoryBounds, ADrawingLargerThanATurnIsPackedInOneAndThenTheClockSleeps) {
+    StageRig rig;
+    // One drawing of some 180 KB, and behind it a file let go of before its turn.
+    const auto file = manyDrawings(1, 20000);
+    ASSERT_GT(file->textHeld(), ClipFile::packedInATurn);
+    EXPECT_EQ(centreOf(*file, "p0"), 0xFFFF0000);
+    const std::weak_ptr<const ClipFile> gone = manyDrawings(1, 100);
+    EXPECT_TRUE(gone.expired());
+    rig.wait(17ms);
+    EXPECT_TRUE(file->isPacked()) << "a drawing is packed whole";
+    EXPECT_FALSE(Clock::get().nextDue()) << "no turn is due with nothing to pack";
+    const std::int64_t wakeUps = Clock::get().wakeUps();
+    rig.wait(1s);
+    EXPECT_EQ(Clock::get().wakeUps(), wakeUps);
+    EXPECT_EQ(centreOf(*file, "p0"), 0xFFFF0000);
+}
+
 /// The image that a document shows for an inline picture.
 QImage inlineImage(const QTextDocument& document, const QString& path) {
     return document.resource(QTextDocument::ImageResource, QUrl{path}).value<QImage>();
