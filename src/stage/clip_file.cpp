@@ -7,6 +7,7 @@
 
 #include <QSvgRenderer>
 
+#include <deque>
 #include <list>
 
 namespace velbor {
@@ -15,6 +16,14 @@ namespace {
 struct KnownClipFiles : PerRun<KnownClipFiles> {
     QHash<QString, ClipFile::Shared> byPath;
     std::size_t count = 0;
+};
+
+/// The files whose drawings' text is still to be packed, the first read first. They share one turn a frame: a fight
+/// reads twenty files at once, and a turn for each made its first frames a few milliseconds dearer each.
+struct TextPacking : PerRun<TextPacking> {
+    std::deque<std::weak_ptr<const ClipFile>> files;
+    bool due = false;
+    Owner owner;
 };
 
 /// The drawings read, of every file, the most recently drawn first.
@@ -88,8 +97,10 @@ ClipFile::Shared ClipFile::parse(const QByteArray& bytes) {
     if (!json || !(*json)["clips"].isObject())
         return nullptr;
     auto file = std::make_shared<const ClipFile>(*json);
-    if (!file->isPacked())
-        Clock::get().after(file->packing, Clock::timeOfFrame(1), [file = file.get()] { file->packSome(); });
+    if (!file->isPacked()) {
+        TextPacking::get().files.push_back(file);
+        packLater();
+    }
     return file;
 }
 
@@ -117,19 +128,40 @@ ClipFile::ClipFile(const Value& json) : clips(json["clips"].alone()), serial(++K
         }
 }
 
-void ClipFile::packSome() const {
+void ClipFile::packLater() {
+    TextPacking& packing = TextPacking::get();
+    if (!std::exchange(packing.due, true))
+        Clock::get().after(packing.owner, Clock::timeOfFrame(1), &ClipFile::packSome);
+}
+
+void ClipFile::packSome() {
     // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps it quick.
     constexpr int packingLevel = 1;
-    for (qsizetype packed = 0; !toPack.empty() && packed < packedInATurn; toPack.pop_back()) {
-        Text& text = texts.at(toPack.back());
+    TextPacking& packing = TextPacking::get();
+    packing.due = false;
+    // Files let go of, or packed whole, leave the queue: a turn is due only while a file has text to pack.
+    const auto nextFile = [&packing]() -> Shared {
+        while (!packing.files.empty()) {
+            if (Shared file = packing.files.front().lock(); file && !file->toPack.empty())
+                return file;
+            packing.files.pop_front();
+        }
+        return nullptr;
+    };
+    for (qsizetype packed = 0; packed < packedInATurn;) {
+        const Shared file = nextFile();
+        if (!file)
+            break;
+        Text& text = file->texts.at(file->toPack.back());
         packed += text.bytes.size();
         // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
         text.bytes = qCompress(text.bytes, packingLevel);
         text.bytes.squeeze();
         text.packed = true;
+        file->toPack.pop_back();
     }
-    if (!toPack.empty())
-        Clock::get().after(packing, Clock::timeOfFrame(1), [this] { packSome(); });
+    if (nextFile())
+        packLater();
 }
 
 ClipFile::~ClipFile() {

@@ -39,6 +39,7 @@ struct ClipClass {
 /// The file's parsed text is not kept: its clips are copied out of it, and each drawing's SVG text is kept compressed,
 /// to be unpacked when the drawing is read. The packing waits for the frames after the file is read, a little in each,
 /// so that a screen that reads its files shows first; a drawing read before its text is packed reads it as it stands.
+/// All files share that little: those read at once are packed one after the other, the first read first.
 ///
 /// A drawing that has been read holds its outlines, and once drawn Qt keeps them as vectors too: the crowd of the base
 /// and a fight's units hold far more of those than a phone can spare. So all files together keep the drawings read
@@ -69,9 +70,9 @@ public:
     qsizetype textHeld() const;
     /// Whether all its drawings' text is packed.
     bool isPacked() const { return toPack.empty(); }
-    /// So much of its drawings' text is packed in a turn, the next turn one frame later; at the fastest level that is
-    /// a millisecond or two.
-    static constexpr qsizetype packedInATurn = 256 * 1024;
+    /// So much of all files' drawings' text is packed in a turn, the next turn one frame later; at the fastest level
+    /// that is about half a millisecond.
+    static constexpr qsizetype packedInATurn = 96 * 1024;
     /// How many of this file's drawings are read now.
     int drawingsRead() const;
 
@@ -94,8 +95,9 @@ private:
         bool packed = false;
     };
     const Part& partNamed(const QString& name) const;
-    /// Packs the next drawings' text, and leaves the rest to a frame later.
-    void packSome() const;
+    /// Packs the next drawings' text of the files that wait, and leaves the rest to a frame later.
+    static void packSome();
+    static void packLater();
 
     /// The file's "clips" object, copied out of its parsed text.
     Value clips;
@@ -103,7 +105,6 @@ private:
     mutable std::unordered_map<QString, Text> texts;
     /// The drawings whose text is still to be packed.
     mutable std::vector<QString> toPack;
-    Owner packing;
     std::size_t serial;
     mutable std::unordered_map<QString, Part> parts;
     mutable std::map<QString, std::unique_ptr<Timeline>> timelines;

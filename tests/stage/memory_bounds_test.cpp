@@ -273,11 +273,18 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     // A file let go while it is packed takes the rest of its packing with it.
     std::weak_ptr<const ClipFile> gone = manyDrawings(40, 5000);
     EXPECT_TRUE(gone.expired());
+    // Files read at once share the turn: one read later waits until those before it are packed.
+    const auto later = manyDrawings(40, 5000);
+    const qsizetype laterUnpacked = later->textHeld();
     rig.wait(17ms);
     EXPECT_FALSE(file->isPacked()) << "all packed in one turn";
     EXPECT_LT(file->textHeld(), unpacked - ClipFile::packedInATurn / 2);
+    EXPECT_GT(file->textHeld(), unpacked - ClipFile::packedInATurn * 2) << "more than a turn's worth";
+    EXPECT_EQ(later->textHeld(), laterUnpacked) << "packed in the same turn";
     rig.wait(1s);
     EXPECT_TRUE(file->isPacked());
+    EXPECT_TRUE(later->isPacked());
+    EXPECT_LT(later->textHeld(), drawingsText / 2);
     EXPECT_GT(file->textHeld(), 0);
     EXPECT_LT(file->textHeld(), drawingsText / 2);
     EXPECT_EQ(file->classNames(), QStringList{"c"});
@@ -291,6 +298,23 @@ TEST(MemoryBounds, AClipFileKeepsItsDrawingsTextPackedAndDrawsThemAsBefore) {
     EXPECT_EQ(centreOf(*file, "p40"), 0u);
     EXPECT_TRUE(file->partBounds("p40").isEmpty());
     EXPECT_TRUE(tracedLines().join('\n').contains("p40 is missing"));
+}
+
+TEST(MemoryBounds, ADrawingLargerThanATurnIsPackedInOneAndThenTheClockSleeps) {
+    StageRig rig;
+    // One drawing of some 180 KB, and behind it a file let go of before its turn.
+    const auto file = manyDrawings(1, 20000);
+    ASSERT_GT(file->textHeld(), ClipFile::packedInATurn);
+    EXPECT_EQ(centreOf(*file, "p0"), 0xFFFF0000);
+    const std::weak_ptr<const ClipFile> gone = manyDrawings(1, 100);
+    EXPECT_TRUE(gone.expired());
+    rig.wait(17ms);
+    EXPECT_TRUE(file->isPacked()) << "a drawing is packed whole";
+    EXPECT_FALSE(Clock::get().nextDue()) << "no turn is due with nothing to pack";
+    const std::int64_t wakeUps = Clock::get().wakeUps();
+    rig.wait(1s);
+    EXPECT_EQ(Clock::get().wakeUps(), wakeUps);
+    EXPECT_EQ(centreOf(*file, "p0"), 0xFFFF0000);
 }
 
 /// The image that a document shows for an inline picture.
