@@ -30,7 +30,7 @@ void mapViewPort::reset() {
 
 void mapViewPort::glideTo(double target) {
     glide.dropCallbacks();
-    animate(glide, 3s, QEasingCurve::OutQuad,
+    animate(glide, layer, 3s, QEasingCurve::OutQuad,
         [this, from = halfView - layer.x(), target](double share) { setCentre(std::lerp(from, target, share)); });
 }
 
