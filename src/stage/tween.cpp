@@ -13,7 +13,12 @@ public:
     /// `step` is given the time since the start, at most `length`.
     Course(const Owner& owner, const Node& moves, std::optional<Millis> length, std::function<void(Millis)> step,
         Action done)
-        : alive(owner.lifeline()), moves(&moves), length(length), step(std::move(step)), done(std::move(done)) {}
+        : owner(&owner),
+          alive(owner.lifeline()),
+          moves(&moves),
+          length(length),
+          step(std::move(step)),
+          done(std::move(done)) {}
 
     void start() {
         Clock::get().eachFrame(frames, [self = shared_from_this()] { self->onFrame(); });
@@ -35,24 +40,35 @@ private:
 
     void sleep() {
         frames.dropCallbacks();
-        Clock& clock = Clock::get();
-        if (length)
-            clock.after(naps, begun + *length - clock.now(), [self = shared_from_this()] { self->wake(); });
+        asleep = true;
+        // The wake-up for the end falls on the frame that it would have ended on, and ends with the tween's owner, so
+        // that a tween stopped or gone asleep leaves the clock nothing to do. One left from an earlier nap falls on
+        // that frame too and finds it awake.
+        if (length) {
+            Clock& clock = Clock::get();
+            const Millis endFrame = Clock::timeOfFrame(Clock::framesBy(begun + *length - 1ms) + 1);
+            clock.after(*owner, endFrame - clock.now(), [self = shared_from_this()] { self->wake(); });
+        }
         Covering::get().revealed.addOnce(naps, [self = shared_from_this()] { self->wake(); });
     }
 
     void wake() {
+        if (!std::exchange(asleep, false))
+            return;
         naps.dropCallbacks();
         start();
         onFrame();
     }
 
+    /// Used only while `alive`.
+    const Owner* owner;
     Lifeline alive;
     Weak<const Node> moves;
     std::optional<Millis> length;
     std::function<void(Millis)> step;
     Action done;
     Millis begun = Clock::get().now();
+    bool asleep = false;
     Owner frames;
     Owner naps;
 };

@@ -515,5 +515,34 @@ TEST(Tween, UnderACoverSleepsYetEndsInTimeAndShowsWhereItsTimeHasBroughtIt) {
     EXPECT_GT(Clock::get().frameHandlers(), 1U) << "shown, the swing steps again";
 }
 
+TEST(Tween, AsleepEndsOnItsTwinsFrameAndLeavesNoWakeUpOnceStoppedOrGone) {
+    StageRig rig;
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Node& cover = Stage::get().content().add<Node>("cover");
+    Node& above = Stage::get().content().add<Node>("above");
+    std::vector<std::pair<Millis, std::int64_t>> ended;
+    const auto onEnd = [&ended] { ended.emplace_back(Clock::get().now(), Clock::get().frameCount()); };
+    // 1240 ms ends between two frames: the one asleep ends on the frame that its twin in view ends on.
+    tween(beneath.add<Node>("node"), {.duration = 1240ms, .x = 600, .onComplete = onEnd});
+    tween(above.add<Node>("twin"), {.duration = 1240ms, .x = 600, .onComplete = onEnd});
+    cover.setCoversStage(true);
+    Clock::get().advanceFrames(100);
+    ASSERT_EQ(ended.size(), 2U);
+    EXPECT_EQ(ended[0], ended[1]);
+    EXPECT_FALSE(Clock::get().nextDue());
+
+    for (const bool gone : {false, true}) {
+        Node& node = beneath.add<Node>("node");
+        tween(node, {.duration = 5s, .x = 600, .onComplete = onEnd});
+        Clock::get().advanceFrames(2);
+        ASSERT_EQ(Clock::get().frameHandlers(), 0U) << "asleep";
+        gone ? node.remove() : stopTweens(node);
+        Clock::get().advance(0ms);
+        EXPECT_FALSE(Clock::get().nextDue()) << (gone ? "gone" : "stopped") << ", it leaves the clock nothing to do";
+        Clock::get().advance(6s);
+        EXPECT_EQ(ended.size(), 2U);
+    }
+}
+
 } // namespace
 } // namespace velbor
