@@ -16,8 +16,9 @@ namespace velbor {
 ///
 /// A node that covers the stage (`Node::setCoversStage`) hides everything painted beneath it. So does the topmost
 /// modal node that shows: its veil shows a dimmed picture of the stage beneath, taken as it comes, and what lies
-/// beneath stands still on the screen until it goes, though its clips, tweens and timers run on. Modal nodes under it
-/// show no veil of their own, so stacked boxes dim the stage once.
+/// beneath stands still on the screen until it goes, though its timers run on and its clips and tweens keep their
+/// time while they sleep (`Nap`, `animate`). Modal nodes under it show no veil of their own, so stacked boxes dim the
+/// stage once.
 ///
 /// What is hidden is made transparent rather than invisible, so that it still counts as showing and keeps its own
 /// opacity (`Node::opacity`) for when it comes out again.

@@ -29,8 +29,11 @@ struct Tween {
 void tween(Node& node, const Tween& to);
 void stopTweens(Node& node);
 
-/// Calls `step` on every frame with the eased share of the way, last with exactly 1, and then `done`.
-void animate(
-    const Owner& owner, Millis duration, QEasingCurve::Type easing, std::function<void(double)> step, Action done = {});
+/// Calls `step` on every frame with the eased share of the way, last with exactly 1, and then `done`; it ends with
+/// `owner`. `moves` is the node whose look it changes: while that lies hidden beneath a cover or a veil
+/// (`Node::isHidden`), no frame runs for it until it ends or the node shows again, when it steps to where its time has
+/// come. Tweens sleep so too.
+void animate(const Owner& owner, const Node& moves, Millis duration, QEasingCurve::Type easing,
+    std::function<void(double)> step, Action done = {});
 
 } // namespace velbor

@@ -54,7 +54,7 @@ void TextMoveUICom::move(const Markup& notice, const Markup& shown, double laneW
     // fitted into it, counted from where it starts, so that every step moves it by one; it never leaves the way from
     // the lane's edge to -length.
     animate(
-        motion(), Millis{truncated((laneWidth + length) * millisPerPixel)}, QEasingCurve::Linear,
+        motion(), *this, Millis{truncated((laneWidth + length) * millisPerPixel)}, QEasingCurve::Linear,
         [this, from = laneWidth, to = -length](double share) {
             const double pixels = screenPixelsPer(*this);
             const double along = from + std::round((std::lerp(from, to, share) - from) * pixels) / pixels;

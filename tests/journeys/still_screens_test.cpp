@@ -174,5 +174,39 @@ TEST(StillScreens, AFightsResultWindowPaintsNothingWhileTheBaseWalksOn) {
     EXPECT_GT(paintsWhileTheCrowdWalks(game, crowd, 1), 30) << "back on the base, the crowd is painted again";
 }
 
+TEST(StillScreens, TheNoticesOfABurstOfChatSleepUnderABoxAndScrollOnFromWhereTheirTimeHasBroughtThem) {
+    Game game{Account::veteran};
+    chance::seed(5);
+    game.tap("MainUI/chatBtn");
+    game.command("/chatter 1000");
+    game.wait(5s);
+    game.tap("ChatUI/closeBtn");
+    game.wait(2s);
+    std::vector<Node*> strips;
+    for (const char* lane : {"_moveCon0", "_moveCon1", "_moveCon2"}) {
+        ASSERT_TRUE(game.shows(lane)) << "the burst fills every lane";
+        strips.push_back(&game.get(QString{lane} + "/Con/strip"));
+    }
+    EXPECT_GE(Clock::get().frameHandlers(), 3U) << "their notices scroll";
+
+    const Node& top = *strips.front();
+    const double x = top.x();
+    const Millis asked = Clock::get().now();
+    game.push(MSG_NET_ASK,
+        Value::object({{"type", 7}, {"title", ""}, {"msg", "出发吗？"}, {"lst", Value::array({"確定", "取消"})}}));
+    game.wait(500ms);
+    EXPECT_LT(wakeUpsASecond(game, 4), 15) << "under the box no notice steps on a frame";
+    EXPECT_EQ(Clock::get().frameHandlers(), 0U);
+    game.tap("question/button0");
+    game.paintsOver(100ms);
+    // A notice takes 25 ms a pixel, and goes on from where its time has brought it.
+    EXPECT_NEAR(top.x(), x - static_cast<double>((Clock::get().now() - asked).count()) / 25, 2);
+    EXPECT_GE(Clock::get().frameHandlers(), 3U) << "in view again, they scroll on";
+
+    game.push(MSG_NET_KICKED);
+    game.shot("still/thrown_out_after_chat");
+    EXPECT_LT(wakeUpsASecond(game, 10), 15) << "the thrown-out box over the lanes lets the program sleep";
+}
+
 } // namespace
 } // namespace velbor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/clock.h"
 #include "stage/node.h"
+
+#include <optional>
 
 namespace velbor {
 
@@ -17,9 +20,17 @@ public:
 private:
     void glideTo(double target);
     void setCentre(double centre);
+    /// The map's x at the window's centre by now, whether or not the glide's frames have run.
+    double centre() const;
+
+    struct Course {
+        double from, target;
+        Millis begun;
+    };
 
     Node& layer;
     Owner glide;
+    std::optional<Course> course;
 };
 
 } // namespace velbor
