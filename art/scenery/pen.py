@@ -63,8 +63,17 @@ def pole(d, colour, pen=3):
     return [stroke(d, EDGE, pen + 2.2), stroke(d, colour, pen)]
 
 
-def block(x, y, width, height, fill, radius=None):
-    return rect(x, y, width, height, fill, EDGE, 1.4, radius)
+def block(x, y, width, height, fill, radius=None, pen=1.4):
+    """A filled rectangle with an outline, drawn as two fills: Qt strokes an outline far slower than it fills a
+    rectangle. The outline's corners, rounded by half its width, are square, which a pixel does not show."""
+    if not fill:
+        return rect(x, y, width, height, None, EDGE, pen, radius)
+    half = pen / 2
+    outer = rect(x - half, y - half, width + pen, height + pen, EDGE, None, radius=radius and radius + half)
+    if width <= pen or height <= pen:
+        return outer
+    inner = radius and radius - half
+    return [outer, rect(x + half, y + half, width - pen, height - pen, fill, None, radius=inner if inner else None)]
 
 
 def oval(x, y, rx, ry, fill, pen=1.3):
