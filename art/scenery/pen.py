@@ -19,20 +19,34 @@ def trace(points, closed=True):
     return "M" + "L".join(map(_at, points)) + ("Z" if closed else "")
 
 
-def _pieces(d):
-    """Qt goes over a large path many times, so one that holds many marks is cut into paths of neighbouring marks."""
+def _pieces(d, lines=False):
+    """Qt goes over a large path many times, so one that holds many marks is cut into paths of neighbouring marks.
+    Lines alone are cut into pieces of three: Qt fills the outline of a stroke, and the outlines of many lines in one
+    path cost it far more than each apart."""
     marks = ["M" + mark for mark in d.split("M")[1:]]
+    if lines and len(marks) > 3 and (len(d) < 900 or len(marks) < 12):
+        return ["".join(marks[i:i + 3]) for i in range(0, len(marks), 3)]
     if len(d) < 900 or len(marks) < 12:
         return [d]
-    marks.sort(key=lambda mark: float(re.findall(r"-?[\d.]+", mark[:24])[1]))
+    def place(mark):
+        x, y = map(float, re.findall(r"-?[\d.]+", mark[:24])[:2])
+        # Bands of rows, each from left to right: a piece spread over the picture's width costs Qt far more to fill.
+        return y // 64, x
+    marks.sort(key=place)
     return ["".join(marks[i:i + 6]) for i in range(0, len(marks), 6)]
 
 
 def shape(d, fill, edge=EDGE, pen=1.4, **more):
     """`d` is a path or the corners of a polygon."""
     outline = edge and pen and {"stroke": edge, "stroke_width": pen, "stroke_linejoin": "bevel"}
-    body = "".join(element("path", d=piece) for piece in _pieces(d if isinstance(d, str) else trace(d)))
-    return element("g", body, fill=fill or "none", **(outline or {}), **more)
+    style = {"fill": fill or "none", **(outline or {}), **more}
+    # Strokes that overlap are drawn over each other when apart, which only an opaque one does not show.
+    lines = not fill and outline and more.get("stroke_opacity") is None
+    pieces = _pieces(d if isinstance(d, str) else trace(d), lines)
+    if len(pieces) == 1:
+        # A group costs as much to read as the path in it.
+        return element("path", d=pieces[0], **style)
+    return element("g", "".join(element("path", d=piece) for piece in pieces), **style)
 
 
 def wash(d, fill, opacity=None):
@@ -49,17 +63,33 @@ def pole(d, colour, pen=3):
     return [stroke(d, EDGE, pen + 2.2), stroke(d, colour, pen)]
 
 
-def block(x, y, width, height, fill, radius=None):
-    return rect(x, y, width, height, fill, EDGE, 1.4, radius)
+def block(x, y, width, height, fill, radius=None, pen=1.4):
+    """A filled rectangle with an outline, drawn as two fills: Qt strokes an outline far slower than it fills a
+    rectangle. The outline's corners, rounded by half its width, are square, which a pixel does not show."""
+    if not fill:
+        return rect(x, y, width, height, None, EDGE, pen, radius)
+    half = pen / 2
+    outer = rect(x - half, y - half, width + pen, height + pen, EDGE, None, radius=radius and radius + half)
+    if width <= pen or height <= pen:
+        return outer
+    inner = radius and radius - half
+    return [outer, rect(x + half, y + half, width - pen, height - pen, fill, None, radius=inner if inner else None)]
 
 
 def oval(x, y, rx, ry, fill, pen=1.3):
     return ellipse(x, y, rx, ry, fill, EDGE, pen)
 
 
+_LEADING_MOVE = re.compile(r"m(-?\d*\.?\d+)[ ,]?(-?\d*\.?\d+)")
+
+
 def stamp(points, mark):
-    """The path that repeats a relative path at every point."""
-    return "".join(f"M{_at(point)}{mark}" for point in points)
+    """The path that repeats a relative path at every point. The moves that the mark begins with are made part of
+    each point, which leaves less to read."""
+    dx = dy = 0
+    while move := _LEADING_MOVE.match(mark):
+        dx, dy, mark = dx + float(move[1]), dy + float(move[2]), mark[move.end():]
+    return "".join(f"M{_at((x + dx, y + dy))}{mark}" for x, y in points)
 
 
 def spot(rx, ry=None):
@@ -116,11 +146,22 @@ def blob(x, y, rx, ry, wobble=0.14, count=10):
     return smooth(ring(x, y, rx, ry, count, wobble), closed=True)
 
 
+def _bulge(a, b):
+    return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))} {_at(b)}"
+
+
 def scalloped(points):
     """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
-    def bulge(a, b):
-        return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))} {_at(b)}"
-    return f"M{_at(points[0])}" + "".join(map(bulge, points, [*points[1:], points[0]])) + "Z"
+    return f"M{_at(points[0])}" + "".join(map(_bulge, points, [*points[1:], points[0]])) + "Z"
+
+
+def crest(points, foot, size=16):
+    """The outlines of a ridge that bulges upwards between its points, from left to right, down to `foot`, each of
+    `size` bulges and overlapping the next by one: Qt fills a long wavy outline far slower than its pieces."""
+    for start in range(0, len(points) - 1, size):
+        run = points[max(0, start - 1):start + size + 1]
+        yield (f"M{_at((run[0][0], foot))}L{_at(run[0])}" + "".join(map(_bulge, run, run[1:]))
+               + f"L{_at((run[-1][0], foot))}Z")
 
 
 def beside(curve, distance, wobble=0):
@@ -141,6 +182,14 @@ def corners(left, top, right, bottom):
     return [(left, top), (right, top), (right, bottom), (left, bottom)]
 
 
+def _distance(point, a, b):
+    """From the point to the segment from a to b."""
+    (x, y), (ax, ay), (bx, by) = point, a, b
+    length = (bx - ax) ** 2 + (by - ay) ** 2
+    share = 0 if length == 0 else min(1, max(0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length))
+    return math.dist(point, (ax + share * (bx - ax), ay + share * (by - ay)))
+
+
 class Region:
     """A polygon that can say whether a point is `in` it."""
 
@@ -156,6 +205,16 @@ class Region:
             return False
         return sum((ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay)
                    for (ax, ay), (bx, by) in self._sides) % 2 == 1
+
+    def holds(self, point, reach):
+        """Whether the circle of that radius round the point lies within."""
+        x, y = point
+        if not (self.left + reach <= x <= self.right - reach and self.top + reach <= y <= self.bottom - reach
+                and point in self):
+            return False
+        return all(_distance(point, a, b) >= reach for a, b in self._sides
+                   if min(a[0], b[0]) - reach < x < max(a[0], b[0]) + reach
+                   and min(a[1], b[1]) - reach < y < max(a[1], b[1]) + reach)
 
     def meets(self, other):
         """Whether the two bounding boxes overlap."""

@@ -62,6 +62,14 @@ class Scene:
                 if self._has_room(thing, foot, size, afloat):
                     self._stand(thing, *foot, size, False)
 
+    def on_turf(self, marks, draw):
+        """Marks on the turf, each a tuple of its place, its reach from there and what else `draw` needs of it. Since
+        the bare earth is laid after the turf, they are sifted when the picture is written: `draw` is given those that
+        no earth hides whole."""
+        def sifted():
+            yield draw([mark for mark in marks if not any(earth.holds(mark[0], mark[1] + 1.5) for earth in self.earth)])
+        return sifted()
+
     def is_free(self, point):
         def within(regions):
             return any(point in region for region in regions)

@@ -7,8 +7,8 @@ from kit.palette import PAPER, dark, light, mix
 from kit.svg import circle, linear, rect
 
 from .houses import STRAW, TIMBER
-from .pen import (SHADE, Region, band, beside, between, blob, corners, dots, oval, pole, ring, scalloped, shape, smooth,
-                  spot, spread, sprinkle, stamp, stroke, trace, wash)
+from .pen import (SHADE, Region, band, beside, between, blob, corners, crest, dots, oval, pole, ring, scalloped, shape,
+                  smooth, spot, spread, sprinkle, stamp, stroke, trace, wash)
 from .plants import SNOW
 from .scene import HEIGHT, Layer
 
@@ -48,8 +48,7 @@ def backdrop(scene, horizon=120, peaks=85, sun=820, snowy=False):
                 glow(sun, horizon * 0.33, 110, "#fff3c4"), circle(sun, horizon * 0.33, 21, "#fff6d8", None),
                 [cloud(x + uniform(-70, 70), uniform(0.16, 0.5) * horizon, uniform(34, 66))
                  for x in spread(0, width, 230)],
-                ranges, wash(scalloped([*woods, (width + 20, horizon + 30), (-20, horizon + 30)]),
-                             mix(season.hills, season.turf, 0.3)))
+                ranges, [wash(piece, mix(season.hills, season.turf, 0.3)) for piece in crest(woods, horizon + 30)])
     turf(scene, horizon)
 
 
@@ -60,13 +59,20 @@ def turf(scene, horizon=-20):
     ground = Region(corners(0, horizon + 24, width, HEIGHT))
     scene.paint(Layer.TURF, wash([*edge, (width + 20, HEIGHT), (-20, HEIGHT)],
                                  linear(mix(colour, season.haze, 0.4), (0.3, colour), mix(colour, "#3c5c58", 0.22))))
+    # Bare earth is laid later, and what it hides whole is left out.
     for tone in (mix(colour, dark(season.hills), 0.4), mix(colour, light(season.haze), 0.4)):
-        scene.paint(Layer.TURF, [wash(blob(x, y, uniform(40, 110), uniform(10, 24), 0.3), tone, 0.36)
-                                 for x, y in ground.random_points(150)],
-                    wash(stamp(ground.random_points(46), TUFT), mix(tone, season.hills, 0.15)))
+        patches = [((x, y), rx * 1.3, blob(x, y, rx, uniform(10, 24), 0.3))
+                   for x, y in ground.random_points(150) for rx in [uniform(40, 110)]]
+        scene.paint(Layer.TURF, scene.on_turf(patches, lambda shown, tone=tone: [wash(outline, tone, 0.36)
+                                                                                 for _, _, outline in shown]),
+                    scene.on_turf([(point, 8) for point in ground.random_points(46)],
+                                  lambda shown, tone=tone: wash(stamp([point for point, _ in shown], TUFT),
+                                                                mix(tone, season.hills, 0.15))))
     for bloom in season.flowers:
         beds = ground.random_points(190)
-        scene.paint(Layer.TURF, dots([point for bed in beds for point in sprinkle(*bed, 26, 9, 7)], bloom, 1.9))
+        heads = [(point, 3) for bed in beds for point in sprinkle(*bed, 26, 9, 7)]
+        scene.paint(Layer.TURF, scene.on_turf(heads, lambda shown, bloom=bloom: dots([point for point, _ in shown],
+                                                                                     bloom, 1.9)))
 
 
 def bare_earth(scene, outline):

@@ -4,6 +4,10 @@
 #include "stage/picture_source.h"
 #include "tests/content/shipped_sheets.h"
 
+#include <QXmlStreamReader>
+
+#include <vector>
+
 namespace velbor {
 namespace {
 
@@ -60,6 +64,72 @@ TEST(Areas, EveryMapHasABackgroundOfItsSize) {
         ASSERT_TRUE(picture) << map;
         EXPECT_EQ(picture->size(), QSizeF(map == MapName::BASE_ID ? 2500 : 1250, 650)) << map;
     }
+}
+
+/// What a background costs to show: its size to read, the most lines that one of its paths strokes, and the filled
+/// rectangles that it outlines in the ground's edge colour. Qt fills the outline of a stroke, and the outlines of many
+/// lines in one path cost it many times more than each apart; a rectangle's outline costs it far more than the two
+/// fills that draw the same.
+struct DrawingCost {
+    qsizetype bytes = 0;
+    qsizetype linesInOnePath = 0;
+    qsizetype outlinedBlocks = 0;
+};
+
+constexpr auto groundEdge = u"#3b3025";
+
+DrawingCost costOf(const QByteArray& svg) {
+    struct Paint {
+        bool filled = true;
+        bool stroked = false;
+        bool seeThrough = false;
+        bool edged = false;
+    };
+    DrawingCost cost{.bytes = svg.size()};
+    std::vector<Paint> inherited{{}};
+    for (QXmlStreamReader xml{svg}; !xml.atEnd();) {
+        if (xml.readNext() == QXmlStreamReader::EndElement)
+            inherited.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        Paint paint = inherited.back();
+        const auto attributes = xml.attributes();
+        if (attributes.hasAttribute("fill"))
+            paint.filled = attributes.value("fill") != u"none";
+        if (attributes.hasAttribute("stroke")) {
+            paint.stroked = attributes.value("stroke") != u"none";
+            paint.edged = attributes.value("stroke") == groundEdge;
+        }
+        paint.seeThrough = paint.seeThrough || attributes.hasAttribute("stroke-opacity");
+        if (xml.name() == u"path" && !paint.filled && paint.stroked && !paint.seeThrough)
+            cost.linesInOnePath = std::max(cost.linesInOnePath, attributes.value("d").count(u'M'));
+        if (xml.name() == u"rect" && paint.filled && paint.edged)
+            ++cost.outlinedBlocks;
+        inherited.push_back(paint);
+    }
+    return cost;
+}
+
+TEST(Areas, EveryBackgroundIsQuickToReadAndDraw) {
+    for (int map = MapName::WORLD_ID; map <= MapConfig::lastMapId; ++map) {
+        const QString path = "assets/BG/" + MapName::mapDic(map).replace(".jpg", ".svg");
+        const auto cost = costOf(Files::get().read(path).value_or(QByteArray{}));
+        EXPECT_THAT(cost.bytes, AllOf(testing::Gt(0), testing::Le(560'000))) << path;
+        // Pieces of a stamp hold six marks, and lines go by threes.
+        EXPECT_LE(cost.linesInOnePath, 6) << path;
+        // A block's outline is a rectangle of the edge's colour under its fill.
+        EXPECT_EQ(cost.outlinedBlocks, 0) << path;
+    }
+}
+
+TEST(Areas, TheCostOfABackgroundCountsTheLinesThatOnePathStrokesOpaque) {
+    const auto cost = costOf(R"(<svg><g fill="none" stroke="#000"><path d="M0 0h9M0 2h9M0 4h9"/></g>
+        <path d="M0 0h9M0 2h9M0 4h9M0 6h9" fill="#fff" stroke="#000"/>
+        <path d="M0 0h9M0 2h9M0 4h9M0 6h9M0 8h9" fill="none" stroke="#000" stroke-opacity="0.5"/>
+        <g stroke="#3b3025"><rect width="4" height="4" fill="#fff"/><rect width="4" height="4" fill="none"/></g>
+        <rect width="4" height="4" fill="#fff" stroke="#000"/></svg>)");
+    EXPECT_EQ(cost.linesInOnePath, 3);
+    EXPECT_EQ(cost.outlinedBlocks, 1);
 }
 
 } // namespace

@@ -277,7 +277,8 @@ TEST(Login, TheMemoryThatALoginBuiltIsHandedBackWhenItEnds) {
     game.confirmAlert();
     game.wait(2s);
     expectOnlyTheLoginScreen(game);
-    ASSERT_GT(usedBefore - static_cast<qsizetype>(mallinfo2().uordblks), 1'000'000)
+    // Some 0.5 MB: what the base's ground holds, read, was as much again before it was drawn with less.
+    ASSERT_GT(usedBefore - static_cast<qsizetype>(mallinfo2().uordblks), 400'000)
         << "the screens, the map and its crowd go with the login";
     // Freed blocks lie between those that the program keeps, where the allocator would hold their pages.
     EXPECT_LT(slack() - slackBefore, 4'000'000);
