@@ -415,7 +415,10 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
-    if (change == ItemVisibleHasChanged && paintedBy)
+    // A part that shows, hides, moves or turns changes the picture that it is painted in.
+    if (paintedBy &&
+        (change == ItemVisibleHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged ||
+            change == ItemScaleHasChanged || change == ItemRotationHasChanged))
         paintedBy->partChanged();
     // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
     // large ones are packed, and go once that is done.

@@ -11,6 +11,7 @@ DrawnTogether::~DrawnTogether() {
     for (Drawn* part : joined) {
         part->paintedBy = nullptr;
         part->setFlag(ItemHasNoContents, false);
+        part->setFlag(ItemSendsGeometryChanges, false);
     }
 }
 
@@ -22,6 +23,8 @@ void DrawnTogether::join(Drawn& part) {
     part.paintedBy = this;
     // Qt passes over a node without contents or children at once: it neither places nor paints it.
     part.setFlag(ItemHasNoContents);
+    // Qt tells a node that it moved or turned only when asked to.
+    part.setFlag(ItemSendsGeometryChanges);
     part.baked = {};
     part.bakedFor = 0;
     part.update();

@@ -79,5 +79,22 @@ TEST(DrawnTogether, LinesPaintedAsOnePictureLookAsEachPaintedByItselfAndFollowWh
     EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
 }
 
+TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {
+    StageRig rig;
+    Lines lines{Stage::get().content()};
+    const auto seen = [&] { return rig.screenshot().copy(100, 50, 400, 250); };
+    const auto movedAndStretched = [&](QPointF at, double stretch) {
+        lines.lines[0]->setPos(at);
+        lines.lines[2]->setStretch(stretch, 1);
+        return seen();
+    };
+    const QImage eachByItself = movedAndStretched({-50, 40}, 0.5);
+    movedAndStretched({-50, 0}, 1);
+
+    lines.join();
+    rig.frame();
+    EXPECT_EQ(movedAndStretched({-50, 40}, 0.5), eachByItself);
+}
+
 } // namespace
 } // namespace velbor
