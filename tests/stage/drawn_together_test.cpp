@@ -94,6 +94,7 @@ TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {
     lines.join();
     rig.frame();
     EXPECT_EQ(movedAndStretched({-50, 40}, 0.5), eachByItself);
+    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "the window repaints where the lines stood and where they stand";
 }
 
 } // namespace
