@@ -1,6 +1,13 @@
+#include "stage/baking_turns.h"
 #include "stage/drawn_together.h"
 #include "stage/label.h"
+#include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <optional>
 
 namespace velbor {
 namespace {
@@ -34,6 +41,20 @@ struct Lines {
     }
 };
 
+/// Paints first, over the whole stage, and while it is on leaves the frame no time for baking, as a busy phone's
+/// frame may have none: a picture that changed then shows its earlier one until its turn between frames.
+struct FrameWithoutTime final : Node {
+    FrameWithoutTime() {
+        setFlag(ItemHasNoContents, false);
+        setSize(Stage::bounds.size());
+    }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (on)
+            BakingTurns::get().spent = BakingTurns::inAFrame;
+    }
+    bool on = false;
+};
+
 TEST(DrawnTogether, LinesPaintedAsOnePictureLookAsEachPaintedByItselfAndFollowWhatTheySay) {
     StageRig rig;
     Lines alone{Stage::get().content()};
@@ -60,7 +81,6 @@ TEST(DrawnTogether, LinesPaintedAsOnePictureLookAsEachPaintedByItselfAndFollowWh
     EXPECT_EQ(seen(), eachByItself[1]) << "a line hidden is left out";
     alone.lines[0]->setText("路人22");
     EXPECT_EQ(seen(), eachByItself[2]) << "a line that says something else is painted anew";
-    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
 
     // The same lines where they stood are the same picture, as they were before or as another's.
     alone.lines[1]->show();
@@ -73,10 +93,12 @@ TEST(DrawnTogether, LinesPaintedAsOnePictureLookAsEachPaintedByItselfAndFollowWh
     EXPECT_EQ(twin.together.bakedPixmap().cacheKey(), allThree);
 
     // A line that goes is no longer painted; what it leaves paints on.
-    delete alone.lines[2];
+    alone.lines[1]->hide();
+    const QImage withoutRank = seen();
+    alone.lines[1]->show();
+    delete alone.lines[1];
     EXPECT_EQ(alone.together.parts().size(), 2u);
-    rig.settle();
-    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0);
+    EXPECT_EQ(seen(), withoutRank);
 }
 
 TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {
@@ -94,7 +116,67 @@ TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {
     lines.join();
     rig.frame();
     EXPECT_EQ(movedAndStretched({-50, 40}, 0.5), eachByItself);
-    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "the window repaints where the lines stood and where they stand";
+}
+
+TEST(DrawnTogether, TheWindowRepaintsWhereTheLinesStoodAndStandWhetherTheirBakeIsPutOffOrNot) {
+    // The window paints only where something asks for it, as a player's does. Each change is painted in one frame,
+    // with no time for baking or with all it needs, and then the turns between frames bake what waits.
+    const struct {
+        const char* what;
+        std::function<void(Lines&)> change;
+    } cases[] = {
+        {"a line that moves",
+            [](Lines& lines) {
+                lines.lines[0]->setPos({-50, 40});
+            }},
+        {"a line stretched", [](Lines& lines) { lines.lines[2]->setStretch(0.5, 1); }},
+        {"a line hidden", [](Lines& lines) { lines.lines[1]->hide(); }},
+        {"the widest line hidden", [](Lines& lines) { lines.lines[2]->hide(); }},
+        {"a line that says more", [](Lines& lines) { lines.lines[0]->setText("路人22222222"); }},
+        {"the widest line gone", [](Lines& lines) { delete lines.lines[2]; }},
+        {"the lines moved with their figure as one says less",
+            [](Lines& lines) {
+                lines.group.moveBy(-37, 23);
+                lines.lines[2]->setText("【青】");
+            }},
+        {"a line that moves twice before its turn",
+            [](Lines& lines) {
+                lines.lines[0]->setPos({-50, 40});
+                QCoreApplication::processEvents();
+                lines.lines[0]->setPos({-150, 70});
+            }},
+    };
+    for (const bool timeForBaking : {false, true})
+        for (const auto& [what, change] : cases) {
+            SCOPED_TRACE(std::string{what} + (timeForBaking ? ", baked at once" : ", its bake put off"));
+            StageRig rig;
+            auto& busy = Stage::get().content().add<FrameWithoutTime>("busy");
+            busy.setZValue(-1);
+            Lines lines{Stage::get().content()};
+            lines.join();
+            rig.screenshot();
+            QWidget& viewport = *rig.window().viewport();
+            viewport.setUpdatesEnabled(true);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(rig.pixelsAstrayFromWhole(), 0);
+
+            busy.on = !timeForBaking;
+            {
+                std::optional<Drawn::BakeEverything> everything;
+                if (timeForBaking)
+                    everything.emplace();
+                change(lines);
+                QCoreApplication::processEvents();
+            }
+            busy.on = false;
+            EXPECT_EQ(lines.together.isUpToDate(), timeForBaking);
+            for (int turn = 0; turn < 4 && !lines.together.isUpToDate(); ++turn)
+                rig.settle();
+            rig.settle();
+            EXPECT_TRUE(lines.together.isUpToDate());
+            EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
+            viewport.setUpdatesEnabled(false);
+        }
 }
 
 } // namespace
