@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "stage/baking_turns.h"
 #include "stage/copy_to_device.h"
+#include "stage/drawn_together.h"
 #include "stage/packed_pictures.h"
 #include "stage/shared_pixmaps.h"
 #include "stage/stage.h"
@@ -208,6 +209,11 @@ Drawn::Drawn() {
     setFlag(ItemHasNoContents, false);
 }
 
+Drawn::~Drawn() {
+    if (paintedBy)
+        paintedBy->leave(*this);
+}
+
 QRectF Drawn::boundingRect() const {
     return artBounds.adjusted(-halo, -halo, halo, halo);
 }
@@ -231,6 +237,8 @@ void Drawn::redraw(const QRectF& bounds, std::size_t key) {
     // Out of sight since its packing began, it has no use for its pixmap as a stand-in: it bakes when it shows.
     if (std::exchange(packing, nullptr))
         baked = {};
+    if (paintedBy)
+        return paintedBy->partChanged();
     update();
 }
 
@@ -407,6 +415,11 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
 }
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // A part that shows, hides, moves or turns changes the picture that it is painted in.
+    if (paintedBy &&
+        (change == ItemVisibleHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged ||
+            change == ItemScaleHasChanged || change == ItemRotationHasChanged))
+        paintedBy->partChanged();
     // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
     // large ones are packed, and go once that is done.
     if (change == ItemVisibleHasChanged && !value.toBool()) {

@@ -10,6 +10,7 @@ namespace velbor {
 
 /// A baked picture's pixels, compressed, with what it was baked for.
 struct PackedPicture;
+class DrawnTogether;
 
 /// A node with a picture of its own. It is drawn once, at the size it has on the device, and from then on only copied
 /// to whole pixels: scaling at paint time is what breaks the frame rate.
@@ -24,6 +25,9 @@ struct PackedPicture;
 class Drawn : public Node {
 public:
     Drawn();
+    ~Drawn() override;
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
 
     QRectF area() const override { return size().isEmpty() ? artBounds : QRectF{{}, size()}; }
     QRectF boundingRect() const override;
@@ -118,6 +122,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    friend class DrawnTogether;
+
     /// Brings `baked` up to date for a device transform without its move; false when the frame has no time left for
     /// it and `mayWait`.
     bool catchUp(const QTransform& linear, double density, bool mayWait);
@@ -164,6 +170,8 @@ private:
     std::shared_ptr<PackedPicture> packing;
     /// What its turn to be baked is tied to: it lasts as long as the node.
     Owner turnTaker;
+    /// What paints it within its own picture, if anything does: then it paints nothing itself.
+    DrawnTogether* paintedBy = nullptr;
 };
 
 } // namespace velbor

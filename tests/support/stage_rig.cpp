@@ -301,10 +301,12 @@ void StageRig::keyUp(Qt::Key key) {
 
 int StageRig::pixelsAstrayFromWhole() {
     const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage();
-    // Drawn apart from the view: each node's picture within a clip of the stage.
+    // Drawn apart from the view: each node's picture within a clip of the stage, as it is now, not an earlier one
+    // standing in for it because the frame's time for baking has run out.
     QImage whole{shown.size(), shown.format()};
     whole.fill(Qt::black);
     {
+        const Drawn::BakeEverything everything;
         QPainter painter{&whole};
         painter.setTransform(window().viewportTransform());
         painter.setClipRect(Stage::bounds);

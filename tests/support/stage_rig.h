@@ -94,7 +94,9 @@ public:
     /// be baked shows its earlier picture.
     QImage frame();
     /// How many pixels of the window, as its frames painted it, differ from the stage painted whole between black
-    /// margins: what frames that repaint only what changed left behind or left out.
+    /// margins: what frames that repaint only what changed left behind or left out. The window repaints what changed
+    /// only while its viewport's updates are on, as a player's always are: a change made while they are off, though
+    /// the window may yet paint it once, loses the repaint that its bake between frames asks for.
     int pixelsAstrayFromWhole();
     /// Draws the stage; under scripts/gallery the picture is kept as "<feature>/<name>.png". Either way what it shows
     /// must keep the rules for a thumb (see layout_check.h), or the test fails, naming the nodes.

@@ -59,6 +59,33 @@ TEST_F(MapFigures, AStraightWalkFacesLeftOnlyWhereItLeadsLeftAndAPathKeepsItsFac
     EXPECT_TRUE(facesLeft()) << "a segment straight up keeps the facing";
 }
 
+TEST_F(MapFigures, ATurnMirrorsTheFigureAloneAndATapOnItReachesItsClip) {
+    figure.createPlayerName("周青山");
+    figure.createPlayerJunxian(7);
+    figure.creatPlayerJuntuan("青岚支队");
+    figure.placeAt({500, 400});
+    const auto places = [this] {
+        std::vector<QRectF> areas;
+        for (const char* part : {"avatar/shadow", "avatar/name", "avatar/rank", "avatar/group", "avatar/tags"})
+            areas.push_back(get(part).areaOnStage());
+        return areas;
+    };
+    const auto facingRight = places();
+    const QRectF figureRight = get("avatar/figure").areaOnStage();
+    figure.faceLeft(true);
+    EXPECT_EQ(places(), facingRight) << "the shadow and the labels stay as they were";
+    for (const char* part : {"avatar/shadow", "avatar/name", "avatar/rank", "avatar/group", "avatar/tags"})
+        EXPECT_FALSE(get(part).sceneTransform().m11() < 0) << part;
+    const QRectF figureLeft = get("avatar/figure").areaOnStage();
+    EXPECT_LT(get("avatar/figure").sceneTransform().m11(), 0);
+    EXPECT_DOUBLE_EQ(figureLeft.center().x() - 500, 500 - figureRight.center().x());
+    // The shadow lies beneath the figure, and the labels' picture above both.
+    EXPECT_LT(get("avatar/shadow").zValue(), get("avatar/figure").zValue());
+    EXPECT_LT(get("avatar/figure").zValue(), get("avatar/tags").zValue());
+    EXPECT_TRUE(std::ranges::equal(figure.labels(), get<DrawnTogether>("avatar/tags").parts()));
+    EXPECT_EQ(Stage::get().root().nodeAt(figureLeft.center()), &get("avatar/figure"));
+}
+
 TEST_F(MapFigures, AHiddenWalkArrivesWhenAndWhereASeenOneDoesAndSleepsMeanwhile) {
     // Walkers stand in front of one another by their feet, within a layer of their own.
     auto& unseen = layer.add<OneMoveClass>("unseen", 7, 5, OneMoveClass::Build::big);

@@ -46,6 +46,9 @@ OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
       rankLabel(addLabel("rank", rankPlace, theme::value.sized(16).bold())),
       groupLabel(addLabel("group", groupPlace, theme::value.sized(16).bold().coloured(0xEFD520))) {
     setStretch(build == Build::big ? 1 : figureScale, figureScale);
+    tags.setEffects(theme::blackGlow);
+    for (Label* line : labels())
+        tags.join(*line);
     renewFigure();
     // A segment of a path that leads straight up or down keeps the facing that the figure had.
     on(SimpleAutoMoveEvent::STARTAUTOMOVE, [this](const Event&) {

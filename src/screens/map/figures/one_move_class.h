@@ -2,6 +2,7 @@
 
 #include "screens/map/figures/simple_move_class.h"
 #include "stage/clip.h"
+#include "stage/drawn_together.h"
 #include "stage/label.h"
 
 namespace velbor {
@@ -56,9 +57,12 @@ private:
     void arrive();
     void wander();
 
-    Node& body = add<Node>("body");
-    Clip& shadow = body.add<Clip>("shadow", builtinClip("perosonShadow"));
-    Clip& _getMC = body.add<Clip>("figure");
+    // The shadow and the figure stand on the avatar itself, below the labels: a group of their own would be one more
+    // node for every figure of the crowd to walk through on every frame.
+    Clip& shadow = add<Clip>("shadow", builtinClip("perosonShadow"));
+    Clip& _getMC = add<Clip>("figure");
+    /// Paints the three labels, with their glow, as one picture over the figure.
+    DrawnTogether& tags = add<DrawnTogether>("tags");
     Label& nameLabel;
     Label& rankLabel;
     Label& groupLabel;
