@@ -467,13 +467,11 @@ TEST(Tween, EndsExactlyOnItsTargetUnlessReplacedOrRemoved) {
 
 TEST(Tween, UnderACoverSleepsYetEndsInTimeAndShowsWhereItsTimeHasBroughtIt) {
     StageRig rig;
-    Node& beneath = Stage::get().content().add<Node>("beneath");
-    Node& between = Stage::get().content().add<Node>("between");
-    Node& above = Stage::get().content().add<Node>("above");
-    Node& node = beneath.add<Node>("node");
-    Node& swinging = beneath.add<Node>("swinging");
-    Node& twin = above.add<Node>("twin");
-    Node& swingingTwin = above.add<Node>("swingingTwin");
+    LayersAroundACover layers;
+    Node& node = layers.beneath.add<Node>("node");
+    Node& swinging = layers.beneath.add<Node>("swinging");
+    Node& twin = layers.above.add<Node>("twin");
+    Node& swingingTwin = layers.above.add<Node>("swingingTwin");
     QStringList ended;
     for (auto [each, name] : {std::pair{&node, "node"}, {&twin, "twin"}})
         tween(*each, {.duration = 6s, .x = 600, .easing = QEasingCurve::InOutQuad, .onComplete = [&ended, name] {
@@ -481,26 +479,25 @@ TEST(Tween, UnderACoverSleepsYetEndsInTimeAndShowsWhereItsTimeHasBroughtIt) {
                       }});
     for (Node* each : {&swinging, &swingingTwin})
         tween(*each, {.duration = 700ms, .y = 90, .yoyo = true});
-    const auto cover = [&] { between.add<Node>("cover").setCoversStage(true); };
     const auto expectLikeTheTwins = [&] {
         EXPECT_EQ(node.x(), twin.x());
         EXPECT_EQ(swinging.y(), swingingTwin.y());
     };
     Clock::get().advanceFrames(20);
-    cover();
+    layers.cover();
     Clock::get().advanceFrames(1);
     Clock::get().advanceFrames(90);
     EXPECT_EQ(Clock::get().frameHandlers(), 2U) << "only the twins in view step on every frame";
     EXPECT_LT(node.x(), twin.x()) << "asleep";
 
-    rig.get("between/cover").remove();
+    layers.uncover();
     Clock::get().advanceFrames(1);
     expectLikeTheTwins();
     Clock::get().advanceFrames(33);
     expectLikeTheTwins();
 
     // Covered again, it ends on the frame that its twin ends, and on its target.
-    cover();
+    layers.cover();
     Clock::get().advanceFrames(300);
     ASSERT_EQ(ended.size(), 2);
     EXPECT_EQ(ended[0].section(' ', 1), ended[1].section(' ', 1));
@@ -509,7 +506,7 @@ TEST(Tween, UnderACoverSleepsYetEndsInTimeAndShowsWhereItsTimeHasBroughtIt) {
     stopTweens(swingingTwin);
     Clock::get().advanceFrames(1);
     EXPECT_FALSE(Clock::get().nextDue());
-    rig.get("between/cover").remove();
+    layers.uncover();
     Clock::get().advanceFrames(1);
     tween(swingingTwin, {.duration = 700ms, .y = 90, .yoyo = true});
     EXPECT_GT(Clock::get().frameHandlers(), 1U) << "shown, the swing steps again";
@@ -517,15 +514,14 @@ TEST(Tween, UnderACoverSleepsYetEndsInTimeAndShowsWhereItsTimeHasBroughtIt) {
 
 TEST(Tween, AsleepEndsOnItsTwinsFrameAndLeavesNoWakeUpOnceStoppedOrGone) {
     StageRig rig;
-    Node& beneath = Stage::get().content().add<Node>("beneath");
-    Node& cover = Stage::get().content().add<Node>("cover");
-    Node& above = Stage::get().content().add<Node>("above");
+    LayersAroundACover layers;
+    Node& beneath = layers.beneath;
     std::vector<std::pair<Millis, std::int64_t>> ended;
     const auto onEnd = [&ended] { ended.emplace_back(Clock::get().now(), Clock::get().frameCount()); };
     // 1240 ms ends between two frames: the one asleep ends on the frame that its twin in view ends on.
     tween(beneath.add<Node>("node"), {.duration = 1240ms, .x = 600, .onComplete = onEnd});
-    tween(above.add<Node>("twin"), {.duration = 1240ms, .x = 600, .onComplete = onEnd});
-    cover.setCoversStage(true);
+    tween(layers.above.add<Node>("twin"), {.duration = 1240ms, .x = 600, .onComplete = onEnd});
+    layers.cover();
     Clock::get().advanceFrames(100);
     ASSERT_EQ(ended.size(), 2U);
     EXPECT_EQ(ended[0], ended[1]);

@@ -5,6 +5,8 @@
 #include "tests/support/fake_device.h"
 #include "tests/support/testing.h"
 
+#include <utility>
+
 class QPointingDevice;
 
 namespace velbor {
@@ -117,6 +119,21 @@ private:
     std::unique_ptr<QPointingDevice> touchScreen;
     QPointF pointer;
     bool isDown = false;
+};
+
+/// Two layers of the stage with room between them for a node that covers it: what lies beneath the cover is hidden
+/// while it stands, and a twin above it, in view, shows what the hidden one would have done.
+struct LayersAroundACover {
+    void cover() {
+        covering = &between.add<Node>("cover");
+        covering->setCoversStage(true);
+    }
+    void uncover() { std::exchange(covering, nullptr)->remove(); }
+
+    Node& beneath = Stage::get().content().add<Node>("beneath");
+    Node& between = Stage::get().content().add<Node>("between");
+    Node& above = Stage::get().content().add<Node>("above");
+    Node* covering = nullptr;
 };
 
 } // namespace velbor

@@ -244,17 +244,15 @@ TEST(MapViewPort, AGlideThatReachesAnEdgeStopsThere) {
 
 TEST(MapViewPort, AWalkThatEndsWhileTheMapIsHiddenStepsTheCameraFromWhereItsGlideHasBroughtIt) {
     StageRig rig;
-    Node& beneath = Stage::get().content().add<Node>("beneath");
-    Node& between = Stage::get().content().add<Node>("between");
-    Node& above = Stage::get().content().add<Node>("above");
-    Node& hidden = beneath.add<Node>("base");
-    Node& shown = above.add<Node>("base");
+    LayersAroundACover layers;
+    Node& hidden = layers.beneath.add<Node>("base");
+    Node& shown = layers.above.add<Node>("base");
     mapViewPort camera{hidden};
     mapViewPort twin{shown};
     camera.follow(1100);
     twin.follow(1100);
     rig.wait(200ms);
-    between.add<Node>("cover").setCoversStage(true);
+    layers.cover();
     rig.wait(1s);
     ASSERT_NE(hidden.x(), shown.x()) << "the hidden glide sleeps";
     // By now the camera's centre has come to 1249: the figure at 800 stands at 176 on the screen, and the camera steps
@@ -262,7 +260,7 @@ TEST(MapViewPort, AWalkThatEndsWhileTheMapIsHiddenStepsTheCameraFromWhereItsGlid
     camera.follow(800);
     twin.follow(800);
     rig.wait(1s);
-    rig.get("between/cover").remove();
+    layers.uncover();
     rig.wait(100ms);
     EXPECT_EQ(hidden.x(), shown.x());
     rig.wait(3s);
