@@ -30,6 +30,13 @@ ClipClass banner() {
         ->findClass("banner");
 }
 
+/// Steps a frame, the window painting what changed as in the game once its updates are enabled.
+void paintAFrame(StageRig& rig) {
+    Clock::get().advanceFrames(1);
+    rig.settle();
+    QCoreApplication::processEvents();
+}
+
 Clip& showBanner(QPointF at) {
     auto& clip = Stage::get().content().add<Clip>("banner", {.at = at, .of = banner()});
     clip.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
@@ -338,15 +345,10 @@ TEST(Baking, WhatGoesUnseenIsPaintedAgainWhereItStoodOnAScaledWindow) {
         Label& line = numbers.add<Label>("line", {.text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
         QWidget& viewport = *rig.window().viewport();
         viewport.setUpdatesEnabled(true);
-        const auto paintNow = [&] {
-            Clock::get().advanceFrames(1);
-            rig.settle();
-            QCoreApplication::processEvents();
-        };
-        paintNow();
+        paintAFrame(rig);
         const QRectF stood = line.sceneBoundingRect();
         numbers.setOpacity(0);
-        paintNow();
+        paintAFrame(rig);
 
         QList<QRectF> asked;
         const QObject listening;
@@ -407,25 +409,20 @@ TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
         // The window paints what changed as the game does, from a first frame that paints it all.
         QWidget& viewport = *rig.window().viewport();
         viewport.setUpdatesEnabled(true);
-        const auto paintNow = [&] {
-            Clock::get().advanceFrames(1);
-            rig.settle();
-            QCoreApplication::processEvents();
-        };
-        paintNow();
+        paintAFrame(rig);
         // A layer as large as the stage, as a prompt's, of which it paints a little.
         auto& numbers = Stage::get().content().add<Node>("numbers", {.size = {Stage::width, Stage::height}});
         numbers.add<Label>("line", {.at = {500, 270}, .text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
         if (isPainted) {
-            paintNow();
+            paintAFrame(rig);
             before();
-            paintNow();
+            paintAFrame(rig);
         }
 
         PaintedPixels painted;
         viewport.installEventFilter(&painted);
         numbers.remove();
-        paintNow();
+        paintAFrame(rig);
         viewport.removeEventFilter(&painted);
         viewport.setUpdatesEnabled(false);
         EXPECT_EQ(painted.pixels > 0, showsAsItGoes) << "pixels of the window painted as it went: " << painted.pixels;
