@@ -11,6 +11,7 @@ const QPaintDevice* seenDevice = nullptr;
 QRect seenRect;
 double seenRatio = 1;
 int seenHeight = 0;
+QTransform seenToStage;
 
 } // namespace
 
@@ -35,12 +36,17 @@ void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap) {
     painter.setClipping(false);
 }
 
-SeenOnDevice::SeenOnDevice(const QPaintDevice& device, QRect seen)
-    : before{seenDevice}, seenBefore{seenRect}, ratioBefore{seenRatio}, heightBefore{seenHeight} {
+SeenOnDevice::SeenOnDevice(const QPaintDevice& device, QRect seen, const QTransform& toStage)
+    : before{seenDevice},
+      seenBefore{seenRect},
+      ratioBefore{seenRatio},
+      heightBefore{seenHeight},
+      toStageBefore{seenToStage} {
     seenDevice = &device;
     seenRect = seen;
     seenRatio = device.devicePixelRatio();
     seenHeight = device.height();
+    seenToStage = toStage;
 }
 
 SeenOnDevice::~SeenOnDevice() {
@@ -48,6 +54,13 @@ SeenOnDevice::~SeenOnDevice() {
     seenRect = seenBefore;
     seenRatio = ratioBefore;
     seenHeight = heightBefore;
+    seenToStage = toStageBefore;
+}
+
+std::optional<QTransform> stageTransformOf(const QPainter& painter) {
+    if (!seenDevice || painter.device() != seenDevice)
+        return std::nullopt;
+    return painter.worldTransform() * seenToStage;
 }
 
 double devicePixelRatioOf(const QPaintDevice& device) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QTransform>
+
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -18,10 +21,11 @@ void copyToDevice(QPainter& painter, QPoint at, const QPixmap& pixmap);
 
 /// While one lives, copies to `device` are drawn only within `seen`, in its device pixels: what lies beyond it, such
 /// as the margins beside the stage that the view paints black, is painted over anyway. It also keeps the device's
-/// density and height for the frame, which a window otherwise looks up from its screen for every node painted.
+/// density and height for the frame, which a window otherwise looks up from its screen for every node painted, and
+/// `toStage`, which takes the device's logical pixels to the stage.
 class SeenOnDevice {
 public:
-    SeenOnDevice(const QPaintDevice& device, QRect seen);
+    SeenOnDevice(const QPaintDevice& device, QRect seen, const QTransform& toStage);
     ~SeenOnDevice();
     SeenOnDevice(const SeenOnDevice&) = delete;
     SeenOnDevice& operator=(const SeenOnDevice&) = delete;
@@ -31,7 +35,13 @@ private:
     QRect seenBefore;
     double ratioBefore;
     int heightBefore;
+    QTransform toStageBefore;
 };
+
+/// What takes a node's own coordinates to the stage's, read from the painter that paints it on the device seen, where
+/// the world transform is the node's scene transform and the view's: asking the node for its scene transform walks up
+/// all its ancestors. None on another device.
+std::optional<QTransform> stageTransformOf(const QPainter& painter);
 
 /// The device pixels to a pixel of the painter's device, and its height in those pixels.
 double devicePixelRatioOf(const QPaintDevice& device);

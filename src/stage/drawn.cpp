@@ -58,7 +58,9 @@ std::size_t hashOf(const QTransform& transform) {
 const QTransform mirror = QTransform::fromScale(-1, 1);
 
 Drawn::Baked mirrored(const Drawn::Baked& baked) {
-    return {QPixmap::fromImage(baked.pixmap.toImage().mirrored(true, false)),
+    // Mirrored as it is copied: the picture that the pixmap shares is not copied first to be turned in place.
+    const QImage image = baked.pixmap.toImage();
+    return {QPixmap::fromImage(image.mirrored(true, false)),
         {-baked.offset.x() - baked.pixmap.width(), baked.offset.y()}, baked.made * mirror};
 }
 
@@ -305,7 +307,9 @@ void Drawn::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     }
     if (!current)
         repaintWhereStandInStrayed();
-    lastPainted = sceneTransform().mapRect(baked.made.isInvertible() ? bakedArea() | boundingRect() : boundingRect());
+    const QRectF painted = baked.made.isInvertible() ? bakedArea() | boundingRect() : boundingRect();
+    const std::optional<QTransform> toStage = stageTransformOf(*painter);
+    lastPainted = (toStage ? *toStage : sceneTransform()).mapRect(painted);
 }
 
 bool Drawn::catchUp(const QTransform& linear, double density, bool mayWait) {

@@ -40,7 +40,8 @@ void StageView::resizeEvent(QResizeEvent* event) {
 void StageView::paintEvent(QPaintEvent* event) {
     const double ratio = viewport()->devicePixelRatio();
     const QRectF stage = viewportTransform().mapRect(Stage::bounds);
-    const SeenOnDevice seen{*viewport(), QTransform::fromScale(ratio, ratio).mapRect(stage).toAlignedRect()};
+    const SeenOnDevice seen{*viewport(), QTransform::fromScale(ratio, ratio).mapRect(stage).toAlignedRect(),
+        viewportTransform().inverted()};
     QGraphicsView::paintEvent(event);
 }
 

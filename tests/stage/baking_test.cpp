@@ -30,6 +30,13 @@ ClipClass banner() {
         ->findClass("banner");
 }
 
+/// Steps a frame, the window painting what changed as in the game once its updates are enabled.
+void paintAFrame(StageRig& rig) {
+    Clock::get().advanceFrames(1);
+    rig.settle();
+    QCoreApplication::processEvents();
+}
+
 Clip& showBanner(QPointF at) {
     auto& clip = Stage::get().content().add<Clip>("banner", {.at = at, .of = banner()});
     clip.setEffects({.glow = {.colour = 0xFFFFFF, .radius = 12}});
@@ -327,6 +334,38 @@ TEST(Baking, WhatFadesOutAndGoesInOneTurnLeavesNothingOnTheWindow) {
     }
 }
 
+TEST(Baking, WhatGoesUnseenIsPaintedAgainWhereItStoodOnAScaledWindow) {
+    // Faded out, it is no longer painted, and Qt drops what it painted: the node asks for where it was painted last,
+    // which on a phone's screen, the stage scaled between margins, is found from the painter that painted it.
+    for (const QSize window : {QSize{Stage::width, Stage::height}, QSize{2400, 1080}, QSize{1000, 900}}) {
+        SCOPED_TRACE(window.width());
+        StageRig rig{window};
+        Stage::get().content().add<Box>("ground", {.size = {Stage::width, Stage::height}, .fill = 0x1E5A3C});
+        auto& numbers = Stage::get().popUps().add<Node>("numbers", {.at = {500, 270}, .size = {180, 70}});
+        Label& line = numbers.add<Label>("line", {.text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
+        QWidget& viewport = *rig.window().viewport();
+        viewport.setUpdatesEnabled(true);
+        paintAFrame(rig);
+        const QRectF stood = line.sceneBoundingRect();
+        numbers.setOpacity(0);
+        paintAFrame(rig);
+
+        QList<QRectF> asked;
+        const QObject listening;
+        QObject::connect(&Stage::get().scene(), &QGraphicsScene::changed, &listening,
+            [&asked](const QList<QRectF>& rects) { asked += rects; });
+        numbers.remove();
+        QCoreApplication::processEvents();
+        viewport.setUpdatesEnabled(false);
+        ASSERT_FALSE(asked.isEmpty());
+        QRectF all;
+        for (const QRectF& rect : asked)
+            all |= rect;
+        EXPECT_TRUE(all.intersects(stood)) << "where it stood is painted again";
+        EXPECT_TRUE(stood.adjusted(-8, -8, 8, 8).contains(all)) << "and nothing far from it";
+    }
+}
+
 TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
     struct PaintedPixels final : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -370,25 +409,20 @@ TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
         // The window paints what changed as the game does, from a first frame that paints it all.
         QWidget& viewport = *rig.window().viewport();
         viewport.setUpdatesEnabled(true);
-        const auto paintNow = [&] {
-            Clock::get().advanceFrames(1);
-            rig.settle();
-            QCoreApplication::processEvents();
-        };
-        paintNow();
+        paintAFrame(rig);
         // A layer as large as the stage, as a prompt's, of which it paints a little.
         auto& numbers = Stage::get().content().add<Node>("numbers", {.size = {Stage::width, Stage::height}});
         numbers.add<Label>("line", {.at = {500, 270}, .text = "攻击: +25", .style = theme::overlay.sized(36).bold()});
         if (isPainted) {
-            paintNow();
+            paintAFrame(rig);
             before();
-            paintNow();
+            paintAFrame(rig);
         }
 
         PaintedPixels painted;
         viewport.installEventFilter(&painted);
         numbers.remove();
-        paintNow();
+        paintAFrame(rig);
         viewport.removeEventFilter(&painted);
         viewport.setUpdatesEnabled(false);
         EXPECT_EQ(painted.pixels > 0, showsAsItGoes) << "pixels of the window painted as it went: " << painted.pixels;
