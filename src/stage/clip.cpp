@@ -1,6 +1,7 @@
 #include "stage/clip.h"
 
 #include "core/clock.h"
+#include "stage/covering.h"
 #include "stage/timeline.h"
 
 #include <QPainter>
@@ -280,8 +281,20 @@ void Clip::perform(const FrameAction& action) {
 }
 
 void Clip::pose() {
-    if (!kind || std::exchange(framePosed, kind.timeline->posedFrame(frameNow)) == kind.timeline->posedFrame(frameNow))
+    if (!kind || framePosed == kind.timeline->posedFrame(frameNow))
         return;
+    // Beneath a cover or a veil nothing of it is painted anew: a figure of the base's crowd that sets off on a walk
+    // under a fight read the drawings of the walk there, for nothing, within the fight's frames. It is posed as it
+    // shows.
+    if (isHidden()) {
+        if (!std::exchange(posesWhenShown, true))
+            Covering::get().revealed.addOnce(*this, [this] {
+                posesWhenShown = false;
+                pose();
+            });
+        return;
+    }
+    framePosed = kind.timeline->posedFrame(frameNow);
     QRectF bounds;
     std::size_t key = kind.file->identity();
     forEachPart(*kind.timeline, framePosed, [&](const LayerPose& part) {

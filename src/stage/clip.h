@@ -106,6 +106,8 @@ private:
     mutable Course course;
     std::int64_t advancedOn = -1;
     int framePosed = 0;
+    /// Whether a pose waits for it to show from beneath a cover or a veil.
+    bool posesWhenShown = false;
     int jumpDepth = 0;
     mutable std::set<QString> raisedFlags;
     /// By the index of their layer.

@@ -7,6 +7,9 @@
 
 #include <QSvgRenderer>
 
+#include <lz4.h>
+
+#include <cstring>
 #include <deque>
 #include <list>
 
@@ -67,6 +70,35 @@ struct ReadDrawings : PerRun<ReadDrawings> {
     std::map<Key, std::list<Entry>::iterator> places;
     qsizetype held = 0;
 };
+
+/// The drawings are most of a file, and a drawing's SVG text packs to between a fifth and a third. LZ4 packs it some
+/// twenty times as fast as zlib's fastest level, and unpacks it ten times as fast, for a third more bytes kept. The
+/// unpacked length leads the packed bytes.
+QByteArray packedText(const QByteArray& text) {
+    const auto length = static_cast<int>(text.size());
+    QByteArray packed(qsizetype{sizeof length} + LZ4_compressBound(length), Qt::Uninitialized);
+    std::memcpy(packed.data(), &length, sizeof length);
+    const int packedLength =
+        LZ4_compress_default(text.constData(), packed.data() + sizeof length, length, LZ4_compressBound(length));
+    // Packing writes into room for the most that the text could take, which the packed bytes would otherwise keep.
+    packed.resize(qsizetype{sizeof length} + packedLength);
+    packed.squeeze();
+    return packed;
+}
+
+/// Empty if the bytes are broken.
+QByteArray unpackedText(const QByteArray& packed) {
+    int length = 0;
+    if (packed.size() < qsizetype{sizeof length})
+        return {};
+    std::memcpy(&length, packed.constData(), sizeof length);
+    QByteArray text(length, Qt::Uninitialized);
+    const int packedLength = static_cast<int>(packed.size() - qsizetype{sizeof length});
+    if (length < 0 ||
+        LZ4_decompress_safe(packed.constData() + sizeof length, text.data(), packedLength, length) != length)
+        return {};
+    return text;
+}
 
 } // namespace
 
@@ -135,8 +167,6 @@ void ClipFile::packLater() {
 }
 
 void ClipFile::packSome() {
-    // The drawings are most of a file, and SVG text packs to a tenth or less; the fastest level keeps it quick.
-    constexpr int packingLevel = 1;
     TextPacking& packing = TextPacking::get();
     packing.due = false;
     // Files let go of, or packed whole, leave the queue: a turn is due only while a file has text to pack.
@@ -154,9 +184,7 @@ void ClipFile::packSome() {
             break;
         Text& text = file->texts.at(file->toPack.back());
         packed += text.bytes.size();
-        // Packing writes into room for the unpacked text, which the packed bytes would otherwise keep.
-        text.bytes = qCompress(text.bytes, packingLevel);
-        text.bytes.squeeze();
+        text.bytes = packedText(text.bytes);
         text.packed = true;
         file->toPack.pop_back();
     }
@@ -208,7 +236,7 @@ const ClipFile::Part& ClipFile::partNamed(const QString& name) const {
     if (!part.svg) {
         const auto found = texts.find(name);
         const QByteArray text = found == texts.end()   ? QByteArray{}
-                                : found->second.packed ? qUncompress(found->second.bytes)
+                                : found->second.packed ? unpackedText(found->second.bytes)
                                                        : found->second.bytes;
         part.svg = std::make_unique<QSvgRenderer>(
             "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 1 1'>"

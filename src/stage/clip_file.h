@@ -70,9 +70,9 @@ public:
     qsizetype textHeld() const;
     /// Whether all its drawings' text is packed.
     bool isPacked() const { return toPack.empty(); }
-    /// So much of all files' drawings' text is packed in a turn, the next turn one frame later; at the fastest level
-    /// that is about half a millisecond.
-    static constexpr qsizetype packedInATurn = 96 * 1024;
+    /// So much of all files' drawings' text is packed in a turn, the next turn one frame later: about a tenth of a
+    /// millisecond.
+    static constexpr qsizetype packedInATurn = 128 * 1024;
     /// How many of this file's drawings are read now.
     int drawingsRead() const;
 

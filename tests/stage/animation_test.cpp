@@ -147,6 +147,43 @@ TEST(Clip, UnderACoverSleepsYetActsOnTheFramesThatATwinInViewDoes) {
     EXPECT_EQ(clip.area(), twin.area());
 }
 
+TEST(Clip, UnderACoverItReadsNoNewDrawingUntilItShowsAndIsThenPosedAsATwinInView) {
+    // A figure of the base's crowd that sets off under a fight: its walk's drawing is read only as it shows.
+    const auto walkerFile = [] {
+        return ClipFile::parse(R"({
+            "parts": {"stand": "<rect width='10' height='20' fill='#ff0000'/>",
+                "walk": "<rect x='-30' width='60' height='10' fill='#00ff00'/>"},
+            "clips": {"walker": {"frames": 20, "labels": {"stand": 1, "walk": 11},
+                "layers": [{"part": "stand", "keys": [{"frame": 1}]}, {"part": "walk", "keys": [{"frame": 11}]}]}}})");
+    };
+    StageRig rig;
+    const auto coveredFile = walkerFile();
+    const auto seenFile = walkerFile();
+    auto& clip = Stage::get().content().add<Node>("beneath").add<Clip>("clip", coveredFile->findClass("walker"));
+    Stage::get().content().add<Node>("cover");
+    auto& twin = Stage::get().content().add<Node>("above").add<Clip>("twin", seenFile->findClass("walker"));
+    for (Clip* each : {&clip, &twin})
+        each->gotoAndStop("stand");
+    rig.frame();
+    const QRectF standing = clip.area();
+    EXPECT_EQ(coveredFile->drawingsRead(), 1);
+
+    rig.get("cover").setCoversStage(true);
+    rig.frame();
+    for (Clip* each : {&clip, &twin})
+        each->gotoAndStop("walk");
+    rig.frame();
+    EXPECT_EQ(seenFile->drawingsRead(), 2);
+    EXPECT_EQ(coveredFile->drawingsRead(), 1) << "nothing of it is painted beneath the cover";
+    EXPECT_NE(twin.area(), standing);
+
+    rig.get("cover").remove();
+    rig.frame();
+    EXPECT_EQ(coveredFile->drawingsRead(), 2);
+    EXPECT_EQ(clip.area(), twin.area());
+    EXPECT_EQ(clip.currentLabel(), "walk");
+}
+
 TEST(Clip, OnAClosedScreenSleepsYetActsWithATwinInViewAndShowsWhereItHasComeToWhenItOpens) {
     StageRig rig;
     // A screen that closes is only hidden; a clip deep within it is not visible either.
