@@ -5,66 +5,16 @@
 #include "stage/drawn.h"
 #include "stage/stage.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPaintEngine>
-#include <QPaintEvent>
-
-#include <vector>
 
 namespace velbor {
-
-QRegion inCells(const QRegion& changed, QRect within) {
-    const QRect area = changed.boundingRect() & within;
-    if (area.isEmpty())
-        return {};
-    const QPoint first{area.left() / regionCell, area.top() / regionCell};
-    const int columns = area.right() / regionCell - first.x() + 1, rows = area.bottom() / regionCell - first.y() + 1;
-    std::vector<bool> marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    const auto at = [&](int row, int column) { return static_cast<std::size_t>(row) * columns + column; };
-    for (const QRect& part : changed)
-        if (const QRect cut = part & area; !cut.isEmpty())
-            for (int row = cut.top() / regionCell - first.y(); row <= cut.bottom() / regionCell - first.y(); ++row)
-                for (int column = cut.left() / regionCell - first.x(); column <= cut.right() / regionCell - first.x();
-                     ++column)
-                    marked[at(row, column)] = true;
-    // Each row of cells gives the runs of cells marked in it, and rows with the same runs make one band.
-    std::vector<QRect> parts;
-    std::vector<std::pair<int, int>> runs, band;
-    int bandTop = 0;
-    const auto endBand = [&](int bottom) {
-        for (const auto& [left, right] : band)
-            parts.push_back(QRect{QPoint{left, bandTop}, QPoint{right, bottom}} & within);
-    };
-    for (int row = 0; row <= rows; ++row) {
-        runs.clear();
-        for (int column = 0; row < rows && column < columns; ++column)
-            if (marked[at(row, column)]) {
-                const int start = column;
-                while (column + 1 < columns && marked[at(row, column + 1)])
-                    ++column;
-                runs.emplace_back((first.x() + start) * regionCell, (first.x() + column + 1) * regionCell - 1);
-            }
-        if (row > 0 && runs == band)
-            continue;
-        const int top = (first.y() + row) * regionCell;
-        endBand(top - 1);
-        band = runs;
-        bandTop = top;
-    }
-    std::erase_if(parts, [](const QRect& part) { return part.isEmpty(); });
-    QRegion region;
-    region.setRects(parts.data(), static_cast<int>(parts.size()));
-    return region;
-}
 
 StageView::StageView() : QGraphicsView(&Stage::get().scene()) {
     // Copies only what changed, as Qt's smallest region, and each node copies itself once for each rectangle of that
     // region which it meets (`copyToDevice`). On the walking base at 2400 by 1080 the rectangle round all that changed
     // spans half the window, and the region an eighth: 10.7 to 10.9 % of a core, against 17.9 to 19.1 % for the
-    // rectangle. Without `copyToDevice` the region read 29 to 34 %, for its clip of many rectangles. The region is
-    // painted in whole cells (`inCells`), for a copy costs more for its count than for its pixels.
+    // rectangle. Without `copyToDevice` the region read 29 to 34 %, for its clip of many rectangles.
     setViewportUpdateMode(MinimalViewportUpdate);
     // Every node's paint leaves the painter as it found it (Qt sets the opacity anew for each, and cuts a node's
     // children off by the transform that its paint leaves): a save and a restore around each node's paint cost a
@@ -91,21 +41,7 @@ void StageView::paintEvent(QPaintEvent* event) {
     const double ratio = viewport()->devicePixelRatio();
     const QRectF stage = viewportTransform().mapRect(Stage::bounds);
     const SeenOnDevice seen{*viewport(), QTransform::fromScale(ratio, ratio).mapRect(stage).toAlignedRect()};
-    // What changed is painted in whole cells of the window (`inCells`), which the window's own clip is widened to for
-    // the paint. Only what changed is shown of it; the rest of the cells is painted as it stands already.
-    QBackingStore* const store = viewport()->backingStore();
-    QPaintEngine* const engine = store && store->paintDevice() ? store->paintDevice()->paintEngine() : nullptr;
-    const QPoint offset = viewport()->mapTo(viewport()->window(), QPoint{});
-    const QRegion& changed = event->region();
-    // A window of denser pixels, or one whose clip is not what changed, is painted as it asks.
-    if (ratio != 1 || !engine || engine->isActive() || changed.rectCount() <= 1 ||
-        engine->systemClip() != changed.translated(offset))
-        return QGraphicsView::paintEvent(event);
-    const QRegion cells = inCells(changed, viewport()->rect());
-    engine->setSystemClip(cells.translated(offset));
-    QPaintEvent inWholeCells{cells};
-    QGraphicsView::paintEvent(&inWholeCells);
-    engine->setSystemClip(changed.translated(offset));
+    QGraphicsView::paintEvent(event);
 }
 
 void StageView::drawBackground(QPainter* painter, const QRectF& exposed) {

@@ -3,21 +3,8 @@
 #include "stage/pointer_input.h"
 
 #include <QGraphicsView>
-#include <QRegion>
 
 namespace velbor {
-
-/// The side of the square cells, in window pixels, in which the window paints what changed.
-constexpr int regionCell = 16;
-
-/// The cells of `regionCell` pixels that `changed` touches, within `within`, in as few rectangles as bands of cells
-/// allow: each row of cells gives one rectangle for each run of cells touched, and rows alike make one band.
-///
-/// A frame of the walking base changes some hundred and fifty small rectangles, and their region holds rows of many
-/// narrow rectangles where they overlap. Every picture is copied once for each rectangle of the region that it meets,
-/// each with a clip of its own (`copyToDevice`), and that copy's cost grows with their count far more than with the
-/// few pixels that whole cells add.
-QRegion inCells(const QRegion& changed, QRect within);
 
 /// The window: shows the stage as large as fits, and feeds it the player's input.
 class StageView final : public QGraphicsView {

@@ -5,10 +5,8 @@
 #include "tests/support/stage_rig.h"
 
 #include <QCoreApplication>
-#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
 
 #include <functional>
@@ -208,13 +206,6 @@ TEST(Baking, AStandInIsFittedToAStretchedFigureThatIsRotated) {
     EXPECT_LT(astray, reds / 20) << "only its edges differ";
 }
 
-/// One frame, and the window painting what it changed, as in the game.
-void paintAFrame(StageRig& rig) {
-    Clock::get().advanceFrames(1);
-    rig.settle();
-    QCoreApplication::processEvents();
-}
-
 /// Moves six figures across each other on a phone's window, frame by frame, the first glowing from the start or from
 /// the frame `lit`, and counts the pixels that differ from the stage painted whole. Frames that repaint several
 /// rectangles go to `many`.
@@ -279,86 +270,6 @@ TEST(Baking, AFrameThatRepaintsOnlyWhatChangedShowsWhatAWholeFrameShows) {
             << "pixels that differ from the stage painted whole, between black margins";
         EXPECT_GT(many, 6) << "frames that repaint several rectangles";
     }
-}
-
-TEST(Baking, TheCellsOfWhatChangedHoldItInFewRectanglesAndLittleMore) {
-    const QRect window{0, 0, 1250, 650};
-    // What some figures' moves give in a frame: each the rectangle where it stood and where it stands.
-    QRegion walking;
-    for (int index = 0; index < 30; ++index) {
-        const QRect stood{40 * index + index % 7, 300 + 11 * (index % 5), 37 + index % 9, 61 + index % 4};
-        walking += stood;
-        walking += stood.translated(1 + index % 3, index % 2);
-    }
-    const struct {
-        const char* what;
-        QRegion changed;
-        int mostRectangles;
-    } cases[] = {
-        {"nothing", QRegion{}, 0},
-        {"one rectangle", QRegion{QRect{5, 7, 20, 30}}, 1},
-        {"reaching past the window's edge", QRegion{QRect{1240, 640, 30, 30}} + QRect{0, 0, 3, 3}, 2},
-        {"a crowd's moves", walking, walking.rectCount() / 3},
-    };
-    for (const auto& [what, changed, mostRectangles] : cases) {
-        SCOPED_TRACE(what);
-        const QRegion cells = inCells(changed, window);
-        EXPECT_EQ((changed & window) - cells, QRegion{}) << "all that changed is painted";
-        EXPECT_EQ(cells - window, QRegion{}) << "and nothing beyond the window";
-        EXPECT_LE(cells.rectCount(), mostRectangles);
-        for (const QRect& part : cells) {
-            EXPECT_TRUE(part.left() % regionCell == 0 || part.left() == window.left());
-            EXPECT_TRUE(part.top() % regionCell == 0 || part.top() == window.top());
-            EXPECT_TRUE((part.right() + 1) % regionCell == 0 || part.right() == window.right());
-            EXPECT_TRUE((part.bottom() + 1) % regionCell == 0 || part.bottom() == window.bottom());
-        }
-        // Each rectangle that changed grows by less than a cell on each side.
-        double pixels = 0;
-        for (const QRect& part : changed& window)
-            pixels += double{1} * (part.width() + 2 * regionCell) * (part.height() + 2 * regionCell);
-        double painted = 0;
-        for (const QRect& part : cells)
-            painted += double{1} * part.width() * part.height();
-        EXPECT_LE(painted, pixels);
-    }
-}
-
-TEST(Baking, TheWindowPaintsWhatChangedInWholeCellsAndShowsWhatAWholeFrameShows) {
-    /// A still node that counts its paints.
-    struct Still final : QGraphicsItem {
-        using QGraphicsItem::QGraphicsItem;
-        QRectF boundingRect() const override { return {0, 0, 3, 5}; }
-        void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-            ++paints;
-            painter->fillRect(boundingRect(), Qt::white);
-        }
-        int paints = 0;
-    };
-    StageRig rig{{1250, 650}};
-    auto& content = Stage::get().content();
-    content.add<Box>("ground", {.size = {Stage::width, Stage::height}, .fill = 0x1E5A3C});
-    auto& left = content.add<Box>("left", {.at = {100, 100}, .size = {20, 20}, .fill = 0xC82828});
-    auto& right = content.add<Box>("right", {.at = {300, 400}, .size = {20, 20}, .fill = 0x2828C8});
-    // Beside the left box, in the same cell of the window, though not where the box stands or stood.
-    auto* const still = new Still{&content};
-    still->setPos(125, 102);
-    QWidget& viewport = *rig.window().viewport();
-    viewport.setUpdatesEnabled(true);
-    const auto paintFrame = [&] { paintAFrame(rig); };
-    paintFrame();
-
-    still->paints = 0;
-    right.moveBy(0, 1);
-    paintFrame();
-    EXPECT_EQ(still->paints, 0) << "not painted where nothing changed";
-    for (int frame = 0; frame < 3; ++frame) {
-        left.moveBy(1, 0);
-        right.moveBy(0, 1);
-        paintFrame();
-    }
-    EXPECT_EQ(still->paints, 3) << "painted again with the cells that what changed touches";
-    viewport.setUpdatesEnabled(false);
-    EXPECT_EQ(rig.pixelsAstrayFromWhole(), 0) << "pixels that differ from the stage painted whole";
 }
 
 TEST(Baking, WhatFadesOutAndGoesInOneTurnLeavesNothingOnTheWindow) {
@@ -459,7 +370,11 @@ TEST(Baking, WhatGoesHasTheWindowPaintAgainOnlyWhereItShowed) {
         // The window paints what changed as the game does, from a first frame that paints it all.
         QWidget& viewport = *rig.window().viewport();
         viewport.setUpdatesEnabled(true);
-        const auto paintNow = [&] { paintAFrame(rig); };
+        const auto paintNow = [&] {
+            Clock::get().advanceFrames(1);
+            rig.settle();
+            QCoreApplication::processEvents();
+        };
         paintNow();
         // A layer as large as the stage, as a prompt's, of which it paints a little.
         auto& numbers = Stage::get().content().add<Node>("numbers", {.size = {Stage::width, Stage::height}});
