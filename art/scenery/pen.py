@@ -11,8 +11,14 @@ EDGE = "#3b3025"
 SHADE = "#2b2438"
 
 
+def _short(value):
+    """To a tenth, in as few characters as read the same: 3 for 3.0, .5 for 0.5."""
+    text = f"{value:.1f}".removesuffix(".0")
+    return "0" if text == "-0" else text.replace("0.", ".", 1) if text.lstrip("-").startswith("0.") else text
+
+
 def _at(point):
-    return f"{point[0]:.1f} {point[1]:.1f}"
+    return f"{_short(point[0])} {_short(point[1])}"
 
 
 def trace(points, closed=True):
@@ -20,9 +26,9 @@ def trace(points, closed=True):
 
 
 def _pieces(d, lines=False):
-    """Qt goes over a large path many times, so one that holds many marks is cut into paths of neighbouring marks.
-    Lines alone are cut into pieces of three: Qt fills the outline of a stroke, and the outlines of many lines in one
-    path cost it far more than each apart."""
+    """Qt goes over a large path many times, so one that holds many marks is cut into paths of three neighbouring
+    marks: Qt fills the outline of a stroke, and the outlines of many lines in one path cost it far more than each
+    apart, and many marks that overlap (a row of stalks) cost it twice as much by sixes as by threes."""
     marks = ["M" + mark for mark in d.split("M")[1:]]
     if lines and len(marks) > 3 and (len(d) < 900 or len(marks) < 12):
         return ["".join(marks[i:i + 3]) for i in range(0, len(marks), 3)]
@@ -33,7 +39,7 @@ def _pieces(d, lines=False):
         # Bands of rows, each from left to right: a piece spread over the picture's width costs Qt far more to fill.
         return y // 64, x
     marks.sort(key=place)
-    return ["".join(marks[i:i + 6]) for i in range(0, len(marks), 6)]
+    return ["".join(marks[i:i + 3]) for i in range(0, len(marks), 3)]
 
 
 def shape(d, fill, edge=EDGE, pen=1.4, **more):
@@ -153,6 +159,18 @@ def _bulge(a, b):
 def scalloped(points):
     """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
     return f"M{_at(points[0])}" + "".join(map(_bulge, points, [*points[1:], points[0]])) + "Z"
+
+
+def grown(points, centre, reach):
+    """The points moved away from the centre by `reach`, or towards it where it is less than nought."""
+    return [(cx + (x - cx) * (1 + reach / d), cy + (y - cy) * (1 + reach / d))
+            for (x, y), (cx, cy) in ((point, centre) for point in points) if (d := math.dist((x, y), centre))]
+
+
+def rimmed(points, centre, fill, edge=EDGE, pen=1.3):
+    """A scalloped outline round the centre, filled and edged, drawn as two fills, the edge's grown by half the pen
+    and the fill's shrunk by as much over it: Qt strokes a curved outline far slower than it fills one."""
+    return [wash(scalloped(grown(points, centre, pen / 2)), edge), wash(scalloped(grown(points, centre, -pen / 2)), fill)]
 
 
 def crest(points, foot, size=16):
