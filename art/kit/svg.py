@@ -2,7 +2,6 @@
 
 import hashlib
 import re
-import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 from .palette import INK
@@ -112,67 +111,3 @@ def document(width, height, *shapes, slice=None):
     return element("svg", with_gradients(join(*shapes)), xmlns="http://www.w3.org/2000/svg",
                    **{"xmlns:xlink": "http://www.w3.org/1999/xlink"}, width=width, height=height,
                    viewBox=f"0 0 {width} {height}", data_slice=slice)
-
-
-_SVG = "{http://www.w3.org/2000/svg}"
-ET.register_namespace("", _SVG[1:-1])
-_SHAPES = {_SVG + tag for tag in ("path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "g")}
-# What a shape takes from the group round it when it does not say. A gradient is not among them: one on a group would
-# stretch over the group's bounds rather than each shape's.
-_INHERITED = ("fill", "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linejoin",
-              "stroke-linecap", "stroke-dasharray", "font-family", "font-size", "font-weight", "text-anchor")
-
-
-def _own_style(element):
-    if element.tag not in _SHAPES:
-        return {}
-    return {name: value for name in _INHERITED
-            if (value := element.get(name)) is not None and not value.startswith("url(")}
-
-
-def _wrap(parent, run, style, at):
-    group = ET.Element(_SVG + "g", style)
-    for element in run:
-        for name in style:
-            del element.attrib[name]
-        parent.remove(element)
-        group.append(element)
-    parent.insert(at, group)
-    _share_runs(group)
-
-
-def _share_runs(parent, least=3):
-    """Gives each run of at least `least` neighbours that carry some style alike a group that carries it instead, until
-    no such run is left: the groups that it makes may share some of theirs in turn."""
-    while _share_a_round(parent, least):
-        pass
-
-
-def _share_a_round(parent, least):
-    run, style, wrapped = [], {}, False
-    for element in list(parent):
-        own = _own_style(element)
-        alike = {name: value for name, value in style.items() if own.get(name) == value}
-        # A run that would keep less of its style in common ends where it is long enough to stand alone.
-        if run and alike and (alike == style or len(run) < least):
-            run.append(element)
-            style = alike
-            continue
-        if len(run) >= least:
-            _wrap(parent, run, style, list(parent).index(run[0]))
-            wrapped = True
-        run, style = ([element], own) if own else ([], {})
-    if len(run) >= least:
-        _wrap(parent, run, style, list(parent).index(run[0]))
-        wrapped = True
-    return wrapped
-
-
-def shared_styles(document):
-    """The same picture, with the style that neighbouring shapes share said once, on a group round them: Qt sets up a
-    shape's own fill and pen for every shape that carries them, a group's once for all that it holds, and reads each
-    attribute that is written."""
-    root = ET.fromstring(document)
-    for parent in [element for element in root.iter() if element.tag in (_SVG + "svg", _SVG + "g")][::-1]:
-        _share_runs(parent)
-    return ET.tostring(root, encoding="unicode", short_empty_elements=True).replace(" />", "/>")

@@ -3,8 +3,6 @@
 import re
 from collections import defaultdict
 
-from kit import svg
-
 from . import areas, base, grid, markers, seasons, terrain, world
 from .pen import Region, corners
 from .scene import BATTLEFIELD, HEIGHT, Scene
@@ -23,7 +21,7 @@ def _read_spots(out):
 
 def build(out):
     def background(name, scene):
-        out.file(f"assets/BG/{name}.svg", svg.shared_styles(svg.document(scene.width, HEIGHT, scene.shapes())))
+        out.picture(f"assets/BG/{name}", scene.width, HEIGHT, scene.shapes())
 
     def clearing(name, season, describe, spots=()):
         scene = Scene(name, season, [BATTLEFIELD, *spots])

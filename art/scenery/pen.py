@@ -26,9 +26,9 @@ def trace(points, closed=True):
 
 
 def _pieces(d, lines=False):
-    """Qt goes over a large path many times, so one that holds many marks is cut into paths of three neighbouring
-    marks: Qt fills the outline of a stroke, and the outlines of many lines in one path cost it far more than each
-    apart, and many marks that overlap (a row of stalks) cost it twice as much by sixes as by threes."""
+    """Qt goes over a large path many times, so one that holds many marks is cut into paths of neighbouring marks.
+    Lines alone are cut into pieces of three: Qt fills the outline of a stroke, and the outlines of many lines in one
+    path cost it far more than each apart."""
     marks = ["M" + mark for mark in d.split("M")[1:]]
     if lines and len(marks) > 3 and (len(d) < 900 or len(marks) < 12):
         return ["".join(marks[i:i + 3]) for i in range(0, len(marks), 3)]
@@ -39,7 +39,7 @@ def _pieces(d, lines=False):
         # Bands of rows, each from left to right: a piece spread over the picture's width costs Qt far more to fill.
         return y // 64, x
     marks.sort(key=place)
-    return ["".join(marks[i:i + 3]) for i in range(0, len(marks), 3)]
+    return ["".join(marks[i:i + 6]) for i in range(0, len(marks), 6)]
 
 
 def shape(d, fill, edge=EDGE, pen=1.4, **more):
@@ -156,9 +156,21 @@ def _bulge(a, b):
     return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))} {_at(b)}"
 
 
+def _tenths(point):
+    return round(point[0], 1), round(point[1], 1)
+
+
 def scalloped(points):
-    """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
-    return f"M{_at(points[0])}" + "".join(map(_bulge, points, [*points[1:], points[0]])) + "Z"
+    """A clockwise outline that bulges between its points, like a cloud or a crown of leaves. Each bulge is written
+    from the end of the one before, in fewer characters, to the same tenths as from the picture's corner."""
+    here = _tenths(points[0])
+    d = f"M{_at(here)}"
+    for a, b in zip(points, [*points[1:], points[0]]):
+        bend = _tenths(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))
+        end = _tenths(b)
+        d += f"q{_at((bend[0] - here[0], bend[1] - here[1]))} {_at((end[0] - here[0], end[1] - here[1]))}"
+        here = end
+    return d + "Z"
 
 
 def grown(points, centre, reach):
@@ -170,7 +182,8 @@ def grown(points, centre, reach):
 def rimmed(points, centre, fill, edge=EDGE, pen=1.3):
     """A scalloped outline round the centre, filled and edged, drawn as two fills, the edge's grown by half the pen
     and the fill's shrunk by as much over it: Qt strokes a curved outline far slower than it fills one."""
-    return [wash(scalloped(grown(points, centre, pen / 2)), edge), wash(scalloped(grown(points, centre, -pen / 2)), fill)]
+    return [wash(scalloped(grown(points, centre, pen / 2)), edge),
+            wash(scalloped(grown(points, centre, -pen / 2)), fill)]
 
 
 def crest(points, foot, size=16):

@@ -6,7 +6,6 @@
 
 #include <QXmlStreamReader>
 
-#include <array>
 #include <vector>
 
 namespace velbor {
@@ -68,45 +67,17 @@ TEST(Areas, EveryMapHasABackgroundOfItsSize) {
 }
 
 /// What a background costs to show: its size to read, the most lines that one of its paths strokes, the filled
-/// rectangles that it outlines in the ground's edge colour, the curved shapes that it fills and outlines, and the
-/// shapes that say a style that the two before them say too. Qt fills the outline of a stroke, and the outlines of
-/// many lines in one path cost it many times more than each apart; a rectangle's outline, or a curved one, costs it
-/// far more than the two fills that draw the same; and it sets up the style that a shape says for each shape, but a
-/// group's once for all in it.
+/// rectangles that it outlines in the ground's edge colour, and the curved shapes that it fills and outlines. Qt fills
+/// the outline of a stroke, and the outlines of many lines in one path cost it many times more than each apart; a
+/// rectangle's outline, or a curved one, costs it far more than the two fills that draw the same.
 struct DrawingCost {
     qsizetype bytes = 0;
     qsizetype linesInOnePath = 0;
     qsizetype outlinedBlocks = 0;
     qsizetype curvedOutlines = 0;
-    qsizetype stylesSaidAgain = 0;
 };
 
 constexpr auto groundEdge = u"#3b3025";
-/// The style that a shape says itself and that its group could say for it: what a shape takes from its group when it
-/// does not say it, but a gradient, whose bounds would be the group's.
-QStringList ownStyle(const QXmlStreamAttributes& attributes) {
-    static const std::array<QString, 9> inherited{"fill", "fill-opacity", "fill-rule", "stroke", "stroke-width",
-        "stroke-opacity", "stroke-linejoin", "stroke-linecap", "stroke-dasharray"};
-    QStringList style;
-    for (const QString& name : inherited)
-        if (const auto value = attributes.value(name); !value.isNull() && !value.startsWith(u"url("))
-            style << name + u'=' + value.toString();
-    return style;
-}
-
-/// The style that the shapes of a run of neighbours all say, and how many they are.
-struct Run {
-    QStringList alike;
-    int length = 0;
-
-    void add(const QStringList& style) {
-        QStringList kept;
-        for (const auto& said : style)
-            if (length == 0 || alike.contains(said))
-                kept << said;
-        *this = kept.isEmpty() ? Run{style, style.isEmpty() ? 0 : 1} : Run{kept, length + 1};
-    }
-};
 
 DrawingCost costOf(const QByteArray& svg) {
     struct Paint {
@@ -117,20 +88,13 @@ DrawingCost costOf(const QByteArray& svg) {
     };
     DrawingCost cost{.bytes = svg.size()};
     std::vector<Paint> inherited{{}};
-    // Of the children of each element that is open.
-    std::vector<Run> runs{{}};
     for (QXmlStreamReader xml{svg}; !xml.atEnd();) {
-        if (xml.readNext() == QXmlStreamReader::EndElement) {
+        if (xml.readNext() == QXmlStreamReader::EndElement)
             inherited.pop_back();
-            runs.pop_back();
-        }
         if (!xml.isStartElement())
             continue;
         Paint paint = inherited.back();
         const auto attributes = xml.attributes();
-        runs.back().add(ownStyle(attributes));
-        cost.stylesSaidAgain += runs.back().length >= 3;
-        runs.emplace_back();
         const auto d = attributes.value("d");
         if (attributes.hasAttribute("fill"))
             paint.filled = attributes.value("fill") != u"none";
@@ -156,14 +120,12 @@ TEST(Areas, EveryBackgroundIsQuickToReadAndDraw) {
         const QString path = "assets/BG/" + MapName::mapDic(map).replace(".jpg", ".svg");
         const auto cost = costOf(Files::get().read(path).value_or(QByteArray{}));
         EXPECT_THAT(cost.bytes, AllOf(testing::Gt(0), testing::Le(560'000))) << path;
-        // Lines and the pieces of a stamp go by threes; a prop of the kit may stroke a few more.
+        // Pieces of a stamp hold six marks, and lines go by threes.
         EXPECT_LE(cost.linesInOnePath, 6) << path;
         // A block's outline is a rectangle of the edge's colour under its fill.
         EXPECT_EQ(cost.outlinedBlocks, 0) << path;
         // So is a crown of leaves': its outline grown under its fill shrunk, the maps' most common curved shape.
         EXPECT_LE(cost.curvedOutlines, 250) << path;
-        // Neighbours that say a style alike have a group that says it once.
-        EXPECT_EQ(cost.stylesSaidAgain, 0) << path;
     }
 }
 
@@ -177,19 +139,14 @@ TEST(Areas, TheCostOfABackgroundCountsTheLinesThatOnePathStrokesOpaque) {
     EXPECT_EQ(cost.outlinedBlocks, 1);
 }
 
-TEST(Areas, TheCostOfABackgroundCountsCurvedOutlinesAndStylesSaidAgain) {
+TEST(Areas, TheCostOfABackgroundCountsTheCurvedShapesThatItFillsAndOutlines) {
     const auto cost = costOf(R"svg(<svg><path d="M0 0q4 4 8 0z" fill="#fff" stroke="#000"/>
         <path d="M0 0q4 4 8 0z" fill="#eee"/><path d="M0 0l4 4z" fill="#fff" stroke="#000"/>
         <path d="M0 0q4 4 8 0" fill="none" stroke="#000"/><g stroke="#111"><path d="M0 0q4 4 8 0z" fill="#fff"/></g>
-        <rect fill="url(#a)"/><rect fill="url(#a)"/><rect fill="url(#a)"/>
-        <g fill="#fff"><rect stroke="#000"/><rect stroke="#000"/><circle stroke="#000" fill="#000"/></g>
-        <rect fill="#000"/><rect fill="#000" stroke="#000"/><rect stroke="#000"/><rect stroke="#000"/>
-        <rect stroke="#000" fill="#eee"/></svg>)svg");
-    // The first, and the one that its group outlines; neither a stroke alone nor a fill alone, nor straight edges.
+        <path d="M0 0q4 4 8 0z" fill="#fff" stroke="#000" stroke-opacity="0.5"/></svg>)svg");
+    // The first, and the one that its group outlines; neither a stroke alone nor a fill alone, nor straight edges,
+    // nor an outline that shows through.
     EXPECT_EQ(cost.curvedOutlines, 2);
-    // The third outlined shape in the group, and the last three; gradients do not count, nor a run that shares
-    // nothing with the two before.
-    EXPECT_EQ(cost.stylesSaidAgain, 2);
 }
 
 } // namespace
