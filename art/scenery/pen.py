@@ -11,8 +11,14 @@ EDGE = "#3b3025"
 SHADE = "#2b2438"
 
 
+def _short(value):
+    """To a tenth, in as few characters as read the same: 3 for 3.0, .5 for 0.5."""
+    text = f"{value:.1f}".removesuffix(".0")
+    return "0" if text == "-0" else text.replace("0.", ".", 1) if text.lstrip("-").startswith("0.") else text
+
+
 def _at(point):
-    return f"{point[0]:.1f} {point[1]:.1f}"
+    return f"{_short(point[0])} {_short(point[1])}"
 
 
 def trace(points, closed=True):
@@ -150,9 +156,34 @@ def _bulge(a, b):
     return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))} {_at(b)}"
 
 
+def _tenths(point):
+    return round(point[0], 1), round(point[1], 1)
+
+
 def scalloped(points):
-    """A clockwise outline that bulges between its points, like a cloud or a crown of leaves."""
-    return f"M{_at(points[0])}" + "".join(map(_bulge, points, [*points[1:], points[0]])) + "Z"
+    """A clockwise outline that bulges between its points, like a cloud or a crown of leaves. Each bulge is written
+    from the end of the one before, in fewer characters, to the same tenths as from the picture's corner."""
+    here = _tenths(points[0])
+    d = f"M{_at(here)}"
+    for a, b in zip(points, [*points[1:], points[0]]):
+        bend = _tenths(((a[0] + b[0]) / 2 + (b[1] - a[1]) * 0.6, (a[1] + b[1]) / 2 + (a[0] - b[0]) * 0.6))
+        end = _tenths(b)
+        d += f"q{_at((bend[0] - here[0], bend[1] - here[1]))} {_at((end[0] - here[0], end[1] - here[1]))}"
+        here = end
+    return d + "Z"
+
+
+def grown(points, centre, reach):
+    """The points moved away from the centre by `reach`, or towards it where it is less than nought."""
+    return [(cx + (x - cx) * (1 + reach / d), cy + (y - cy) * (1 + reach / d))
+            for (x, y), (cx, cy) in ((point, centre) for point in points) if (d := math.dist((x, y), centre))]
+
+
+def rimmed(points, centre, fill, edge=EDGE, pen=1.3):
+    """A scalloped outline round the centre, filled and edged, drawn as two fills, the edge's grown by half the pen
+    and the fill's shrunk by as much over it: Qt strokes a curved outline far slower than it fills one."""
+    return [wash(scalloped(grown(points, centre, pen / 2)), edge),
+            wash(scalloped(grown(points, centre, -pen / 2)), fill)]
 
 
 def crest(points, foot, size=16):

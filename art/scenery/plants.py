@@ -4,7 +4,7 @@ from random import choice, uniform
 
 from kit.palette import dark, light, mix
 
-from .pen import dots, pole, ring, scalloped, shadow, shape, spot, spread, sprinkle, stamp, stroke, wash
+from .pen import dots, pole, rimmed, ring, scalloped, shadow, shape, spot, spread, sprinkle, stamp, stroke, wash
 from .scene import Thing
 
 BARK = "#77543a"
@@ -16,7 +16,7 @@ FLAMES = ("#d9682f", "#e39a35", "#c24a2e", "#e0b23e")
 def _crown(x, y, rx, ry, colour):
     """A mass of leaves, lit from the upper left."""
     lobes = max(7, int(rx / 2.6))
-    return [shape(scalloped(ring(x, y, rx, ry, lobes, 0.08)), mix(colour, "#27394a", 0.3), dark(colour, 0.7), 1.3),
+    return [rimmed(ring(x, y, rx, ry, lobes, 0.08), (x, y), mix(colour, "#27394a", 0.3), dark(colour, 0.7), 1.3),
             wash(scalloped(ring(x - rx * 0.1, y - ry * 0.17, rx * 0.84, ry * 0.74, lobes, 0.08)), colour),
             wash(scalloped(ring(x - rx * 0.28, y - ry * 0.42, rx * 0.46, ry * 0.34, 7)), mix(colour, "#fff4b8", 0.3))]
 

@@ -66,14 +66,15 @@ TEST(Areas, EveryMapHasABackgroundOfItsSize) {
     }
 }
 
-/// What a background costs to show: its size to read, the most lines that one of its paths strokes, and the filled
-/// rectangles that it outlines in the ground's edge colour. Qt fills the outline of a stroke, and the outlines of many
-/// lines in one path cost it many times more than each apart; a rectangle's outline costs it far more than the two
-/// fills that draw the same.
+/// What a background costs to show: its size to read, the most lines that one of its paths strokes, the filled
+/// rectangles that it outlines in the ground's edge colour, and the curved shapes that it fills and outlines. Qt fills
+/// the outline of a stroke, and the outlines of many lines in one path cost it many times more than each apart; a
+/// rectangle's outline, or a curved one, costs it far more than the two fills that draw the same.
 struct DrawingCost {
     qsizetype bytes = 0;
     qsizetype linesInOnePath = 0;
     qsizetype outlinedBlocks = 0;
+    qsizetype curvedOutlines = 0;
 };
 
 constexpr auto groundEdge = u"#3b3025";
@@ -94,6 +95,7 @@ DrawingCost costOf(const QByteArray& svg) {
             continue;
         Paint paint = inherited.back();
         const auto attributes = xml.attributes();
+        const auto d = attributes.value("d");
         if (attributes.hasAttribute("fill"))
             paint.filled = attributes.value("fill") != u"none";
         if (attributes.hasAttribute("stroke")) {
@@ -102,7 +104,10 @@ DrawingCost costOf(const QByteArray& svg) {
         }
         paint.seeThrough = paint.seeThrough || attributes.hasAttribute("stroke-opacity");
         if (xml.name() == u"path" && !paint.filled && paint.stroked && !paint.seeThrough)
-            cost.linesInOnePath = std::max(cost.linesInOnePath, attributes.value("d").count(u'M'));
+            cost.linesInOnePath = std::max(cost.linesInOnePath, d.count(u'M'));
+        if (xml.name() == u"path" && paint.filled && paint.stroked && !paint.seeThrough &&
+            (d.contains(u'Q') || d.contains(u'q')))
+            ++cost.curvedOutlines;
         if (xml.name() == u"rect" && paint.filled && paint.edged)
             ++cost.outlinedBlocks;
         inherited.push_back(paint);
@@ -119,6 +124,8 @@ TEST(Areas, EveryBackgroundIsQuickToReadAndDraw) {
         EXPECT_LE(cost.linesInOnePath, 6) << path;
         // A block's outline is a rectangle of the edge's colour under its fill.
         EXPECT_EQ(cost.outlinedBlocks, 0) << path;
+        // So is a crown of leaves': its outline grown under its fill shrunk, the maps' most common curved shape.
+        EXPECT_LE(cost.curvedOutlines, 250) << path;
     }
 }
 
@@ -130,6 +137,16 @@ TEST(Areas, TheCostOfABackgroundCountsTheLinesThatOnePathStrokesOpaque) {
         <rect width="4" height="4" fill="#fff" stroke="#000"/></svg>)");
     EXPECT_EQ(cost.linesInOnePath, 3);
     EXPECT_EQ(cost.outlinedBlocks, 1);
+}
+
+TEST(Areas, TheCostOfABackgroundCountsTheCurvedShapesThatItFillsAndOutlines) {
+    const auto cost = costOf(R"svg(<svg><path d="M0 0q4 4 8 0z" fill="#fff" stroke="#000"/>
+        <path d="M0 0q4 4 8 0z" fill="#eee"/><path d="M0 0l4 4z" fill="#fff" stroke="#000"/>
+        <path d="M0 0q4 4 8 0" fill="none" stroke="#000"/><g stroke="#111"><path d="M0 0q4 4 8 0z" fill="#fff"/></g>
+        <path d="M0 0q4 4 8 0z" fill="#fff" stroke="#000" stroke-opacity="0.5"/></svg>)svg");
+    // The first, and the one that its group outlines; neither a stroke alone nor a fill alone, nor straight edges,
+    // nor an outline that shows through.
+    EXPECT_EQ(cost.curvedOutlines, 2);
 }
 
 } // namespace
