@@ -214,13 +214,74 @@ Drawn::Drawn() {
 Drawn::~Drawn() {
     if (paintedBy)
         paintedBy->leave(*this);
+    // What outlives it paints itself again.
+    if (beneath) {
+        beneath->paintedBy = nullptr;
+        beneath->setFlag(ItemHasNoContents, false);
+        beneath->setFlag(ItemSendsGeometryChanges, false);
+        beneath->update();
+    }
+}
+
+void Drawn::paintBeneath(Drawn& part) {
+    if (beneath == &part)
+        return;
+    if (part.paintedBy)
+        part.paintedBy->leave(part);
+    if (beneath)
+        leave(*beneath);
+    beneath = &part;
+    part.paintedBy = this;
+    // Qt passes over a node without contents or children at once, and tells a node that it moved only when asked to.
+    part.setFlag(ItemHasNoContents);
+    part.setFlag(ItemSendsGeometryChanges);
+    part.baked = {};
+    part.bakedFor = 0;
+    part.update();
+    partChanged();
+}
+
+void Drawn::partChanged() {
+    redraw(ownBounds, ownKey);
+}
+
+void Drawn::leave(Drawn& part) {
+    if (beneath != &part)
+        return;
+    beneath = nullptr;
+    part.paintedBy = nullptr;
+    partChanged();
+}
+
+QTransform Drawn::placeBeneath() const {
+    const QTransform place = beneath->itemTransform(this);
+    // Turned round the upright through this node's origin, the part looks the same: it is drawn as it stands unturned,
+    // so that the two turned round are the same picture mirrored.
+    if (place.type() <= QTransform::TxScale && qFuzzyIsNull(place.dx()))
+        return QTransform::fromTranslate(0, place.dy()).scale(std::abs(place.m11()), place.m22());
+    return place;
+}
+
+const Drawn* Drawn::shownBeneath() const {
+    return beneath && beneath->isVisibleTo(parentItem()) && !beneath->artBounds.isEmpty() ? beneath : nullptr;
 }
 
 QRectF Drawn::boundingRect() const {
     return artBounds.adjusted(-halo, -halo, halo, halo);
 }
 
-void Drawn::redraw(const QRectF& bounds, std::size_t key) {
+void Drawn::redraw(const QRectF& ownArt, std::size_t ownArtKey) {
+    ownBounds = ownArt;
+    ownKey = ownArtKey;
+    QRectF bounds = ownArt;
+    std::size_t key = ownArtKey;
+    if (const Drawn* part = shownBeneath()) {
+        const QTransform place = placeBeneath();
+        bounds = ownArt.isEmpty() ? place.mapRect(part->artBounds) : ownArt | place.mapRect(part->artBounds);
+        key = key && part->artKey ? qHashMulti(key, part->artKey, place.m11(), place.m12(), place.m21(), place.m22(),
+                                        place.dx(), place.dy())
+                                  : 0;
+    }
     if (key && key == artKey && bounds == artBounds)
         return;
     // An outline reaches beyond the drawing by its radius, and its edge pixels by about one pixel more.
@@ -403,7 +464,12 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     {
         QPainter painter{&image};
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.setTransform(transform * QTransform::fromTranslate(-box.x(), -box.y()));
+        const QTransform own = transform * QTransform::fromTranslate(-box.x(), -box.y());
+        if (const Drawn* part = shownBeneath()) {
+            painter.setTransform(placeBeneath() * own);
+            part->draw(painter);
+        }
+        painter.setTransform(own);
         draw(painter);
     }
     applyGlow(image, outline(), scale);
