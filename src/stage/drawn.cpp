@@ -228,8 +228,12 @@ void Drawn::paintBeneath(Drawn& part) {
         return;
     if (part.paintedBy)
         part.paintedBy->leave(part);
-    if (beneath)
-        leave(*beneath);
+    if (Drawn* before = std::exchange(beneath, nullptr)) {
+        before->paintedBy = nullptr;
+        before->setFlag(ItemHasNoContents, false);
+        before->setFlag(ItemSendsGeometryChanges, false);
+        before->update();
+    }
     beneath = &part;
     part.paintedBy = this;
     // Qt passes over a node without contents or children at once, and tells a node that it moved only when asked to.
@@ -248,9 +252,12 @@ void Drawn::partChanged() {
 void Drawn::leave(Drawn& part) {
     if (beneath != &part)
         return;
+    // The part is going, as the lowest child of a parent that goes: this node may go next, and its parent is no longer
+    // what it was, so it is drawn anew in a later turn. Until then what it bakes is a picture of its own.
     beneath = nullptr;
     part.paintedBy = nullptr;
-    partChanged();
+    artKey = 0;
+    Clock::get().soon(*this, [this] { partChanged(); });
 }
 
 QTransform Drawn::placeBeneath() const {

@@ -171,6 +171,14 @@ TEST(DrawnTogether, AShadowPaintedBeneathAFigureLooksAsWhenItPaintedItselfFacing
     shadow.show();
     delete &figure;
     EXPECT_EQ(seen(), shadowAlone) << "what outlives the figure paints itself again";
+
+    // The shadow goes first as its avatar goes, lowest child first: a figure that outlives it is drawn without it.
+    auto& again = avatar.add<Leaning>("again");
+    again.paintBeneath(shadow);
+    EXPECT_EQ(seen(), rightByItself);
+    delete &shadow;
+    EXPECT_EQ(seen(), figureAlone);
+    delete &avatar;
 }
 
 TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {
