@@ -215,33 +215,37 @@ Drawn::~Drawn() {
     if (paintedBy)
         paintedBy->leave(*this);
     // What outlives it paints itself again.
-    if (beneath) {
-        beneath->paintedBy = nullptr;
-        beneath->setFlag(ItemHasNoContents, false);
-        beneath->setFlag(ItemSendsGeometryChanges, false);
-        beneath->update();
-    }
+    if (beneath)
+        paintsItselfAgain(*beneath);
 }
 
-void Drawn::paintBeneath(Drawn& part) {
-    if (beneath == &part)
-        return;
+void Drawn::takeToPaint(Drawn& part) {
     if (part.paintedBy)
         part.paintedBy->leave(part);
-    if (Drawn* before = std::exchange(beneath, nullptr)) {
-        before->paintedBy = nullptr;
-        before->setFlag(ItemHasNoContents, false);
-        before->setFlag(ItemSendsGeometryChanges, false);
-        before->update();
-    }
-    beneath = &part;
     part.paintedBy = this;
-    // Qt passes over a node without contents or children at once, and tells a node that it moved only when asked to.
+    // Qt passes over a node without contents or children at once: it neither places nor paints it. It tells a node
+    // that it moved or turned only when asked to.
     part.setFlag(ItemHasNoContents);
     part.setFlag(ItemSendsGeometryChanges);
     part.baked = {};
     part.bakedFor = 0;
     part.update();
+}
+
+void Drawn::paintsItselfAgain(Drawn& part) {
+    part.paintedBy = nullptr;
+    part.setFlag(ItemHasNoContents, false);
+    part.setFlag(ItemSendsGeometryChanges, false);
+    part.update();
+}
+
+void Drawn::paintBeneath(Drawn& part) {
+    if (beneath == &part)
+        return;
+    if (Drawn* before = std::exchange(beneath, nullptr))
+        paintsItselfAgain(*before);
+    takeToPaint(part);
+    beneath = &part;
     partChanged();
 }
 

@@ -164,6 +164,9 @@ private:
 
     QRectF paintedOnStage() const override { return lastPainted; }
 
+    /// From now on it paints the part within its own picture, and the part nothing itself; and the other way round.
+    void takeToPaint(Drawn& part);
+    static void paintsItselfAgain(Drawn& part);
     /// Where the part painted beneath it stands in its own coordinates, turned as it would stand were this node not.
     QTransform placeBeneath() const;
     /// The part painted beneath it, if it shows.
