@@ -317,6 +317,9 @@ void Clip::pose() {
 }
 
 void Clip::draw(QPainter& painter) const {
+    // One without a class draws nothing, though what it paints beneath itself shows.
+    if (!kind)
+        return;
     forEachPart(*kind.timeline, framePosed, [&](const LayerPose& part) {
         painter.save();
         painter.setTransform(part.transform(), true);

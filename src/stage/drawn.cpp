@@ -214,13 +214,85 @@ Drawn::Drawn() {
 Drawn::~Drawn() {
     if (paintedBy)
         paintedBy->leave(*this);
+    // What outlives it paints itself again.
+    if (beneath)
+        paintsItselfAgain(*beneath);
+}
+
+void Drawn::takeToPaint(Drawn& part) {
+    if (part.paintedBy)
+        part.paintedBy->leave(part);
+    part.paintedBy = this;
+    // Qt passes over a node without contents or children at once: it neither places nor paints it. It tells a node
+    // that it moved or turned only when asked to.
+    part.setFlag(ItemHasNoContents);
+    part.setFlag(ItemSendsGeometryChanges);
+    part.baked = {};
+    part.bakedFor = 0;
+    part.update();
+}
+
+void Drawn::paintsItselfAgain(Drawn& part) {
+    part.paintedBy = nullptr;
+    part.setFlag(ItemHasNoContents, false);
+    part.setFlag(ItemSendsGeometryChanges, false);
+    part.update();
+}
+
+void Drawn::paintBeneath(Drawn& part) {
+    if (beneath == &part)
+        return;
+    if (Drawn* before = std::exchange(beneath, nullptr))
+        paintsItselfAgain(*before);
+    takeToPaint(part);
+    beneath = &part;
+    partChanged();
+}
+
+void Drawn::partChanged() {
+    redraw(ownBounds, ownKey);
+}
+
+void Drawn::leave(Drawn& part) {
+    if (beneath != &part)
+        return;
+    // The part is going, as the lowest child of a parent that goes: this node may go next, and its parent is no longer
+    // what it was, so it is drawn anew in a later turn. Until then what it bakes is a picture of its own.
+    beneath = nullptr;
+    part.paintedBy = nullptr;
+    artKey = 0;
+    Clock::get().soon(*this, [this] { partChanged(); });
+}
+
+QTransform Drawn::placeBeneath() const {
+    const QTransform place = beneath->itemTransform(this);
+    // Turned round the upright through this node's origin, the part looks the same: it is drawn as it stands unturned,
+    // so that the two turned round are the same picture mirrored.
+    if (place.type() <= QTransform::TxScale && qFuzzyIsNull(place.dx()))
+        return QTransform::fromTranslate(0, place.dy()).scale(std::abs(place.m11()), place.m22());
+    return place;
+}
+
+const Drawn* Drawn::shownBeneath() const {
+    return beneath && beneath->isVisibleTo(parentItem()) && !beneath->artBounds.isEmpty() ? beneath : nullptr;
 }
 
 QRectF Drawn::boundingRect() const {
     return artBounds.adjusted(-halo, -halo, halo, halo);
 }
 
-void Drawn::redraw(const QRectF& bounds, std::size_t key) {
+void Drawn::redraw(const QRectF& ownArt, std::size_t ownArtKey) {
+    ownBounds = ownArt;
+    ownKey = ownArtKey;
+    QRectF bounds = ownArt;
+    std::size_t key = ownArtKey;
+    if (const Drawn* part = shownBeneath()) {
+        const QTransform place = placeBeneath();
+        bounds = ownArt.isEmpty() ? place.mapRect(part->artBounds) : ownArt | place.mapRect(part->artBounds);
+        key = key && part->artKey ? qHashMulti(key, part->artKey, place.m11(), place.m12(), place.m21(), place.m22(),
+                                        place.dx(), place.dy())
+                                  : 0;
+    }
     if (key && key == artKey && bounds == artBounds)
         return;
     // An outline reaches beyond the drawing by its radius, and its edge pixels by about one pixel more.
@@ -403,7 +475,12 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
     {
         QPainter painter{&image};
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.setTransform(transform * QTransform::fromTranslate(-box.x(), -box.y()));
+        const QTransform own = transform * QTransform::fromTranslate(-box.x(), -box.y());
+        if (const Drawn* part = shownBeneath()) {
+            painter.setTransform(placeBeneath() * own);
+            part->draw(painter);
+        }
+        painter.setTransform(own);
         draw(painter);
     }
     applyGlow(image, outline(), scale);

@@ -29,7 +29,7 @@ public:
     Drawn(const Drawn&) = delete;
     Drawn& operator=(const Drawn&) = delete;
 
-    QRectF area() const override { return size().isEmpty() ? artBounds : QRectF{{}, size()}; }
+    QRectF area() const override { return size().isEmpty() ? ownBounds : QRectF{{}, size()}; }
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) final;
 
@@ -38,6 +38,13 @@ public:
     QPoint bakedOffset() const { return baked.offset; }
     /// Whether its last paint showed its own picture, and not an earlier one while it waited for its turn.
     bool isUpToDate() const { return !waiting; }
+
+    /// From now on it paints `part` beneath its own drawing, in its one picture, while both show: a node beside it
+    /// within the same parent that looks the same turned round the upright line through this node's origin, as a
+    /// figure's shadow does. The part stays in the tree, found, measured, shown and hidden as before, but paints
+    /// nothing itself, and a picture of the two turned round serves as well as one of them baked so. A figure of the
+    /// walking crowd is then two nodes that paint, not three.
+    void paintBeneath(Drawn& part);
 
     /// A picture of at least so many bytes is not kept as it is while its node is hidden or lies wholly covered: it
     /// is packed away from the frames, and its pixmap and the shared copy go once that is done. When it shows again as
@@ -119,6 +126,10 @@ protected:
     virtual void draw(QPainter& painter) const = 0;
     /// An outline under any effects.
     virtual Glow outline() const { return {}; }
+    /// A part that it paints has changed, shown or hidden.
+    virtual void partChanged();
+    /// A part that it paints is going.
+    virtual void leave(Drawn& part);
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
@@ -153,7 +164,18 @@ private:
 
     QRectF paintedOnStage() const override { return lastPainted; }
 
+    /// From now on it paints the part within its own picture, and the part nothing itself; and the other way round.
+    void takeToPaint(Drawn& part);
+    static void paintsItselfAgain(Drawn& part);
+    /// Where the part painted beneath it stands in its own coordinates, turned as it would stand were this node not.
+    QTransform placeBeneath() const;
+    /// The part painted beneath it, if it shows.
+    const Drawn* shownBeneath() const;
+
+    /// What it draws, with the part beneath it if any; and what it draws of its own, which takes the taps.
     QRectF artBounds;
+    QRectF ownBounds;
+    std::size_t ownKey = 0;
     QRectF lastPainted;
     /// How far its bounding rectangle reaches beyond what it draws, in its own units. It only grows.
     double halo = 2;
@@ -171,7 +193,9 @@ private:
     /// What its turn to be baked is tied to: it lasts as long as the node.
     Owner turnTaker;
     /// What paints it within its own picture, if anything does: then it paints nothing itself.
-    DrawnTogether* paintedBy = nullptr;
+    Drawn* paintedBy = nullptr;
+    /// What it paints beneath its own drawing, if anything.
+    Drawn* beneath = nullptr;
 };
 
 } // namespace velbor

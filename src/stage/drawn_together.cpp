@@ -8,26 +8,14 @@ namespace velbor {
 
 DrawnTogether::~DrawnTogether() {
     // What outlives it paints itself again.
-    for (Drawn* part : joined) {
-        part->paintedBy = nullptr;
-        part->setFlag(ItemHasNoContents, false);
-        part->setFlag(ItemSendsGeometryChanges, false);
-    }
+    for (Drawn* part : joined)
+        paintsItselfAgain(*part);
 }
 
 void DrawnTogether::join(Drawn& part) {
     if (part.paintedBy == this)
         return;
-    if (part.paintedBy)
-        part.paintedBy->leave(part);
-    part.paintedBy = this;
-    // Qt passes over a node without contents or children at once: it neither places nor paints it.
-    part.setFlag(ItemHasNoContents);
-    // Qt tells a node that it moved or turned only when asked to.
-    part.setFlag(ItemSendsGeometryChanges);
-    part.baked = {};
-    part.bakedFor = 0;
-    part.update();
+    takeToPaint(part);
     joined.push_back(&part);
     partChanged();
 }

@@ -31,10 +31,8 @@ protected:
 private:
     friend class Drawn;
 
-    /// A part has changed, shown or hidden.
-    void partChanged();
-    /// A part is going.
-    void leave(Drawn& part);
+    void partChanged() override;
+    void leave(Drawn& part) override;
     QTransform placeOf(const Drawn& part) const;
 
     std::vector<Drawn*> joined;

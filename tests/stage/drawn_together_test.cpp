@@ -1,6 +1,7 @@
 #include "stage/baking_turns.h"
 #include "stage/drawn_together.h"
 #include "stage/label.h"
+#include "stage/shapes.h"
 #include "stage/stage_view.h"
 #include "tests/support/stage_rig.h"
 
@@ -99,6 +100,85 @@ TEST(DrawnTogether, LinesPaintedAsOnePictureLookAsEachPaintedByItselfAndFollowWh
     delete alone.lines[1];
     EXPECT_EQ(alone.together.parts().size(), 2u);
     EXPECT_EQ(seen(), withoutRank);
+}
+
+/// How far apart two pictures of one size are, in the channel that differs most, of the pixel that differs most.
+int mostApart(const QImage& one, const QImage& other) {
+    int most = one.size() == other.size() ? 0 : 255;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y)
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    return most;
+}
+
+/// A figure that leans to one side of its upright, counting how often it is drawn from its strokes.
+class Leaning final : public Drawn {
+public:
+    Leaning() { redraw(body, 7); }
+    int draws = 0;
+
+protected:
+    void draw(QPainter& painter) const override {
+        ++const_cast<Leaning*>(this)->draws;
+        painter.fillRect(body, QColor{0xC0, 0x40, 0x20});
+        painter.fillRect(QRectF{body.topLeft(), QSizeF{8, 8}}, Qt::yellow);
+    }
+
+private:
+    static constexpr QRectF body{5, -70, 30, 55};
+};
+
+TEST(DrawnTogether, AShadowPaintedBeneathAFigureLooksAsWhenItPaintedItselfFacingEitherWay) {
+    StageRig rig;
+    // As a walker of the crowd: the shadow an ellipse round the avatar's feet, beside the figure, which turns.
+    auto& avatar = Stage::get().content().add<Node>("avatar", {.at = {300, 300}});
+    auto& shadow = avatar.add<Box>(
+        "shadow", {.at = {-27, -9}, .size = {54, 18}, .fill = 0x202020, .fillAlpha = 0.5, .ellipse = true});
+    auto& figure = avatar.add<Leaning>("figure");
+    const auto seen = [&] { return rig.screenshot().copy(200, 200, 200, 140); };
+    const auto facingLeft = [&](bool left) {
+        figure.setTransform(QTransform::fromScale(left ? -1 : 1, 1));
+        return seen();
+    };
+    const QImage rightByItself = facingLeft(false);
+    const QImage leftByItself = facingLeft(true);
+    shadow.hide();
+    const QImage figureAlone = facingLeft(false);
+    shadow.show();
+    figure.hide();
+    const QImage shadowAlone = seen();
+    figure.show();
+    ASSERT_NE(rightByItself, leftByItself);
+
+    figure.paintBeneath(shadow);
+    figure.draws = 0;
+    EXPECT_EQ(seen(), rightByItself);
+    EXPECT_TRUE(shadow.bakedPixmap().isNull()) << "the shadow paints nothing itself";
+    const QImage right = figure.bakedPixmap().toImage();
+    // Its antialiased edge is not quite the same turned round: two pixels of it differ by one part in 255.
+    EXPECT_LE(mostApart(facingLeft(true), leftByItself), 1);
+    EXPECT_EQ(figure.bakedPixmap().toImage(), right.mirrored(true, false)) << "turned round, it is the same picture";
+    EXPECT_EQ(figure.draws, 1) << "the figure turned is its picture mirrored, not drawn again";
+    EXPECT_EQ(figure.areaOnStage(), figure.mapRectToScene(QRectF{5, -70, 30, 55})) << "the shadow takes no taps";
+
+    facingLeft(false);
+    shadow.hide();
+    EXPECT_EQ(seen(), figureAlone) << "a shadow hidden is left out";
+    shadow.show();
+    delete &figure;
+    EXPECT_EQ(seen(), shadowAlone) << "what outlives the figure paints itself again";
+
+    // The shadow goes first as its avatar goes, lowest child first: a figure that outlives it is drawn without it.
+    auto& again = avatar.add<Leaning>("again");
+    again.paintBeneath(shadow);
+    EXPECT_EQ(seen(), rightByItself);
+    delete &shadow;
+    EXPECT_EQ(seen(), figureAlone);
+    delete &avatar;
 }
 
 TEST(DrawnTogether, ALineThatMovesOrIsStretchedIsPaintedWhereItNowStands) {

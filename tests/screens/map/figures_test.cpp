@@ -79,8 +79,12 @@ TEST_F(MapFigures, ATurnMirrorsTheFigureAloneAndATapOnItReachesItsClip) {
     const QRectF figureLeft = get("avatar/figure").areaOnStage();
     EXPECT_LT(get("avatar/figure").sceneTransform().m11(), 0);
     EXPECT_DOUBLE_EQ(figureLeft.center().x() - 500, 500 - figureRight.center().x());
-    // The shadow lies beneath the figure, and the labels' picture above both.
+    // The shadow lies beneath the figure, and the labels' picture above both; the figure paints the shadow.
     EXPECT_LT(get("avatar/shadow").zValue(), get("avatar/figure").zValue());
+    screenshot();
+    EXPECT_TRUE(get<Drawn>("avatar/shadow").bakedPixmap().isNull());
+    EXPECT_TRUE(get("avatar/figure").sceneBoundingRect().contains(get("avatar/shadow").areaOnStage()))
+        << "the figure's picture reaches over its shadow";
     EXPECT_LT(get("avatar/figure").zValue(), get("avatar/tags").zValue());
     EXPECT_TRUE(std::ranges::equal(figure.labels(), get<DrawnTogether>("avatar/tags").parts()));
     EXPECT_EQ(Stage::get().root().nodeAt(figureLeft.center()), &get("avatar/figure"));

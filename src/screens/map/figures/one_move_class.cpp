@@ -49,6 +49,8 @@ OneMoveClass::OneMoveClass(int playerId, int shape, Build build)
     tags.setEffects(theme::blackGlow);
     for (Label* line : labels())
         tags.join(*line);
+    // The shadow, an ellipse round the avatar's origin, is the same turned round: the figure paints it beneath itself.
+    _getMC.paintBeneath(shadow);
     renewFigure();
     // A segment of a path that leads straight up or down keeps the facing that the figure had.
     on(SimpleAutoMoveEvent::STARTAUTOMOVE, [this](const Event&) {

@@ -58,7 +58,7 @@ private:
     void wander();
 
     // The shadow and the figure stand on the avatar itself, below the labels: a group of their own would be one more
-    // node for every figure of the crowd to walk through on every frame.
+    // node for every figure of the crowd to walk through on every frame. The figure paints the shadow in its picture.
     Clip& shadow = add<Clip>("shadow", builtinClip("perosonShadow"));
     Clip& _getMC = add<Clip>("figure");
     /// Paints the three labels, with their glow, as one picture over the figure.
