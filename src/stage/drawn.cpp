@@ -246,6 +246,7 @@ void Drawn::paintBeneath(Drawn& part) {
         paintsItselfAgain(*before);
     takeToPaint(part);
     beneath = &part;
+    setFlag(ItemSendsGeometryChanges);
     partChanged();
 }
 
@@ -268,8 +269,9 @@ QTransform Drawn::placeBeneath() const {
     const QTransform place = beneath->itemTransform(this);
     // Turned round the upright through this node's origin, the part looks the same: it is drawn as it stands unturned,
     // so that the two turned round are the same picture mirrored.
-    if (place.type() <= QTransform::TxScale && qFuzzyIsNull(place.dx()))
-        return QTransform::fromTranslate(0, place.dy()).scale(std::abs(place.m11()), place.m22());
+    const bool turned = place.m11() < 0 && qFuzzyIsNull(place.m12()) && qFuzzyIsNull(place.m21());
+    if (turned && std::abs(place.mapRect(beneath->artBounds).center().x()) < 0.01)
+        return place * QTransform::fromScale(-1, 1);
     return place;
 }
 
@@ -497,10 +499,13 @@ Drawn::Baked Drawn::bake(const QTransform& transform, const Effects& applied) co
 
 QVariant Drawn::itemChange(GraphicsItemChange change, const QVariant& value) {
     // A part that shows, hides, moves or turns changes the picture that it is painted in.
-    if (paintedBy &&
-        (change == ItemVisibleHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged ||
-            change == ItemScaleHasChanged || change == ItemRotationHasChanged))
+    // So does the node that paints a part beneath itself, as it moves or turns beside the part.
+    const bool placed = change == ItemPositionHasChanged || change == ItemTransformHasChanged ||
+                        change == ItemScaleHasChanged || change == ItemRotationHasChanged;
+    if (paintedBy && (placed || change == ItemVisibleHasChanged))
         paintedBy->partChanged();
+    if (beneath && placed)
+        partChanged();
     // Screens are never unloaded, so a hidden one must not hold on to its pixels, nor the cache to its large ones: the
     // large ones are packed, and go once that is done.
     if (change == ItemVisibleHasChanged && !value.toBool()) {

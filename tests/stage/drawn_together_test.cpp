@@ -149,6 +149,9 @@ TEST(DrawnTogether, AShadowPaintedBeneathAFigureLooksAsWhenItPaintedItselfFacing
     shadow.hide();
     const QImage figureAlone = facingLeft(false);
     shadow.show();
+    figure.setPos(12, 0);
+    const QImage movedByItself = seen();
+    figure.setPos(0, 0);
     figure.hide();
     const QImage shadowAlone = seen();
     figure.show();
@@ -166,6 +169,9 @@ TEST(DrawnTogether, AShadowPaintedBeneathAFigureLooksAsWhenItPaintedItselfFacing
     EXPECT_EQ(figure.areaOnStage(), figure.mapRectToScene(QRectF{5, -70, 30, 55})) << "the shadow takes no taps";
 
     facingLeft(false);
+    figure.setPos(12, 0);
+    EXPECT_EQ(seen(), movedByItself) << "a figure that moves beside its shadow paints it where it stands";
+    figure.setPos(0, 0);
     shadow.hide();
     EXPECT_EQ(seen(), figureAlone) << "a shadow hidden is left out";
     shadow.show();
